@@ -1,0 +1,53 @@
+#pragma once
+// The application object: the platform services, the launcher state, and the windows that
+// one part of the launcher opens on behalf of another. Windows talk through this state.
+
+#include "launcher/app/launcher_state.h"
+
+class QWidget;
+
+namespace platform::dosfs { class DosFs; }
+namespace platform::shell { class Shell; }
+namespace platform::ui { class MessageBoxes; class Modals; }
+
+namespace launcher {
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    virtual platform::dosfs::DosFs& fs() = 0;
+    virtual platform::shell::Shell& shell() = 0;
+    virtual platform::ui::MessageBoxes& messageBoxes() = 0;
+    virtual platform::ui::Modals& modals() = 0;
+    virtual LauncherState& state() = 0;
+
+    // The launcher window: owner of shell opens and message boxes.
+    virtual QWidget* launcherWindow() = 0;
+
+    // Windows opened modally; each call returns when the window has closed.
+    virtual void showWelcomeWindow() = 0;
+    virtual void showDocumentsFolderWindow() = 0;
+    virtual void showHelpViewer() = 0;
+    virtual void showAboutWindow() = 0;
+    virtual void showNewFileShortcutWindow() = 0;
+    virtual void showDisplayProperties() = 0;
+    virtual void showNewFolderShortcutWindow() = 0;
+    virtual void showNewWebShortcutWindow() = 0;
+    virtual void showOptionsWindow() = 0;
+    // The file picker, in the mode the caller has just set in the launcher state.
+    virtual void showFilePicker(const QString& caption) = 0;
+
+    // Refreshes of the Options window, when it exists.
+    virtual void reloadShortcutLists() = 0;
+    virtual void refreshFileShortcutList() = 0;
+
+    // Ends the program at once (the caller has saved what must be saved).
+    virtual void endProgram() = 0;
+};
+
+// Makes ProgramDrive the current drive and InstallDir its current folder, as every file
+// operation does before it opens data files by bare name.
+void EnterInstallDir(Application& app);
+
+}  // namespace launcher

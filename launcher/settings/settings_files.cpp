@@ -1,0 +1,69 @@
+#include "launcher/settings/settings_files.h"
+
+#include "common/onevalue/one_value.h"
+
+namespace launcher {
+
+using platform::dosfs::DosFs;
+
+std::optional<QString> ReadOneValueFile(const DosFs& fs, const QString& path) {
+    const auto bytes = fs.readFile(path);
+    if (!bytes)
+        return std::nullopt;
+    return onevalue::ReadField(*bytes);
+}
+
+bool WriteOneValueFile(DosFs& fs, const QString& path, const QString& value, unsigned attributes) {
+    const auto bytes = onevalue::EncodeValue(value);
+    return bytes && fs.writeFile(path, *bytes, attributes);
+}
+
+namespace {
+
+QString valueOr(const std::optional<QString>& value) { return value ? *value : QString(); }
+
+QString inInstallDir(const QString& installDir, const char* name) {
+    return platform::dosfs::joinPath(installDir, QString::fromLatin1(name));
+}
+
+}  // namespace
+
+QString ReadWallpaperSetting(const DosFs& fs) {
+    return valueOr(ReadOneValueFile(fs, QStringLiteral("wallpaper.vlm")));
+}
+
+bool WriteWallpaperSetting(DosFs& fs, const QString& installDir, const QString& value) {
+    return WriteOneValueFile(fs, inInstallDir(installDir, "wallpaper.vlm"), value);
+}
+
+bool ReadFirstStartDone(const DosFs& fs) {
+    return !valueOr(ReadOneValueFile(fs, QStringLiteral("first.vlm"))).isEmpty();
+}
+
+bool WriteFirstStartDone(DosFs& fs, const QString& installDir) {
+    return WriteOneValueFile(fs, inInstallDir(installDir, "first.vlm"), QStringLiteral("Not first time"));
+}
+
+bool ReadFastStrellSetting(const DosFs& fs) {
+    const auto value = ReadOneValueFile(fs, QStringLiteral("short.vlm"));
+    if (!value)
+        return true;
+    bool isNumber = false;
+    const double number = value->toDouble(&isNumber);
+    return isNumber ? number != 0 : *value != QLatin1String("0");
+}
+
+bool WriteFastStrellSetting(DosFs& fs, const QString& installDir, bool enabled) {
+    return WriteOneValueFile(fs, inInstallDir(installDir, "short.vlm"),
+                             enabled ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QString ReadDocsFolderSetting(const DosFs& fs) {
+    return valueOr(ReadOneValueFile(fs, QStringLiteral("docs.vlm")));
+}
+
+bool WriteDocsFolderSetting(DosFs& fs, const QString& installDir, const QString& folder) {
+    return WriteOneValueFile(fs, inInstallDir(installDir, "docs.vlm"), folder);
+}
+
+}  // namespace launcher

@@ -1,0 +1,57 @@
+#include "launcher/settings/window_position.h"
+
+#include "common/onevalue/one_value.h"
+#include "launcher/settings/settings_files.h"
+#include "platform/dosfs/dosfs.h"
+
+namespace launcher {
+
+using platform::dosfs::DosFs;
+using platform::dosfs::joinPath;
+
+namespace {
+
+const QString TopFile = QStringLiteral("top.txt");
+const QString LeftFile = QStringLiteral("left.txt");
+
+std::optional<SavedPosition> readBoth(DosFs& fs, const QString& top, const QString& left) {
+    if (!fs.setAttributes(top, platform::dosfs::Normal) || !fs.setAttributes(left, platform::dosfs::Normal))
+        return std::nullopt;
+    SavedPosition read;
+    read.Top = ReadOneValueFile(fs, top);
+    if (!read.Top)
+        return read;
+    read.Left = ReadOneValueFile(fs, left);
+    return read;
+}
+
+void createDefault(DosFs& fs, const QString& path, int value) {
+    if (!fs.exists(path))
+        fs.writeFile(path, onevalue::PlainLine(QString::number(value)));
+}
+
+}  // namespace
+
+SavedPosition LoadWindowPosition(DosFs& fs, const QString& installDir) {
+    const QString top = joinPath(installDir, TopFile);
+    const QString left = joinPath(installDir, LeftFile);
+    const auto read = readBoth(fs, top, left);
+    const bool complete = read && read->Top && read->Left;
+    if (read) {
+        fs.setAttributes(top, platform::dosfs::Hidden);
+        fs.setAttributes(left, platform::dosfs::Hidden);
+    }
+    if (!complete) {
+        createDefault(fs, top, DefaultSavedTop);
+        createDefault(fs, left, DefaultSavedLeft);
+    }
+    return read ? *read : SavedPosition{};
+}
+
+bool SaveWindowPosition(DosFs& fs, const QString& installDir, double top, double left) {
+    const bool topSaved = fs.writeFile(joinPath(installDir, TopFile), onevalue::PrintForm(top), platform::dosfs::Hidden);
+    const bool leftSaved = fs.writeFile(joinPath(installDir, LeftFile), onevalue::PrintForm(left), platform::dosfs::Hidden);
+    return topSaved && leftSaved;
+}
+
+}  // namespace launcher

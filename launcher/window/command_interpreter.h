@@ -1,0 +1,43 @@
+#pragma once
+// The handler of every character typed into the command box: folds runs of spaces and, on
+// Enter, runs a built-in command or hands the entry to target resolution.
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace launcher {
+
+class Application;
+class CommandBox;
+class TargetResolution;
+
+class CommandInterpreter {
+public:
+    // savePosition saves the launcher window's position, as "exit" does before it ends.
+    CommandInterpreter(Application& app, CommandBox& box, TargetResolution& targets,
+                       std::function<void()> savePosition);
+
+    // A character typed into the command box, before the box inserts it.
+    void OnCharacter(int characterCode);
+
+private:
+    struct BuiltInCommand {
+        QString word;
+        bool emptiesBoxFirst;
+        std::function<void()> action;
+    };
+
+    void Enter();
+    bool RunBuiltInCommand(const QString& entry);
+    void ResolveTarget(const QString& entry);
+
+    Application& app_;
+    CommandBox& box_;
+    TargetResolution& targets_;
+    std::function<void()> savePosition_;
+    QList<BuiltInCommand> builtInCommands_;  // in the order they are matched
+};
+
+}  // namespace launcher

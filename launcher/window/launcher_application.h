@@ -1,0 +1,63 @@
+#pragma once
+// The launcher's application object: owns the launcher state and the launcher window, uses
+// the platform services it is given, and opens the windows one part asks of another.
+
+#include "launcher/app/application.h"
+
+#include <functional>
+#include <memory>
+
+namespace launcher {
+
+class LauncherWindow;
+
+struct PlatformServices {
+    platform::dosfs::DosFs& fs;
+    platform::shell::Shell& shell;
+    platform::ui::MessageBoxes& messageBoxes;
+    platform::ui::Modals& modals;
+};
+
+class LauncherApplication : public Application {
+public:
+    explicit LauncherApplication(PlatformServices services);
+    ~LauncherApplication() override;
+
+    // Creates the launcher window and runs the start-up sequence.
+    void Start(const QString& launcherFolder);
+    LauncherWindow& window() { return *window_; }
+
+    // What ending the program does; the default leaves the event loop.
+    void setEndProgram(std::function<void()> end) { end_ = std::move(end); }
+    bool ended() const { return ended_; }
+
+    platform::dosfs::DosFs& fs() override { return services_.fs; }
+    platform::shell::Shell& shell() override { return services_.shell; }
+    platform::ui::MessageBoxes& messageBoxes() override { return services_.messageBoxes; }
+    platform::ui::Modals& modals() override { return services_.modals; }
+    LauncherState& state() override { return state_; }
+    QWidget* launcherWindow() override;
+
+    void showWelcomeWindow() override;
+    void showDocumentsFolderWindow() override;
+    void showHelpViewer() override;
+    void showAboutWindow() override;
+    void showNewFileShortcutWindow() override;
+    void showDisplayProperties() override;
+    void showNewFolderShortcutWindow() override;
+    void showNewWebShortcutWindow() override;
+    void showOptionsWindow() override;
+    void showFilePicker(const QString& caption) override;
+    void reloadShortcutLists() override;
+    void refreshFileShortcutList() override;
+    void endProgram() override;
+
+private:
+    PlatformServices services_;
+    LauncherState state_;
+    std::unique_ptr<LauncherWindow> window_;
+    std::function<void()> end_;
+    bool ended_ = false;
+};
+
+}  // namespace launcher

@@ -1,0 +1,119 @@
+#include "launcher/window/launcher_window.h"
+
+#include "launcher/app/application.h"
+#include "launcher/settings/window_position.h"
+#include "launcher/window/command_box.h"
+#include "launcher/window/command_interpreter.h"
+#include "launcher/window/target_resolution.h"
+#include "platform/dosfs/dosfs.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widgets.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+static void initLauncherAssets() { Q_INIT_RESOURCE(assets); }
+
+namespace launcher {
+
+using platform::ui::NameWidget;
+using platform::ui::SetTwipsGeometry;
+
+LauncherWindow::LauncherWindow(Application& app)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      app_(app) {
+    initLauncherAssets();
+    NameWidget(this, QStringLiteral("Form1"), QStringLiteral("Velmo Strell"));
+    setWindowTitle(QStringLiteral("Velmo Strell"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    platform::ui::SetTwipsSize(this, 3375, 975);
+    setFixedSize(size());
+    BuildControls();
+    platform::ui::MoveTwips(this, DesignedLeft, DesignedTop);
+
+    targets_ = std::make_unique<TargetResolution>(app_);
+    interpreter_ = std::make_unique<CommandInterpreter>(app_, *commandBox_, *targets_,
+                                                        [this] { SavePosition(); });
+    commandBox_->onCharacter = [this](int code) { interpreter_->OnCharacter(code); };
+    connect(optionsButton_, &QPushButton::clicked, this, [this] { app_.showOptionsWindow(); });
+}
+
+LauncherWindow::~LauncherWindow() = default;
+
+void LauncherWindow::BuildControls() {
+    picture_ = new QLabel(this);
+    NameWidget(picture_, QStringLiteral("BackgroundPicture"), QStringLiteral("Background picture"));
+    picture_->setScaledContents(true);
+    SetTwipsGeometry(picture_, 0, 0, 3855, 735);
+    ShowBuiltInPicture();
+
+    commandBox_ = new CommandBox(this);
+    NameWidget(commandBox_, QStringLiteral("CommandBox"), QStringLiteral("Command box"));
+    SetTwipsGeometry(commandBox_, 120, 120, 2055, 375);
+
+    optionsButton_ = new QPushButton(QStringLiteral("Options"), this);
+    NameWidget(optionsButton_, QStringLiteral("OptionsButton"), QStringLiteral("Options"));
+    optionsButton_->setAutoDefault(false);
+    SetTwipsGeometry(optionsButton_, 2280, 120, 855, 375);
+
+    statusLine_ = new QLabel(QStringLiteral("Enter your shortcut or document to begin."), this);
+    NameWidget(statusLine_, QStringLiteral("StatusLine"), QStringLiteral("Status line"));
+    statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    statusLine_->setLineWidth(1);
+    SetTwipsGeometry(statusLine_, 0, 720, 3375, 255);
+
+    setTabOrder(commandBox_, optionsButton_);
+}
+
+void LauncherWindow::ShowBuiltInPicture() {
+    picture_->setPixmap(QPixmap(QStringLiteral(":/assets/background.png")));
+}
+
+void LauncherWindow::RemovePicture() { picture_->setPixmap(QPixmap()); }
+
+void LauncherWindow::ShowPicture(const QImage& picture) {
+    picture_->setPixmap(QPixmap::fromImage(picture));
+}
+
+bool LauncherWindow::hasPicture() const { return !picture_->pixmap().isNull(); }
+
+namespace {
+
+std::optional<int> twipsFrom(const std::optional<QString>& text) {
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const double value = text->trimmed().toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+void LauncherWindow::ApplySavedPosition(const SavedPosition& saved) {
+    if (auto top = twipsFrom(saved.Top))
+        platform::ui::MoveTwips(this, leftTwips(), *top);
+    if (auto left = twipsFrom(saved.Left))
+        platform::ui::MoveTwips(this, *left, topTwips());
+}
+
+int LauncherWindow::topTwips() const { return platform::ui::PixelsToTwips(pos().y()); }
+int LauncherWindow::leftTwips() const { return platform::ui::PixelsToTwips(pos().x()); }
+
+void LauncherWindow::SavePosition() {
+    SaveWindowPosition(app_.fs(), app_.state().InstallDir, topTwips(), leftTwips());
+}
+
+void LauncherWindow::closeEvent(QCloseEvent* event) {
+    SavePosition();
+    event->accept();
+    app_.endProgram();
+}
+
+}  // namespace launcher

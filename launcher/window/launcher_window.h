@@ -1,0 +1,63 @@
+#pragma once
+// The command bar: the program's main and only permanent window.
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+namespace launcher {
+
+class Application;
+class CommandBox;
+class CommandInterpreter;
+class TargetResolution;
+struct SavedPosition;
+
+class LauncherWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit LauncherWindow(Application& app);
+    ~LauncherWindow() override;
+
+    CommandBox* commandBox() const { return commandBox_; }
+    TargetResolution& targetResolution() { return *targets_; }
+
+    // The background: the built-in picture, none (the plain grey shows), or a picture.
+    void ShowBuiltInPicture();
+    void RemovePicture();
+    void ShowPicture(const QImage& picture);
+    bool hasPicture() const;
+
+    // Sets top, then left, from the saved texts; absent or non-numeric values leave the
+    // designed coordinate.
+    void ApplySavedPosition(const SavedPosition& saved);
+    // Writes the current position to the position files.
+    void SavePosition();
+    // Top and left of the window frame, in twips.
+    int topTwips() const;
+    int leftTwips() const;
+
+    static constexpr int DesignedLeft = 2535;
+    static constexpr int DesignedTop = 5685;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+
+    Application& app_;
+    QLabel* picture_ = nullptr;
+    CommandBox* commandBox_ = nullptr;
+    QPushButton* optionsButton_ = nullptr;
+    QLabel* statusLine_ = nullptr;
+    std::unique_ptr<TargetResolution> targets_;
+    std::unique_ptr<CommandInterpreter> interpreter_;
+};
+
+}  // namespace launcher

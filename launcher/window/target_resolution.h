@@ -1,0 +1,22 @@
+#pragma once
+// Target resolution: what an entry that is no built-in command names, and opening it.
+
+#include <QString>
+
+namespace launcher {
+
+class Application;
+
+class TargetResolution {
+public:
+    explicit TargetResolution(Application& app) : app_(app) {}
+
+    void ResolveFolderTarget(const QString& text);          // the text after "dir "
+    void ResolveWebTarget(const QString& text);             // the text after "web "
+    void ResolveDocumentOrShortcut(const QString& entry);   // the whole entry
+
+private:
+    Application& app_;
+};
+
+}  // namespace launcher

@@ -1,0 +1,150 @@
+#pragma once
+// The DOS file system of the Windows desktop the launcher was written for, kept on a host
+// folder tree. A prefix folder holds dosdevices/<letter>: symlinks, one per drive (the layout
+// Wine uses). Paths are DOS paths ("c:\a\b", "a\b", "\a", "." and ".."); names match without
+// regard to case and keep their case when created.
+
+#include <QByteArray>
+#include <QChar>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform::dosfs {
+
+// File attribute bits, with the values the system uses.
+enum Attribute : unsigned {
+    Normal = 0x00,
+    ReadOnly = 0x01,
+    Hidden = 0x02,
+    System = 0x04,
+    Directory = 0x10,
+    Archive = 0x20,
+};
+
+// How attributes are kept on the host.
+enum class AttributeStore {
+    Automatic,      // user.DOSATTRIB extended attribute, the sidecar file where the host has none
+    ExtendedAttribute,
+    Sidecar,        // a per-folder file that DOS listings never show
+};
+
+// One entry of a directory query.
+struct DirEntry {
+    QString name;         // as stored on disk (".", ".." for the folder entries)
+    unsigned attributes;  // Attribute bits; Directory for folders
+};
+
+class DosFs;
+
+// A Dir-style query: first() runs it, next() gives the following name; both give an empty
+// name when nothing (more) matches.
+class DirQuery {
+public:
+    DirQuery() = default;
+    QString first(const DosFs& fs, const QString& pathOrPattern, unsigned attributes = Normal);
+    QString next();
+
+private:
+    QStringList names_;
+    qsizetype at_ = 0;
+};
+
+class DosFs {
+public:
+    // Opens the prefix, creating it with default drives when it is missing:
+    // c: -> ../drive_c (with windows\system\, windows\start menu\programs\startup\,
+    // my documents\) and z: -> /. The current drive becomes c:, every current folder its root.
+    explicit DosFs(const QString& prefixFolder, AttributeStore store = AttributeStore::Automatic);
+
+    // $VELMO_PREFIX, else $XDG_DATA_HOME/velmo-strell, else ~/.local/share/velmo-strell.
+    static QString defaultPrefix();
+
+    QString prefix() const { return prefix_; }
+
+    // ---- drives -----------------------------------------------------------------------
+    QList<QChar> drives() const;                       // lower-case letters, a to z
+    bool driveExists(QChar letter) const;              // a dosdevices entry is there
+    bool driveReady(QChar letter) const;               // ... and its folder exists
+    QString driveHostFolder(QChar letter) const;       // canonical host folder, empty if none
+    bool mapDrive(QChar letter, const QString& hostFolder);  // (re)creates the symlink
+    static QString notReadyText() { return QStringLiteral("Device unavailable"); }
+
+    // ---- paths ------------------------------------------------------------------------
+    // Full normalised DOS path: lower-case drive letter, "\" separators, "." and ".." folded,
+    // no trailing backslash except at a root; relative paths start at the current folder of
+    // their drive. Components keep the case they were given.
+    QString absolute(const QString& dosPath) const;
+    // Host path of a DOS path; existing components are matched without regard to case,
+    // missing ones keep the case given. Empty when the drive is unknown.
+    QString toHost(const QString& dosPath) const;
+    // DOS path of a host path through the drive whose folder is the longest match.
+    std::optional<QString> toDos(const QString& hostPath) const;
+
+    // ---- current drive and folders ------------------------------------------------------
+    QChar currentDrive() const { return currentDrive_; }
+    bool setCurrentDrive(QChar letter);                // fails on unknown or not-ready drives
+    QString currentFolder() const;                     // of the current drive, e.g. "c:\velmos"
+    QString currentFolderOf(QChar letter) const;       // e.g. "d:\" when never changed
+    // ChDir: makes the folder current on its own drive (the current drive does not change).
+    bool changeFolder(const QString& dosPath);
+
+    // ---- entries ------------------------------------------------------------------------
+    bool exists(const QString& dosPath) const;
+    bool isFolder(const QString& dosPath) const;
+    bool isFile(const QString& dosPath) const;
+    std::optional<unsigned> attributes(const QString& dosPath) const;  // with Directory bit
+    bool setAttributes(const QString& dosPath, unsigned attributes);   // Directory bit ignored
+
+    // ---- directory queries ----------------------------------------------------------------
+    // The names a Dir query gives, in directory order (alphabetical, without regard to case).
+    // "folder\" lists the folder ("." and ".." first when not a root, folders asked for);
+    // a plain path gives its own name; "*" matches names without a full stop, "*.*" all,
+    // a pattern ending in ".*" also names without an extension, "?" one character, any other
+    // "*" any run of characters. Attribute filter: Normal gives plain files (read-only and
+    // archive included); Hidden, System and Directory add those entries.
+    QStringList dirNames(const QString& pathOrPattern, unsigned attributes = Normal) const;
+    QList<DirEntry> dirEntries(const QString& pathOrPattern, unsigned attributes = Normal) const;
+
+    // Files of a folder for a file list control: patterns joined by ";", matched without regard
+    // to case; hidden files only when asked for; system files and folders never. Alphabetical.
+    QStringList fileList(const QString& folder, const QString& patterns, bool includeHidden) const;
+    // Subfolders of a folder (hidden ones included, "." and ".." never), alphabetical.
+    QStringList subfolders(const QString& folder) const;
+
+    // ---- files --------------------------------------------------------------------------
+    std::optional<QByteArray> readFile(const QString& dosPath) const;
+    // Replaces the whole file atomically (write beside it, flush, rename) and gives it the
+    // attributes asked for. A read-only or hidden old file is replaced all the same.
+    bool writeFile(const QString& dosPath, const QByteArray& bytes, unsigned attributes = Normal);
+    bool copyFile(const QString& from, const QString& to);   // replaces the target; copies attributes
+    bool rename(const QString& from, const QString& to);      // files and folders; never replaces
+    bool removeFile(const QString& dosPath);
+    bool makeFolder(const QString& dosPath);
+    bool removeFolder(const QString& dosPath);                // only when empty
+
+    AttributeStore attributeStore() const { return store_; }
+
+private:
+    QString prefix_;
+    AttributeStore store_;
+    QChar currentDrive_ = QLatin1Char('c');
+    QHash<QChar, QString> currentFolders_;  // drive letter -> path below the root, "" for root
+};
+
+// ---- Windows-1252 text --------------------------------------------------------------------
+// The 8-bit code page of the data files. Encoding fails for characters the code page lacks.
+std::optional<QByteArray> toAnsi(const QString& text);
+QString fromAnsi(const QByteArray& bytes);
+bool fitsAnsi(const QString& text);
+
+// ---- path helpers ---------------------------------------------------------------------------
+// Folder and name joined as the system does: a backslash between them unless the folder is a
+// three-character root such as "a:\".
+QString joinPath(const QString& folder, const QString& name);
+// Whether a name can be one DOS file name: not empty, no \ / : * ? " < > | and no control char.
+bool isValidFileName(const QString& name);
+
+}  // namespace platform::dosfs

@@ -1,0 +1,105 @@
+#pragma once
+// Opening documents, folders and URLs, and starting programs, the way the desktop the launcher
+// was written for does it. Nothing is ever handed to a command interpreter: every start is an
+// argument vector, detached, and the caller never waits.
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform::dosfs { class DosFs; }
+
+namespace platform::shell {
+
+// The show command of a shell open; the launcher only ever uses the normal one.
+constexpr int ShowNormal = 1;
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+
+    // ShellExecute(owner, default action, file, no parameters, workingFolder, ShowNormal).
+    // file is a URL ("http://", "https://", "ftp://", "mailto:") or a DOS path, relative paths
+    // taken from the current folder. Gives whether something was started.
+    virtual bool shellExecute(const QObject* owner, const QString& file,
+                              const QString& workingFolder = QStringLiteral("c:\\")) = 0;
+
+    // Starts a program from a DOS command line as a normal window with the focus, not waited
+    // for. "c:\windows\explorer.exe <folder>" opens the folder (taken from the current folder
+    // when relative) in the host file manager; "c:\windows\notepad.exe <file>" opens the file
+    // in the host's text viewer; any other command line names an executable, optionally
+    // followed by one argument. Gives whether something was started.
+    virtual bool startProgram(const QString& commandLine) = 0;
+};
+
+// The real thing: maps DOS paths to host paths through the file system and hands them to
+// xdg-open or runs the host executable.
+class HostShell : public Shell {
+public:
+    explicit HostShell(dosfs::DosFs& fs);
+
+    bool shellExecute(const QObject* owner, const QString& file,
+                      const QString& workingFolder = QStringLiteral("c:\\")) override;
+    bool startProgram(const QString& commandLine) override;
+
+    // The program that opens URLs, folders and documents; "xdg-open" found on PATH.
+    void setOpener(const QString& program) { opener_ = program; }
+
+    // Runs a ".bat" file (host path, host working folder) as a separate process and gives
+    // whether it started. Until one is set, batch files are not started.
+    using BatchRunner = std::function<bool(const QString& hostBatchFile,
+                                           const QString& hostWorkingFolder)>;
+    void setBatchRunner(BatchRunner runner) { batchRunner_ = std::move(runner); }
+
+private:
+    bool openOnHost(const QString& target, const QString& hostWorkingFolder);
+    bool runHostProgram(const QString& hostProgram, const QStringList& arguments,
+                        const QString& hostWorkingFolder);
+    bool runBatchFile(const QString& hostBatchFile, const QString& hostWorkingFolder);
+    bool openFolder(const QString& folderArgument);
+    bool openFile(const QString& fileArgument);
+    QString existingHostPath(const QString& dosPath) const;
+    QString hostFolderOf(const QString& dosFolder) const;
+
+    dosfs::DosFs& fs_;
+    QString opener_ = QStringLiteral("xdg-open");
+    BatchRunner batchRunner_;
+};
+
+// One call as the recording double saw it.
+struct ShellCall {
+    enum class Kind { ShellExecute, StartProgram };
+    Kind kind;
+    QString owner;          // objectName of the owner (ShellExecute)
+    QString file;           // ShellExecute: the file; StartProgram: the command line
+    QString workingFolder;  // ShellExecute: its working folder
+    QString currentFolder;  // the DOS current folder when the call was made
+    int showCommand = ShowNormal;
+
+    bool operator==(const ShellCall&) const = default;
+};
+
+// Records every call for tests; starts nothing.
+class RecordingShell : public Shell {
+public:
+    explicit RecordingShell(const dosfs::DosFs& fs) : fs_(fs) {}
+
+    bool shellExecute(const QObject* owner, const QString& file,
+                      const QString& workingFolder = QStringLiteral("c:\\")) override;
+    bool startProgram(const QString& commandLine) override;
+
+    const QList<ShellCall>& calls() const { return calls_; }
+    void clear() { calls_.clear(); }
+    // What the next calls answer; true unless set.
+    void setResult(bool started) { result_ = started; }
+
+private:
+    const dosfs::DosFs& fs_;
+    QList<ShellCall> calls_;
+    bool result_ = true;
+};
+
+}  // namespace platform::shell

@@ -1,0 +1,26 @@
+#include "platform/ui/pictures.h"
+
+#include "platform/dosfs/dosfs.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+namespace platform::ui {
+
+std::optional<QImage> LoadPicture(const dosfs::DosFs& fs, const QString& dosPath) {
+    if (!fs.isFile(dosPath))
+        return std::nullopt;
+    auto bytes = fs.readFile(dosPath);
+    if (!bytes)
+        return std::nullopt;
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,17 @@
+#pragma once
+// Naming and styling of the system's windows and controls.
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace platform::ui {
+
+// Gives the widget its system name (as objectName) and an accessible name.
+void NameWidget(QWidget* widget, const QString& systemName, const QString& accessibleName);
+
+// The classic Windows look of the desktop the windows were designed for.
+void ApplyClassicStyle(QApplication& app);
+
+}  // namespace platform::ui

@@ -1,0 +1,61 @@
+#include "tests/support/scripted_message_boxes.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+using platform::ui::Answer;
+using platform::ui::Buttons;
+using platform::ui::Icon;
+
+namespace {
+const char* buttonsName(Buttons b) {
+    switch (b) {
+    case Buttons::Ok: return "OK";
+    case Buttons::OkCancel: return "OK/Cancel";
+    case Buttons::YesNo: return "Yes/No";
+    }
+    return "?";
+}
+const char* iconName(Icon i) {
+    switch (i) {
+    case Icon::None: return "none";
+    case Icon::Information: return "information";
+    case Icon::Exclamation: return "exclamation";
+    case Icon::Critical: return "critical";
+    }
+    return "?";
+}
+}  // namespace
+
+ScriptedMessageBoxes::~ScriptedMessageBoxes() { verifyAllShown(); }
+
+void ScriptedMessageBoxes::expect(const QString& text, const QString& title, Buttons buttons,
+                                  Icon icon, Answer answer) {
+    expected_.append({text, title, buttons, icon, answer});
+}
+
+Answer ScriptedMessageBoxes::show(const QString& text, const QString& title, Buttons buttons,
+                                  Icon icon, QWidget*) {
+    shown_.append({text, title, buttons, icon});
+    if (expected_.isEmpty()) {
+        ADD_FAILURE() << "unexpected message box: \"" << text.toStdString() << "\" title \""
+                      << title.toStdString() << "\" " << buttonsName(buttons) << " "
+                      << iconName(icon);
+        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+    }
+    const ExpectedBox want = expected_.takeFirst();
+    EXPECT_EQ(want.text.toStdString(), text.toStdString());
+    EXPECT_EQ(want.title.toStdString(), title.toStdString());
+    EXPECT_STREQ(buttonsName(want.buttons), buttonsName(buttons)) << text.toStdString();
+    EXPECT_STREQ(iconName(want.icon), iconName(icon)) << text.toStdString();
+    return want.answer;
+}
+
+void ScriptedMessageBoxes::verifyAllShown() {
+    for (const ExpectedBox& box : expected_)
+        ADD_FAILURE() << "expected message box not shown: \"" << box.text.toStdString() << "\"";
+    expected_.clear();
+}
+
+}  // namespace testing_support
