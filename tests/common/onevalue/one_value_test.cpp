@@ -30,8 +30,9 @@ TEST(ReadField, TakesTheFirstFieldOfEitherForm) {
     for (const FieldCase& c : cases) {
         const auto field = ReadField(QByteArray(c.bytes));
         EXPECT_EQ(c.hasValue, field.has_value()) << c.bytes;
-        if (field)
+        if (field) {
             EXPECT_EQ(QString::fromLatin1(c.value), *field) << c.bytes;
+        }
     }
 }
 
@@ -58,8 +59,9 @@ TEST(EncodeValue, ReadsBackWhole) {
     for (const char* value : {"c:\\a,b", "plain", "c:\\x, y, z", " spaced "}) {
         const QString text = QString::fromLatin1(value);
         const auto read = ReadField(*onevalue::EncodeValue(text));
-        if (text.trimmed() == text)
+        if (text.trimmed() == text) {
             EXPECT_EQ(text, *read) << value;
+        }
     }
 }
 

@@ -40,9 +40,13 @@ TEST(LoadWindowPosition, ReadsWhatItCanAndRepairsMissingFiles) {
         const auto saved = launcher::LoadWindowPosition(prefix.fs(), QStringLiteral("c:\\velmos"));
 
         EXPECT_EQ(c.topRead != nullptr, saved.Top.has_value());
-        if (c.topRead && saved.Top) EXPECT_EQ(QString::fromLatin1(c.topRead), *saved.Top);
+        if (c.topRead && saved.Top) {
+            EXPECT_EQ(QString::fromLatin1(c.topRead), *saved.Top);
+        }
         EXPECT_EQ(c.leftRead != nullptr, saved.Left.has_value());
-        if (c.leftRead && saved.Left) EXPECT_EQ(QString::fromLatin1(c.leftRead), *saved.Left);
+        if (c.leftRead && saved.Left) {
+            EXPECT_EQ(QString::fromLatin1(c.leftRead), *saved.Left);
+        }
         EXPECT_EQ(c.topAfter, prefix.bytes(Top));
         EXPECT_EQ(c.leftAfter, prefix.bytes(Left));
     }

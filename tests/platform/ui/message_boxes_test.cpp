@@ -1,0 +1,92 @@
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/modals.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace platform::ui {
+namespace {
+
+QMessageBox* ShownMessageBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->objectName() == QStringLiteral("MessageBox"))
+            return qobject_cast<QMessageBox*>(widget);
+    return nullptr;
+}
+
+// Acts on the box once it is on screen.
+void WhenShown(std::function<void(QMessageBox&)> act) {
+    QTimer::singleShot(0, [act] {
+        QMessageBox* box = ShownMessageBox();
+        if (!box) {
+            ADD_FAILURE() << "no message box named MessageBox on screen";
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();  // so the test ends instead of waiting
+            return;
+        }
+        act(*box);
+    });
+}
+
+struct BoxCase {
+    Buttons buttons;
+    Icon icon;
+    QMessageBox::StandardButtons shownButtons;
+    QMessageBox::Icon shownIcon;
+    QMessageBox::StandardButton click;  // NoButton: press Escape
+    Answer answer;
+};
+
+TEST(ScreenMessageBoxes, ShowsTheBoxAndGivesTheAnswer) {
+    const BoxCase cases[] = {
+        {Buttons::Ok, Icon::None, QMessageBox::Ok, QMessageBox::NoIcon, QMessageBox::Ok, Answer::Ok},
+        {Buttons::Ok, Icon::Information, QMessageBox::Ok, QMessageBox::Information, QMessageBox::NoButton, Answer::Ok},
+        {Buttons::OkCancel, Icon::Exclamation, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning, QMessageBox::Ok, Answer::Ok},
+        {Buttons::OkCancel, Icon::Exclamation, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning, QMessageBox::NoButton, Answer::Cancel},
+        {Buttons::YesNo, Icon::Critical, QMessageBox::Yes | QMessageBox::No, QMessageBox::Critical, QMessageBox::Yes, Answer::Yes},
+        {Buttons::YesNo, Icon::Critical, QMessageBox::Yes | QMessageBox::No, QMessageBox::Critical, QMessageBox::No, Answer::No},
+        {Buttons::YesNo, Icon::Information, QMessageBox::Yes | QMessageBox::No, QMessageBox::Information, QMessageBox::NoButton, Answer::No},
+    };
+    ScreenMessageBoxes boxes;
+    for (const BoxCase& c : cases) {
+        bool seen = false;
+        WhenShown([&](QMessageBox& box) {
+            seen = true;
+            EXPECT_EQ(box.text(), QStringLiteral("The file is missing."));
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("Velmo Strell"));
+            EXPECT_EQ(box.standardButtons(), c.shownButtons);
+            EXPECT_EQ(box.icon(), c.shownIcon);
+            EXPECT_EQ(box.accessibleName(), QStringLiteral("Velmo Strell"));
+            if (c.click == QMessageBox::NoButton)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.button(c.click)->click();
+        });
+        EXPECT_EQ(boxes.show(QStringLiteral("The file is missing."), QStringLiteral("Velmo Strell"),
+                             c.buttons, c.icon),
+                  c.answer);
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(ScreenModals, RunsTheDialogUntilItCloses) {
+    QDialog dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_TRUE(dialog.isModal());
+        dialog.accept();
+    });
+    ScreenModals modals;
+    EXPECT_EQ(modals.run(dialog), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+}  // namespace
+}  // namespace platform::ui
