@@ -3,6 +3,7 @@
 // one part of the launcher opens on behalf of another. Windows talk through this state.
 
 #include "launcher/app/launcher_state.h"
+#include "launcher/passwords/lock_state.h"
 
 class QWidget;
 
@@ -41,6 +42,21 @@ public:
     // Refreshes of the Options window, when it exists.
     virtual void reloadShortcutLists() = 0;
     virtual void refreshFileShortcutList() = 0;
+
+    // The file shortcut the password prompts and the Password Protection window work on: the
+    // one whose properties window is open, else the one selected in the Options window.
+    virtual QString passwordShortcutName() = 0;
+    // The open file shortcut properties window takes this lock state, keeping the password
+    // only while Unlocked; nothing happens when that window is not open.
+    virtual void setPropertiesLockState(LockState lock, const QString& unlockedPassword) = 0;
+    // Closes the file shortcut properties window when it is open.
+    virtual void closeFileShortcutProperties() = 0;
+    // The password prompts for passwordShortcutName(): delete (Form6), unlock (Form3),
+    // settings (Form2); and the Password Protection window (Form14) in a mode, its box preset.
+    virtual void showDeletePasswordPrompt() = 0;
+    virtual void showUnlockPasswordPrompt() = 0;
+    virtual void showPasswordSettingsPrompt() = 0;
+    virtual void showPasswordProtectionWindow(ProtectionMode mode, const QString& password) = 0;
 
     // Ends the program at once (the caller has saved what must be saved).
     virtual void endProgram() = 0;

@@ -1,7 +1,17 @@
 #include "launcher/window/launcher_application.h"
 
+#include "common/help/help_viewer_window.h"
+#include "launcher/about/about_window.h"
+#include "launcher/about/welcome_window.h"
+#include "launcher/appearance/documents_folder_window.h"
+#include "launcher/passwords/delete_password_prompt.h"
+#include "launcher/passwords/password_protection_window.h"
+#include "launcher/passwords/password_settings_prompt.h"
+#include "launcher/passwords/unlock_password_prompt.h"
+#include "launcher/pickers/file_picker_window.h"
 #include "launcher/window/launcher_window.h"
 #include "launcher/window/startup.h"
+#include "platform/ui/modals.h"
 
 #include <QCoreApplication>
 
@@ -19,19 +29,64 @@ void LauncherApplication::Start(const QString& launcherFolder) {
 
 QWidget* LauncherApplication::launcherWindow() { return window_.get(); }
 
+void LauncherApplication::showWelcomeWindow() {
+    WelcomeWindow welcome(*this, window_.get());
+    modals().run(welcome);
+}
+
+void LauncherApplication::showDocumentsFolderWindow() {
+    DocumentsFolderWindow documents(*this, window_.get());
+    modals().run(documents);
+}
+
+void LauncherApplication::showAboutWindow() {
+    AboutWindow about(*this, window_.get());
+    modals().run(about);
+}
+
 // Windows that arrive with later work open nothing yet.
-void LauncherApplication::showWelcomeWindow() {}
-void LauncherApplication::showDocumentsFolderWindow() {}
-void LauncherApplication::showHelpViewer() {}
-void LauncherApplication::showAboutWindow() {}
+void LauncherApplication::showHelpViewer() {
+    help::HelpViewerWindow viewer(state_.HelpPosition, help::LauncherViewerPosition,
+                                  [this] { showAboutWindow(); }, window_.get());
+    modals().run(viewer);
+}
 void LauncherApplication::showNewFileShortcutWindow() {}
 void LauncherApplication::showDisplayProperties() {}
 void LauncherApplication::showNewFolderShortcutWindow() {}
 void LauncherApplication::showNewWebShortcutWindow() {}
 void LauncherApplication::showOptionsWindow() {}
-void LauncherApplication::showFilePicker(const QString&) {}
+// The database mode delivers into the launcher state; the requesters with a field of their
+// own call RunFilePicker and take its result.
+void LauncherApplication::showFilePicker(const QString& caption) { RunFilePicker(*this, caption); }
 void LauncherApplication::reloadShortcutLists() {}
 void LauncherApplication::refreshFileShortcutList() {}
+
+// The properties and Options windows, which own the name and the lock, arrive later.
+QString LauncherApplication::passwordShortcutName() { return QString(); }
+void LauncherApplication::setPropertiesLockState(LockState, const QString&) {}
+void LauncherApplication::closeFileShortcutProperties() {}
+
+void LauncherApplication::showDeletePasswordPrompt() {
+    DeletePasswordPrompt prompt(*this, passwordShortcutName(), window_.get());
+    modals().run(prompt);
+}
+
+void LauncherApplication::showUnlockPasswordPrompt() {
+    UnlockPasswordPrompt prompt(*this, passwordShortcutName(), window_.get());
+    modals().run(prompt);
+}
+
+void LauncherApplication::showPasswordSettingsPrompt() {
+    PasswordSettingsPrompt prompt(*this, passwordShortcutName(), window_.get());
+    modals().run(prompt);
+}
+
+void LauncherApplication::showPasswordProtectionWindow(ProtectionMode mode, const QString& password) {
+    PasswordProtectionWindow protection(*this, passwordShortcutName(), window_.get());
+    protection.setMode(mode);
+    protection.setPassword(password);
+    modals().run(protection);
+}
 
 void LauncherApplication::endProgram() {
     if (ended_)

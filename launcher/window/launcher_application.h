@@ -50,6 +50,13 @@ public:
     void showFilePicker(const QString& caption) override;
     void reloadShortcutLists() override;
     void refreshFileShortcutList() override;
+    QString passwordShortcutName() override;
+    void setPropertiesLockState(LockState lock, const QString& unlockedPassword) override;
+    void closeFileShortcutProperties() override;
+    void showDeletePasswordPrompt() override;
+    void showUnlockPasswordPrompt() override;
+    void showPasswordSettingsPrompt() override;
+    void showPasswordProtectionWindow(ProtectionMode mode, const QString& password) override;
     void endProgram() override;
 
 private:

@@ -4,8 +4,10 @@
 #include "launcher/settings/window_position.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/command_interpreter.h"
+#include "launcher/window/fast_strell.h"
 #include "launcher/window/target_resolution.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -40,6 +42,8 @@ LauncherWindow::LauncherWindow(Application& app)
     interpreter_ = std::make_unique<CommandInterpreter>(app_, *commandBox_, *targets_,
                                                         [this] { SavePosition(); });
     commandBox_->onCharacter = [this](int code) { interpreter_->OnCharacter(code); };
+    commandBox_->onKeyDown = [this](int code) { SchedulePrediction(code); };
+    commandBox_->onKeyUp = [this](int code) { RecallHistory(code); };
     connect(optionsButton_, &QPushButton::clicked, this, [this] { app_.showOptionsWindow(); });
 }
 
@@ -68,6 +72,23 @@ void LauncherWindow::BuildControls() {
     SetTwipsGeometry(statusLine_, 0, 720, 3375, 255);
 
     setTabOrder(commandBox_, optionsButton_);
+}
+
+void LauncherWindow::SchedulePrediction(int keyCode) {
+    if (!app_.state().FastStrellEnabled || !SchedulesPrediction(keyCode))
+        return;
+    platform::ui::RunDeferred(commandBox_, [this] { RunPrediction(app_, *commandBox_); });
+}
+
+void LauncherWindow::RecallHistory(int keyCode) {
+    constexpr int Up = 38;
+    constexpr int Down = 40;
+    if (keyCode != Up && keyCode != Down)
+        return;
+    CommandHistory& history = app_.state().History;
+    const QString text = commandBox_->text();
+    commandBox_->setText(keyCode == Up ? history.recallPrevious(text) : history.recallNext(text));
+    commandBox_->selectAll();
 }
 
 void LauncherWindow::ShowBuiltInPicture() {

@@ -50,6 +50,8 @@ protected:
 
 private:
     void BuildControls();
+    void SchedulePrediction(int keyCode);
+    void RecallHistory(int keyCode);
 
     Application& app_;
     QLabel* picture_ = nullptr;

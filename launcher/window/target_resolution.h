@@ -16,6 +16,10 @@ public:
     void ResolveDocumentOrShortcut(const QString& entry);   // the whole entry
 
 private:
+    bool LaunchFileShortcut(const QString& entry);  // false: no such shortcut, or its folder is gone
+    void StartFileManager(const QString& folder);
+    void ShowFailure(const QString& text);
+
     Application& app_;
 };
 

@@ -68,8 +68,11 @@ public:
     QList<QChar> drives() const;                       // lower-case letters, a to z
     bool driveExists(QChar letter) const;              // a dosdevices entry is there
     bool driveReady(QChar letter) const;               // ... and its folder exists
-    QString driveHostFolder(QChar letter) const;       // canonical host folder, empty if none
-    bool mapDrive(QChar letter, const QString& hostFolder);  // (re)creates the symlink
+    // Canonical host folder; for a drive that is not ready the folder its entry names;
+    // empty when there is no such drive.
+    QString driveHostFolder(QChar letter) const;
+    // (Re)creates the symlink; fails where dosdevices holds a real folder for the letter.
+    bool mapDrive(QChar letter, const QString& hostFolder);
     static QString notReadyText() { return QStringLiteral("Device unavailable"); }
 
     // ---- paths ------------------------------------------------------------------------
@@ -77,10 +80,13 @@ public:
     // no trailing backslash except at a root; relative paths start at the current folder of
     // their drive. Components keep the case they were given.
     QString absolute(const QString& dosPath) const;
-    // Host path of a DOS path; existing components are matched without regard to case,
-    // missing ones keep the case given. Empty when the drive is unknown.
+    // Host path of a DOS path; existing components are matched without regard to case (an
+    // exact match first), missing ones keep the case given. Empty when the drive is unknown or
+    // a component names the attribute sidecar. A drive that is not ready still maps.
+    // "x:" alone is the current folder of x:, "\a" is rooted on the current drive.
     QString toHost(const QString& dosPath) const;
-    // DOS path of a host path through the drive whose folder is the longest match.
+    // DOS path of a host path through the ready drive whose folder is the longest match;
+    // both sides compared in canonical form, so links lead to the same drive.
     std::optional<QString> toDos(const QString& hostPath) const;
 
     // ---- current drive and folders ------------------------------------------------------
@@ -89,6 +95,7 @@ public:
     QString currentFolder() const;                     // of the current drive, e.g. "c:\velmos"
     QString currentFolderOf(QChar letter) const;       // e.g. "d:\" when never changed
     // ChDir: makes the folder current on its own drive (the current drive does not change).
+    // The folder is kept as given (normalised by absolute()); fails when it is no folder.
     bool changeFolder(const QString& dosPath);
 
     // ---- entries ------------------------------------------------------------------------
@@ -103,8 +110,10 @@ public:
     // "folder\" lists the folder ("." and ".." first when not a root, folders asked for);
     // a plain path gives its own name; "*" matches names without a full stop, "*.*" all,
     // a pattern ending in ".*" also names without an extension, "?" one character, any other
-    // "*" any run of characters. Attribute filter: Normal gives plain files (read-only and
-    // archive included); Hidden, System and Directory add those entries.
+    // "*" any run of characters; wildcards only in the last component. Attribute filter:
+    // Normal gives plain files (read-only and archive included); Hidden, System and Directory
+    // add those entries (a hidden folder needs both Hidden and Directory). An empty argument,
+    // a missing path, a root without backslash and a not-ready drive give nothing.
     QStringList dirNames(const QString& pathOrPattern, unsigned attributes = Normal) const;
     QList<DirEntry> dirEntries(const QString& pathOrPattern, unsigned attributes = Normal) const;
 
@@ -117,14 +126,23 @@ public:
     // ---- files --------------------------------------------------------------------------
     std::optional<QByteArray> readFile(const QString& dosPath) const;
     // Replaces the whole file atomically (write beside it, flush, rename) and gives it the
-    // attributes asked for. A read-only or hidden old file is replaced all the same.
+    // attributes asked for. A read-only or hidden old file is replaced all the same; its name
+    // on disk and its host permissions stay. A link to a file replaces the file it names.
+    // On failure nothing is left beside it. The read-only bit is recorded only: it does not
+    // change host permissions, and the operations here do not refuse read-only files.
     bool writeFile(const QString& dosPath, const QByteArray& bytes, unsigned attributes = Normal);
-    bool copyFile(const QString& from, const QString& to);   // replaces the target; copies attributes
-    bool rename(const QString& from, const QString& to);      // files and folders; never replaces
+    // Replaces the target atomically; copies the attributes and host permissions.
+    bool copyFile(const QString& from, const QString& to);
+    // Files and folders, also to another folder of the same host file system; never replaces
+    // (a rename that changes only the case of the name is fine).
+    bool rename(const QString& from, const QString& to);
     bool removeFile(const QString& dosPath);
     bool makeFolder(const QString& dosPath);
-    bool removeFolder(const QString& dosPath);                // only when empty
+    bool removeFolder(const QString& dosPath);                // only when empty (not a root)
 
+    // The store in use: Automatic is settled at construction by probing the prefix folder.
+    // With ExtendedAttribute, folders whose host file system lacks user extended attributes
+    // still fall back to the sidecar.
     AttributeStore attributeStore() const { return store_; }
 
 private:
@@ -142,9 +160,10 @@ bool fitsAnsi(const QString& text);
 
 // ---- path helpers ---------------------------------------------------------------------------
 // Folder and name joined as the system does: a backslash between them unless the folder is a
-// three-character root such as "a:\".
+// three-character root such as "a:\" (or otherwise ends in one); an empty folder gives the name.
 QString joinPath(const QString& folder, const QString& name);
-// Whether a name can be one DOS file name: not empty, no \ / : * ? " < > | and no control char.
+// Whether a name can be one DOS file name: not empty, no \ / : * ? " < > | and no control char;
+// not "." or "..", and not the name of the attribute sidecar.
 bool isValidFileName(const QString& name);
 
 }  // namespace platform::dosfs

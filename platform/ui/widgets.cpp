@@ -1,6 +1,7 @@
 #include "platform/ui/widgets.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -10,6 +11,11 @@ namespace platform::ui {
 void NameWidget(QWidget* widget, const QString& systemName, const QString& accessibleName) {
     widget->setObjectName(systemName);
     widget->setAccessibleName(accessibleName);
+}
+
+void MaskInput(QLineEdit* box) {
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
 }
 
 void ApplyClassicStyle(QApplication& app) {

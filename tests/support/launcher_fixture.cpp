@@ -44,6 +44,12 @@ void LauncherFixture::Type(const QString& text) {
 
 void LauncherFixture::PressEnter() { PressKey(Qt::Key_Return); }
 
+void LauncherFixture::ExpectNotAShortcut(int times) {
+    for (int i = 0; i < times; ++i)
+        boxes_.expect(QStringLiteral("This is not a Velmo Strell shortcut or there is an error in your path"),
+                      QStringLiteral("Velmo Strell"), platform::ui::Buttons::Ok, platform::ui::Icon::Exclamation);
+}
+
 void LauncherFixture::PressKey(Qt::Key key) {
     QTest::keyClick(&box(), key);
     QApplication::processEvents();

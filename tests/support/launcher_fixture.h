@@ -3,6 +3,7 @@
 // message boxes and modal windows. Tests type into the real command box.
 
 #include "launcher/window/launcher_application.h"
+#include "tests/support/qstring_printer.h"
 #include "platform/shell/shell.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/scripted_modals.h"
@@ -38,6 +39,9 @@ protected:
     void PressKey(Qt::Key key);
 
     bool programEnded() const { return ended_; }
+
+    // An entry that names nothing ends in this message.
+    void ExpectNotAShortcut(int times = 1);
 
     TestPrefix prefix_;
     platform::shell::RecordingShell shell_{prefix_.fs()};

@@ -3,6 +3,7 @@
 // temporary folders, and e: mapped to a folder that does not exist (not ready).
 
 #include "platform/dosfs/dosfs.h"
+#include "tests/support/qstring_printer.h"
 
 #include <QByteArray>
 #include <QString>

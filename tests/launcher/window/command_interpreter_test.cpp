@@ -36,6 +36,7 @@ TEST_F(CommandInterpreterTest, EveryCharacterEmptiesTheLaunchValues) {
 
 TEST_F(CommandInterpreterTest, EnterNormalisesRecordsAndEmptiesTheBox) {
     prefix_.fs().changeFolder(QStringLiteral("c:\\windows"));
+    ExpectNotAShortcut();
     TypeAndEnter(QStringLiteral("  HeLLo There "));
     EXPECT_EQ(QStringList{QStringLiteral("hello there")}, history());
     EXPECT_EQ(QString(), box().text());
@@ -43,6 +44,7 @@ TEST_F(CommandInterpreterTest, EnterNormalisesRecordsAndEmptiesTheBox) {
 }
 
 TEST_F(CommandInterpreterTest, HistoryKeepsFiveAndDropsTheSecond) {
+    ExpectNotAShortcut(6);
     for (const char* entry : {"a", "b", "c", "d", "e", "f"})
         TypeAndEnter(QString::fromLatin1(entry));
     EXPECT_EQ((QStringList{"a", "c", "d", "e", "f"}), history());
@@ -50,6 +52,7 @@ TEST_F(CommandInterpreterTest, HistoryKeepsFiveAndDropsTheSecond) {
 }
 
 TEST_F(CommandInterpreterTest, EmptyAndRepeatedEntriesAreRecorded) {
+    ExpectNotAShortcut(3);
     PressEnter();
     TypeAndEnter(QStringLiteral("x"));
     TypeAndEnter(QStringLiteral("x"));
@@ -75,11 +78,14 @@ TEST_F(CommandInterpreterTest, DocsWithoutADocumentsFolderStartsTheFileManagerAl
 }
 
 TEST_F(CommandInterpreterTest, PrefixesAloneAreNoCommands) {
+    // They go to document and file shortcut resolution, which finds nothing.
     for (const char* entry : {"dir", "web", "edit file", "dirx", "webster"}) {
+        ExpectNotAShortcut();
         TypeAndEnter(QString::fromLatin1(entry));
-        EXPECT_FALSE(programEnded()) << entry;
+        boxes_.verifyAllShown();
     }
     EXPECT_TRUE(shell_.calls().isEmpty());
+    EXPECT_FALSE(programEnded());
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ TEST_F(LauncherWindowTest, ANonNumericCoordinateKeepsTheDesignedOne) {
 
 TEST_F(LauncherWindowTest, FirstStartCreatesAndHidesTheRecords) {
     prefix_.makeFolders(QStringLiteral("c:\\velmos"));
+    modals_.allowUnscripted(QStringLiteral("Form18"));  // the welcome window
+    modals_.allowUnscripted(QStringLiteral("Form10"));  // the documents folder, at both starts
     StartLauncher();
     EXPECT_EQ(QByteArray("c:\\velmos\r\n"), prefix_.bytes(QStringLiteral("c:\\path.vlm")));
     EXPECT_EQ(Normal, prefix_.attributes(QStringLiteral("c:\\path.vlm")));

@@ -1,0 +1,142 @@
+#include "launcher/about/about_window.h"
+
+#include "launcher/about/clickable_label.h"
+#include "launcher/about/contact_details.h"
+#include "launcher/app/application.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widgets.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace launcher {
+
+using platform::ui::NameWidget;
+using platform::ui::SetTwipsGeometry;
+
+namespace {
+
+const QString ProductTitle = QStringLiteral("Velmo Strell Version 1.0");
+const QColor LightGrey(0xC0, 0xC0, 0xC0);
+
+QFont TitleFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                      QStringLiteral("DejaVu Serif")});
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(9.75);
+    return font;
+}
+
+QFont EmailFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    font.setUnderline(true);
+    return font;
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& text, const QString& name, const QString& accessibleName,
+                 QRect twips) {
+    auto* label = new QLabel(text, parent);
+    NameWidget(label, name, accessibleName);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTwipsGeometry(label, twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(Application& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      app_(app) {
+    NameWidget(this, QStringLiteral("Form11"), QStringLiteral("About Velmo Strell"));
+    setWindowTitle(QStringLiteral("About Velmo Strell"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, LightGrey);
+    setPalette(grey);
+    setAutoFillBackground(true);
+    platform::ui::SetTwipsSize(this, 5355, 5010);
+    setFixedSize(size());
+
+    BuildPictures();
+    BuildTexts();
+    BuildButtons();
+}
+
+void AboutWindow::BuildPictures() {
+    auto* logo = new QLabel(this);
+    NameWidget(logo, QStringLiteral("LogoPicture"), QStringLiteral("Velmo Strell logo"));
+    logo->setScaledContents(true);
+    logo->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
+    SetTwipsGeometry(logo, 840, 120, 1575, 1455);
+
+    auto* product = new QLabel(this);
+    NameWidget(product, QStringLiteral("ProductPicture"), QStringLiteral("Velmo Strell picture"));
+    product->setScaledContents(true);
+    product->setPixmap(QPixmap(QStringLiteral(":/assets/background.png")));
+    SetTwipsGeometry(product, 3360, 720, 1710, 915);
+}
+
+void AboutWindow::BuildTexts() {
+    QLabel* title = AddLabel(this, ProductTitle, QStringLiteral("TitleLabel"), QStringLiteral("Product"),
+                             {1200, 1800, 3495, 255});
+    title->setFont(TitleFont());
+    AddLabel(this,
+             QStringLiteral("For technical support, opinions, enquiries and additional sales contact "
+                            "Orvane Software at:"),
+             QStringLiteral("ContactLabel"), QStringLiteral("Contact"), {120, 2280, 5295, 495});
+    AddLabel(this, QStringLiteral("Address: ") + contact::PostalAddress(), QStringLiteral("AddressLabel"),
+             QStringLiteral("Address"), {120, 2880, 5295, 495});
+    AddLabel(this, QStringLiteral("Telephone Number: ") + contact::TelephoneNumber(),
+             QStringLiteral("TelephoneLabel"), QStringLiteral("Telephone number"), {120, 3240, 4095, 255});
+    AddLabel(this, QStringLiteral("E-mail address: "), QStringLiteral("EmailCaption"),
+             QStringLiteral("E-mail address caption"), {120, 3600, 1215, 255});
+
+    auto* email = new ClickableLabel(contact::EmailAddress(), this, [this] { WriteEmail(); });
+    NameWidget(email, QStringLiteral("EmailLabel"), QStringLiteral("E-mail address"));
+    email->setFont(EmailFont());
+    SetTwipsGeometry(email, 1230, 3600, 2055, 255);
+
+    AddLabel(this,
+             QStringLiteral("Visit Orvane Software's web site for new products releases at: ") +
+                 contact::WebAddress(),
+             QStringLiteral("WebLabel"), QStringLiteral("Web site"), {120, 3960, 4095, 495});
+}
+
+void AboutWindow::BuildButtons() {
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    NameWidget(close, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    SetTwipsGeometry(close, 720, 4560, 1095, 375);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* web = new QPushButton(QStringLiteral("Visit Orvane Software's Web Site"), this);
+    NameWidget(web, QStringLiteral("WebSiteButton"), QStringLiteral("Visit Orvane Software's Web Site"));
+    SetTwipsGeometry(web, 2280, 4560, 2655, 375);
+    web->setAutoDefault(false);
+    connect(web, &QPushButton::clicked, this, [this] { VisitWebSite(); });
+
+    close->setFocus();
+}
+
+// A failed open (no mail program, no browser) is ignored.
+void AboutWindow::WriteEmail() {
+    app_.shell().shellExecute(this, QStringLiteral("mailto:") + contact::EmailAddress(), QStringLiteral("c:\\"));
+}
+
+void AboutWindow::VisitWebSite() {
+    app_.shell().shellExecute(this, contact::WebAddress(), QStringLiteral("c:\\"));
+}
+
+}  // namespace launcher

@@ -1,0 +1,63 @@
+#include "launcher/about/welcome_window.h"
+
+#include "launcher/app/application.h"
+#include "launcher/settings/settings_files.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widgets.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace launcher {
+
+using platform::ui::NameWidget;
+using platform::ui::SetTwipsGeometry;
+
+WelcomeWindow::WelcomeWindow(Application& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      app_(app) {
+    NameWidget(this, QStringLiteral("Form18"), QStringLiteral("Welcome to Velmo Strell"));
+    setWindowTitle(QStringLiteral("Welcome to Velmo Strell"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    platform::ui::SetTwipsSize(this, 4215, 2325);
+    setFixedSize(size());
+
+    auto* greeting = new QLabel(QStringLiteral("Welcome to Velmo Strell!"), this);
+    NameWidget(greeting, QStringLiteral("GreetingLabel"), QStringLiteral("Greeting"));
+    SetTwipsGeometry(greeting, 120, 120, 2295, 255);
+
+    auto* message = new QLabel(
+        QStringLiteral("Type a shortcut, a command or the name of a document into the command box "
+                       "and press Enter. Click \"Options\" to create shortcuts, or type \"help\" "
+                       "for the help guide."),
+        this);
+    NameWidget(message, QStringLiteral("MessageLabel"), QStringLiteral("Message"));
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTwipsGeometry(message, 120, 480, 3975, 855);
+
+    auto* picture = new QLabel(this);
+    NameWidget(picture, QStringLiteral("WelcomePicture"), QStringLiteral("Velmo Strell logo"));
+    picture->setScaledContents(true);
+    picture->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
+    SetTwipsGeometry(picture, 120, 1440, 735, 735);
+
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    NameWidget(close, QStringLiteral("CloseButton"), QStringLiteral("Close"));
+    SetTwipsGeometry(close, 1440, 1800, 1095, 375);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    close->setFocus();
+}
+
+// A failed write is ignored: the window then simply shows again at the next start.
+void WelcomeWindow::done(int result) {
+    EnterInstallDir(app_);
+    WriteFirstStartDone(app_.fs(), app_.state().InstallDir);
+    QDialog::done(result);
+}
+
+}  // namespace launcher

@@ -1,0 +1,23 @@
+#pragma once
+// The welcome window, shown once at the first start; closing it, however it is closed,
+// records in first.vlm that it has been shown.
+
+#include <QDialog>
+
+namespace launcher {
+
+class Application;
+
+class WelcomeWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit WelcomeWindow(Application& app, QWidget* parent = nullptr);
+
+    // Every way of closing (the button, the close box, Escape) ends here.
+    void done(int result) override;
+
+private:
+    Application& app_;
+};
+
+}  // namespace launcher

@@ -1,0 +1,104 @@
+#include "launcher/appearance/documents_folder_window.h"
+
+#include "common/help/help_anchors.h"
+#include "launcher/app/application.h"
+#include "launcher/appearance/docs_folder_text.h"
+#include "launcher/appearance/folder_browser_window.h"
+#include "launcher/settings/settings_files.h"
+#include "platform/dosfs/dosfs.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/modals.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widgets.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace launcher {
+
+using platform::ui::NameWidget;
+using platform::ui::SetTwipsGeometry;
+
+namespace {
+
+QPushButton* AddButton(QWidget* parent, const QString& caption, const QString& name, QRect twips) {
+    auto* button = new QPushButton(caption, parent);
+    NameWidget(button, name, caption);
+    SetTwipsGeometry(button, twips.x(), twips.y(), twips.width(), twips.height());
+    // No default button: Enter in the folder box does nothing.
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+DocumentsFolderWindow::DocumentsFolderWindow(Application& app, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      app_(app) {
+    NameWidget(this, QStringLiteral("Form10"), QStringLiteral("Documents Folder"));
+    setWindowTitle(QStringLiteral("Documents Folder"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    platform::ui::SetTwipsSize(this, 4665, 1560);
+    setFixedSize(size());
+    BuildControls();
+
+    const QString& current = app_.state().DocsFolder;
+    folderBox_->setText(current.isEmpty() ? DefaultFolder() : current);
+    folderBox_->selectAll();
+    folderBox_->setFocus();
+}
+
+void DocumentsFolderWindow::BuildControls() {
+    auto* label = new QLabel(QStringLiteral("Enter the directory path where all of your documents are kept:"), this);
+    NameWidget(label, QStringLiteral("PromptLabel"), QStringLiteral("Documents folder prompt"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTwipsGeometry(label, 120, 120, 3135, 495);
+
+    folderBox_ = new QLineEdit(this);
+    NameWidget(folderBox_, QStringLiteral("FolderBox"), QStringLiteral("Documents folder"));
+    SetTwipsGeometry(folderBox_, 120, 600, 3495, 375);
+
+    QPushButton* browse = AddButton(this, QStringLiteral("Browse"), QStringLiteral("BrowseButton"), {3720, 600, 855, 375});
+    QPushButton* ok = AddButton(this, QStringLiteral("OK"), QStringLiteral("OkButton"), {600, 1080, 855, 375});
+    QPushButton* cancel = AddButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelButton"), {1680, 1080, 855, 375});
+    QPushButton* help = AddButton(this, QStringLiteral("Help"), QStringLiteral("HelpButton"), {3360, 1080, 735, 375});
+
+    connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
+    connect(ok, &QPushButton::clicked, this, [this] { Ok(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { Help(); });
+}
+
+// Stored exactly as typed: no trimming, and no check that the folder exists. A write that
+// fails is not reported; the folder still holds for this run.
+void DocumentsFolderWindow::Ok() {
+    const QString folder = folderBox_->text();
+    if (const auto problem = DocsFolderProblem(folder)) {
+        app_.messageBoxes().show(*problem, DocsFolderMessageTitle, platform::ui::Buttons::Ok,
+                                 platform::ui::Icon::Exclamation, this);
+        folderBox_->setFocus();
+        return;
+    }
+    EnterInstallDir(app_);
+    WriteDocsFolderSetting(app_.fs(), app_.state().InstallDir, folder);
+    app_.state().DocsFolder = folder;
+    accept();
+}
+
+void DocumentsFolderWindow::Help() {
+    app_.state().HelpPosition = QString::number(help::HelpAnchor::DocumentsFolder);
+    app_.showHelpViewer();
+}
+
+void DocumentsFolderWindow::Browse() {
+    FolderBrowserWindow browser(app_, app_.fs().currentFolder(), this);
+    if (app_.modals().run(browser) == QDialog::Accepted)
+        folderBox_->setText(browser.currentFolder());
+}
+
+}  // namespace launcher

@@ -1,0 +1,57 @@
+#include "launcher/appearance/folder_browser_window.h"
+
+#include "launcher/app/application.h"
+#include "platform/ui/drive_list.h"
+#include "platform/ui/folder_list.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widgets.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+namespace launcher {
+
+using platform::ui::NameWidget;
+using platform::ui::SetTwipsGeometry;
+
+FolderBrowserWindow::FolderBrowserWindow(Application& app, const QString& startFolder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      app_(app) {
+    NameWidget(this, QStringLiteral("Form17"), QStringLiteral("Browse"));
+    setWindowTitle(QStringLiteral("Browse"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    platform::ui::SetTwipsSize(this, 3270, 3375);
+    setFixedSize(size());
+    BuildControls();
+    folders_->setPath(startFolder);
+    drives_->attach(*folders_);
+    folders_->setFocus();
+}
+
+void FolderBrowserWindow::BuildControls() {
+    drives_ = new platform::ui::DriveList(app_.fs(), app_.messageBoxes(), this);
+    NameWidget(drives_, QStringLiteral("DriveList"), QStringLiteral("Drives"));
+    SetTwipsGeometry(drives_, 120, 120, 3015, 315);
+
+    folders_ = new platform::ui::FolderList(app_.fs(), this);
+    NameWidget(folders_, QStringLiteral("FolderList"), QStringLiteral("Folders"));
+    SetTwipsGeometry(folders_, 120, 600, 3015, 2055);
+
+    auto* select = new QPushButton(QStringLiteral("Select"), this);
+    NameWidget(select, QStringLiteral("SelectButton"), QStringLiteral("Select"));
+    SetTwipsGeometry(select, 360, 2880, 975, 375);
+    select->setAutoDefault(false);
+    connect(select, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    NameWidget(cancel, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
+    SetTwipsGeometry(cancel, 1800, 2880, 855, 375);
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString FolderBrowserWindow::currentFolder() const { return folders_->path(); }
+
+}  // namespace launcher

@@ -1,0 +1,31 @@
+#pragma once
+// The folder browser of the Documents Folder window: a drive list and a folder list; "Select"
+// gives the folder last opened in the list.
+
+#include <QDialog>
+#include <QString>
+
+namespace platform::ui { class DriveList; class FolderList; }
+
+namespace launcher {
+
+class Application;
+
+class FolderBrowserWindow : public QDialog {
+    Q_OBJECT
+public:
+    // Both lists start at startFolder (a DOS path).
+    FolderBrowserWindow(Application& app, const QString& startFolder, QWidget* parent = nullptr);
+
+    // The folder list's current folder: the folder last opened, not merely highlighted.
+    QString currentFolder() const;
+
+private:
+    void BuildControls();
+
+    Application& app_;
+    platform::ui::DriveList* drives_ = nullptr;
+    platform::ui::FolderList* folders_ = nullptr;
+};
+
+}  // namespace launcher

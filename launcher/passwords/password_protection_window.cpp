@@ -1,0 +1,146 @@
+#include "launcher/passwords/password_protection_window.h"
+
+#include "launcher/app/application.h"
+#include "launcher/passwords/password_store.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widgets.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace launcher {
+
+using platform::ui::Buttons;
+using platform::ui::Icon;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Password Protection");
+constexpr auto kHelpPosition = "3469";
+
+QPushButton* MakeButton(QWidget* parent, const QString& systemName, const QString& caption,
+                        int left, int top, int width, int height) {
+    auto* button = new QPushButton(caption, parent);
+    platform::ui::NameWidget(button, systemName, caption);
+    platform::ui::SetTwipsGeometry(button, left, top, width, height);
+    // Enter in the box saves nothing by itself: only the buttons act.
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+PasswordProtectionWindow::PasswordProtectionWindow(Application& app, const QString& shortcutName,
+                                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      app_(app),
+      shortcutName_(shortcutName) {
+    platform::ui::NameWidget(this, QStringLiteral("Form14"), kTitle);
+    setWindowTitle(kTitle);
+    platform::ui::SetTwipsSize(this, 4335, 1575);
+    setFixedSize(size());
+
+    passwordLabel_ = new QLabel(QStringLiteral("Password :"), this);
+    platform::ui::NameWidget(passwordLabel_, QStringLiteral("Label1"), QStringLiteral("Password :"));
+    platform::ui::SetTwipsGeometry(passwordLabel_, 120, 180, 975, 255);
+
+    passwordBox_ = new QLineEdit(this);
+    platform::ui::NameWidget(passwordBox_, QStringLiteral("Text1"), QStringLiteral("Password"));
+    platform::ui::MaskInput(passwordBox_);
+    platform::ui::SetTwipsGeometry(passwordBox_, 1200, 120, 3015, 315);
+    passwordLabel_->setBuddy(passwordBox_);
+
+    modeButton_ = MakeButton(this, QStringLiteral("ModeButton"), QStringLiteral("Password Protected"),
+                             120, 600, 1935, 375);
+    saveButton_ = MakeButton(this, QStringLiteral("SaveButton"), QStringLiteral("Save and Exit"),
+                             2280, 600, 1935, 375);
+    cancelButton_ = MakeButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"),
+                               2280, 1080, 930, 375);
+    helpButton_ = MakeButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"),
+                             3285, 1080, 930, 375);
+
+    connect(modeButton_, &QPushButton::clicked, this, &PasswordProtectionWindow::SwitchMode);
+    connect(saveButton_, &QPushButton::clicked, this, &PasswordProtectionWindow::SaveAndExit);
+    connect(cancelButton_, &QPushButton::clicked, this, &PasswordProtectionWindow::Cancel);
+    connect(helpButton_, &QPushButton::clicked, this, &PasswordProtectionWindow::Help);
+
+    setMode(ProtectionMode::PasswordProtected);
+    passwordBox_->setFocus();
+}
+
+void PasswordProtectionWindow::setMode(ProtectionMode mode) {
+    mode_ = mode;
+    const bool protectedMode = mode == ProtectionMode::PasswordProtected;
+    const QString caption = protectedMode ? QStringLiteral("Password Protected") : QStringLiteral("No Password");
+    modeButton_->setText(caption);
+    modeButton_->setAccessibleName(caption);
+    // The box keeps its text while disabled.
+    passwordLabel_->setEnabled(protectedMode);
+    passwordBox_->setEnabled(protectedMode);
+}
+
+void PasswordProtectionWindow::setPassword(const QString& password) { passwordBox_->setText(password); }
+
+void PasswordProtectionWindow::closeEvent(QCloseEvent* event) {
+    if (finishing_)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void PasswordProtectionWindow::SwitchMode() {
+    setMode(mode_ == ProtectionMode::PasswordProtected ? ProtectionMode::NoPassword
+                                                       : ProtectionMode::PasswordProtected);
+}
+
+void PasswordProtectionWindow::SaveAndExit() {
+    const QString password = NormalizePassword(passwordBox_->text());
+    if (mode_ == ProtectionMode::PasswordProtected)
+        SavePassword(password);
+    else
+        RemovePassword();
+}
+
+void PasswordProtectionWindow::SavePassword(const QString& password) {
+    if (password.isEmpty()) {
+        app_.messageBoxes().show(QStringLiteral("No password name has been given"), kTitle, Buttons::Ok,
+                                 Icon::Exclamation, this);
+        return;
+    }
+    if (!StorePassword(app_, shortcutName_, password)) {
+        app_.messageBoxes().show(QStringLiteral("The password could not be saved"), kTitle, Buttons::Ok,
+                                 Icon::Exclamation, this);
+        return;
+    }
+    app_.setPropertiesLockState(LockState::Locked, QString());
+    Finish(QDialog::Accepted);
+}
+
+void PasswordProtectionWindow::RemovePassword() {
+    if (!RemovePasswordFile(app_, shortcutName_)) {
+        app_.messageBoxes().show(QStringLiteral("The password could not be removed"), kTitle, Buttons::Ok,
+                                 Icon::Exclamation, this);
+        return;
+    }
+    passwordBox_->clear();
+    app_.setPropertiesLockState(LockState::NoPassword, QString());
+    Finish(QDialog::Accepted);
+}
+
+void PasswordProtectionWindow::Cancel() { Finish(QDialog::Rejected); }
+
+void PasswordProtectionWindow::Help() {
+    app_.state().HelpPosition = QString::fromLatin1(kHelpPosition);
+    app_.showHelpViewer();
+}
+
+void PasswordProtectionWindow::Finish(int result) {
+    finishing_ = true;
+    done(result);
+}
+
+}  // namespace launcher

@@ -1,0 +1,157 @@
+// Dir-style directory queries and the listings of the file and folder list controls.
+
+#include "platform/dosfs/host.h"
+#include "platform/dosfs/wildcard.h"
+
+#include <algorithm>
+
+namespace platform::dosfs {
+
+namespace {
+
+// Directory order: alphabetical without regard to case; names that differ only in case
+// (possible on the host) in a fixed order.
+bool comesBefore(const DirEntry& a, const DirEntry& b) {
+    const int folded = a.name.compare(b.name, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a.name < b.name;
+}
+
+// Entries of a host folder with their attributes, in directory order.
+QList<DirEntry> folderEntries(AttributeStore store, const QString& hostFolder) {
+    QList<DirEntry> out;
+    const detail::FolderAttributes stored(store, hostFolder);
+    for (const detail::HostEntry& entry : detail::hostEntries(hostFolder))
+        out.append({entry.name, stored.of(entry.name) | (entry.folder ? unsigned(Directory) : 0u)});
+    std::sort(out.begin(), out.end(), comesBefore);
+    return out;
+}
+
+// The attribute filter of a Dir query: plain files always, the rest only when asked for.
+bool passesFilter(unsigned entry, unsigned asked) {
+    for (unsigned bit : {unsigned(Directory), unsigned(Hidden), unsigned(System)}) {
+        if ((entry & bit) && !(asked & bit))
+            return false;
+    }
+    return true;
+}
+
+bool isDriveOnly(const QString& path) {
+    const QChar letter = path.isEmpty() ? QChar() : path[0].toLower();
+    return path.size() == 2 && path[1] == QLatin1Char(':') && letter >= QLatin1Char('a') && letter <= QLatin1Char('z');
+}
+
+// Where the last component of a DOS path starts, less one: after the last backslash, or
+// after "x:" in a drive-relative path such as "c:*.vlm".
+qsizetype lastComponentCut(const QString& path) {
+    const qsizetype backslash = path.lastIndexOf(QLatin1Char('\\'));
+    if (backslash >= 0)
+        return backslash;
+    return path.size() >= 2 && path[1] == QLatin1Char(':') ? 1 : -1;
+}
+
+QStringList namesOf(const QList<DirEntry>& entries) {
+    QStringList out;
+    out.reserve(entries.size());
+    for (const DirEntry& entry : entries)
+        out.append(entry.name);
+    return out;
+}
+
+}  // namespace
+
+QList<DirEntry> DosFs::dirEntries(const QString& pathOrPattern, unsigned attributes) const {
+    QString given = pathOrPattern;
+    given.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    if (given.isEmpty())
+        return {};
+
+    // Split into the folder to look in and what to look for in it: "folder\" and "x:" list the
+    // folder, a last component with wildcards is a pattern, anything else names one entry.
+    QString folder;
+    QString pattern;
+    if (given.endsWith(QLatin1Char('\\')) || isDriveOnly(given)) {
+        folder = given;
+        pattern = QStringLiteral("*.*");
+    } else {
+        const qsizetype cut = lastComponentCut(given);
+        const QString last = given.mid(cut + 1);
+        if (hasWildcards(last)) {
+            folder = given.left(cut + 1);
+            pattern = last;
+        }
+    }
+
+    if (pattern.isEmpty()) {
+        const QString full = absolute(given);
+        if (detail::splitAbsolute(full).parts.isEmpty())
+            return {};  // a root has no name of its own
+        const QString host = toHost(full);
+        const auto bits = this->attributes(full);
+        if (!bits || !passesFilter(*bits, attributes))
+            return {};
+        return {{detail::hostName(host), *bits}};
+    }
+
+    if (hasWildcards(folder))
+        return {};  // wildcards only in the last component
+    const QString fullFolder = absolute(folder);
+    const QString hostFolder = toHost(fullFolder);
+    if (!detail::hostIsFolder(hostFolder))
+        return {};
+
+    QList<DirEntry> out;
+    if ((attributes & Directory) && !detail::splitAbsolute(fullFolder).parts.isEmpty()) {
+        for (const QString& self : {QStringLiteral("."), QStringLiteral("..")}) {
+            if (matchesDosPattern(self, pattern))
+                out.append({self, Directory});
+        }
+    }
+    for (const DirEntry& entry : folderEntries(store_, hostFolder)) {
+        if (passesFilter(entry.attributes, attributes) && matchesDosPattern(entry.name, pattern))
+            out.append(entry);
+    }
+    return out;
+}
+
+QStringList DosFs::dirNames(const QString& pathOrPattern, unsigned attributes) const {
+    return namesOf(dirEntries(pathOrPattern, attributes));
+}
+
+QStringList DosFs::fileList(const QString& folder, const QString& patterns, bool includeHidden) const {
+    const QString hostFolder = toHost(folder);
+    if (!detail::hostIsFolder(hostFolder))
+        return {};
+    const QStringList wanted = splitFilePatterns(patterns);
+    QStringList out;
+    for (const DirEntry& entry : folderEntries(store_, hostFolder)) {
+        if ((entry.attributes & (Directory | System)) || ((entry.attributes & Hidden) && !includeHidden))
+            continue;
+        if (std::any_of(wanted.begin(), wanted.end(), [&](const QString& p) { return matchesDosPattern(entry.name, p); }))
+            out.append(entry.name);
+    }
+    return out;
+}
+
+QStringList DosFs::subfolders(const QString& folder) const {
+    const QString hostFolder = toHost(folder);
+    if (!detail::hostIsFolder(hostFolder))
+        return {};
+    QStringList out;
+    for (const DirEntry& entry : folderEntries(store_, hostFolder)) {
+        if (entry.attributes & Directory)
+            out.append(entry.name);
+    }
+    return out;
+}
+
+// ---- DirQuery ---------------------------------------------------------------------------------
+
+QString DirQuery::first(const DosFs& fs, const QString& pathOrPattern, unsigned attributes) {
+    names_ = fs.dirNames(pathOrPattern, attributes);
+    at_ = 0;
+    return next();
+}
+
+QString DirQuery::next() { return at_ < names_.size() ? names_[at_++] : QString(); }
+
+}  // namespace platform::dosfs

@@ -1,0 +1,123 @@
+// The prefix folder and its drives: dosdevices/<letter>: symlinks to host folders.
+
+#include "platform/dosfs/host.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::dosfs {
+
+namespace {
+
+QChar driveLetter(QChar letter) {
+    const QChar lower = letter.toLower();
+    return lower >= QLatin1Char('a') && lower <= QLatin1Char('z') ? lower : QChar();
+}
+
+QString devicesFolder(const QString& prefix) { return prefix + QStringLiteral("/dosdevices"); }
+
+QString driveEntry(const QString& prefix, QChar letter) {
+    return devicesFolder(prefix) + QLatin1Char('/') + letter + QLatin1Char(':');
+}
+
+// The folder a drive entry names, as written (relative targets taken from dosdevices/).
+QString mappedFolder(const QString& prefix, QChar letter) {
+    const QChar drive = driveLetter(letter);
+    if (drive.isNull())
+        return {};
+    const QString entry = driveEntry(prefix, drive);
+    const QByteArray entryBytes = detail::hostBytes(entry);
+    struct stat st {};
+    if (::lstat(entryBytes.constData(), &st) != 0)
+        return {};
+    if (!S_ISLNK(st.st_mode))
+        return S_ISDIR(st.st_mode) ? entry : QString();
+    char target[PATH_MAX];
+    const ssize_t size = ::readlink(entryBytes.constData(), target, sizeof target);
+    if (size <= 0 || size == static_cast<ssize_t>(sizeof target))
+        return {};
+    const QString text = QFile::decodeName(QByteArray(target, size));
+    return QDir::cleanPath(QDir(devicesFolder(prefix)).absoluteFilePath(text));
+}
+
+bool makeLink(const QString& target, const QString& linkPath) {
+    return ::symlink(detail::hostBytes(target).constData(), detail::hostBytes(linkPath).constData()) == 0;
+}
+
+void createDefaultDrives(const QString& prefix) {
+    QDir dir;
+    if (!dir.mkpath(devicesFolder(prefix)))
+        return;
+    const QString driveC = prefix + QStringLiteral("/drive_c");
+    for (const char* folder : {"windows/system", "windows/start menu/programs/startup", "my documents"})
+        dir.mkpath(driveC + QLatin1Char('/') + QLatin1String(folder));
+    makeLink(QStringLiteral("../drive_c"), driveEntry(prefix, QLatin1Char('c')));
+    makeLink(QStringLiteral("/"), driveEntry(prefix, QLatin1Char('z')));
+}
+
+}  // namespace
+
+DosFs::DosFs(const QString& prefixFolder, AttributeStore store)
+    : prefix_(QDir::cleanPath(QDir(prefixFolder).absolutePath())), store_(store) {
+    if (!detail::hostEntryPresent(devicesFolder(prefix_)))
+        createDefaultDrives(prefix_);
+    if (store_ == AttributeStore::Automatic) {
+        store_ = detail::probeExtendedAttributes(prefix_) ? AttributeStore::ExtendedAttribute
+                                                          : AttributeStore::Sidecar;
+    }
+}
+
+QString DosFs::defaultPrefix() {
+    const QString own = qEnvironmentVariable("VELMO_PREFIX");
+    if (!own.isEmpty())
+        return own;
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    // A relative XDG_DATA_HOME is invalid and to be ignored.
+    if (!data.isEmpty() && QDir::isAbsolutePath(data))
+        return data + QStringLiteral("/velmo-strell");
+    return QDir::homePath() + QStringLiteral("/.local/share/velmo-strell");
+}
+
+QList<QChar> DosFs::drives() const {
+    QList<QChar> out;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        if (driveExists(QLatin1Char(c)))
+            out.append(QLatin1Char(c));
+    }
+    return out;
+}
+
+bool DosFs::driveExists(QChar letter) const {
+    const QChar drive = driveLetter(letter);
+    return !drive.isNull() && detail::hostEntryPresent(driveEntry(prefix_, drive));
+}
+
+bool DosFs::driveReady(QChar letter) const { return detail::hostIsFolder(mappedFolder(prefix_, letter)); }
+
+QString DosFs::driveHostFolder(QChar letter) const {
+    const QString mapped = mappedFolder(prefix_, letter);
+    if (mapped.isEmpty() || !detail::hostIsFolder(mapped))
+        return mapped;
+    return QFileInfo(mapped).canonicalFilePath();
+}
+
+bool DosFs::mapDrive(QChar letter, const QString& hostFolder) {
+    const QChar drive = driveLetter(letter);
+    if (drive.isNull() || hostFolder.isEmpty() || !QDir().mkpath(devicesFolder(prefix_)))
+        return false;
+    const QString entry = driveEntry(prefix_, drive);
+    struct stat st {};
+    if (::lstat(detail::hostBytes(entry).constData(), &st) == 0) {
+        // Only a link is ours to replace; a real folder there holds somebody's files.
+        if (S_ISDIR(st.st_mode) || ::unlink(detail::hostBytes(entry).constData()) != 0)
+            return false;
+    }
+    return makeLink(QDir::cleanPath(QDir(hostFolder).absolutePath()), entry);
+}
+
+}  // namespace platform::dosfs

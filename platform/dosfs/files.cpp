@@ -1,0 +1,228 @@
+// Reading, replacing, copying, renaming and removing files and folders.
+
+#include "platform/dosfs/host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::dosfs {
+
+namespace {
+
+std::optional<unsigned> hostMode(const QString& hostPath) {
+    struct stat st {};
+    if (::stat(detail::hostBytes(hostPath).constData(), &st) != 0)
+        return std::nullopt;
+    return static_cast<unsigned>(st.st_mode & 0777);
+}
+
+bool sameEntry(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    struct stat sa {}, sb {};
+    return ::lstat(detail::hostBytes(a).constData(), &sa) == 0 && ::lstat(detail::hostBytes(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// rename(2) that never replaces what is at the target.
+bool renameNoReplace(const QString& from, const QString& to) {
+    const QByteArray a = detail::hostBytes(from), b = detail::hostBytes(to);
+    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // The host file system cannot rename without replacing: check first.
+    return !detail::hostEntryPresent(to) && ::rename(a.constData(), b.constData()) == 0;
+}
+
+// Writes a new file beside the target with the bytes the writer gives, gives it the
+// attributes and renames it over the target.
+bool replaceFile(AttributeStore store, const QString& target, unsigned attributes, std::optional<unsigned> mode,
+                 const std::function<bool(detail::ReplacementFile&)>& writer) {
+    const unsigned bits = attributes & detail::kStoredBits;
+    detail::ReplacementFile file(detail::hostParent(target));
+    if (!file.isOpen() || !writer(file) || (mode && !file.setMode(*mode)))
+        return false;
+    bool inExtendedAttribute = false;
+    if (store != AttributeStore::Sidecar) {
+        const int error = detail::setExtendedAttribute(file.path(), bits);
+        if (error != 0 && !detail::isUnsupported(error))
+            return false;
+        inExtendedAttribute = error == 0;
+    }
+    if (!file.commit(target))
+        return false;
+    if (inExtendedAttribute) {
+        detail::forgetStored(target);
+        return true;
+    }
+    return detail::writeStored(AttributeStore::Sidecar, target, bits);
+}
+
+// Where a new or replaced file goes: empty when it cannot be written there.
+QString writableFileTarget(const DosFs& fs, const QString& dosPath) {
+    const QString full = fs.absolute(dosPath);
+    const detail::DosPath path = detail::splitAbsolute(full);
+    if (!fs.driveReady(path.drive) || path.parts.isEmpty())
+        return {};
+    QString target = fs.toHost(full);
+    if (target.isEmpty() || detail::hostIsFolder(target))
+        return {};
+    if (!detail::hostEntryPresent(target) && !isValidFileName(path.parts.last()))
+        return {};
+    // A link to a file: replace the file it names, not the link.
+    const QFileInfo info(target);
+    if (info.isSymLink() && detail::hostIsFile(target))
+        target = info.canonicalFilePath();
+    return detail::hostIsFolder(detail::hostParent(target)) ? target : QString();
+}
+
+}  // namespace
+
+std::optional<QByteArray> DosFs::readFile(const QString& dosPath) const {
+    const QString host = toHost(dosPath);
+    if (!detail::hostIsFile(host))
+        return std::nullopt;
+    QFile file(host);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+bool DosFs::writeFile(const QString& dosPath, const QByteArray& bytes, unsigned attributes) {
+    const QString target = writableFileTarget(*this, dosPath);
+    if (target.isEmpty())
+        return false;
+    return replaceFile(store_, target, attributes, hostMode(target),
+                       [&](detail::ReplacementFile& file) { return file.write(bytes.constData(), bytes.size()); });
+}
+
+bool DosFs::copyFile(const QString& from, const QString& to) {
+    const QString source = toHost(from);
+    const QString target = writableFileTarget(*this, to);
+    if (!detail::hostIsFile(source) || target.isEmpty())
+        return false;
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    const unsigned bits = detail::readStored(store_, source);
+    return replaceFile(store_, target, bits, hostMode(source), [&](detail::ReplacementFile& file) {
+        char chunk[64 * 1024];
+        while (true) {
+            const qint64 got = input.read(chunk, sizeof chunk);
+            if (got < 0)
+                return false;
+            if (got == 0)
+                return true;
+            if (!file.write(chunk, got))
+                return false;
+        }
+    });
+}
+
+bool DosFs::rename(const QString& from, const QString& to) {
+    const QString fullFrom = absolute(from), fullTo = absolute(to);
+    const detail::DosPath pathTo = detail::splitAbsolute(fullTo);
+    if (!driveReady(fullFrom[0]) || !driveReady(fullTo[0]) || detail::splitAbsolute(fullFrom).parts.isEmpty() ||
+        pathTo.parts.isEmpty() || !isValidFileName(pathTo.parts.last()))
+        return false;
+    const QString source = toHost(fullFrom);
+    if (!detail::hostIsFile(source) && !detail::hostIsFolder(source))
+        return false;
+    // The entry the new name stands for, in any case; only the source itself may be there
+    // (a rename that changes only the case of a name).
+    const QString existing = toHost(fullTo);
+    if (existing.isEmpty() || (detail::hostEntryPresent(existing) && !sameEntry(existing, source)))
+        return false;
+    const QString target = detail::hostJoin(detail::hostParent(existing), pathTo.parts.last());
+    if (target == source)
+        return true;
+    const bool keptBySidecar = detail::sidecarHolds(source);
+    const unsigned bits = keptBySidecar ? detail::readStored(AttributeStore::Sidecar, source) : 0u;
+    const bool moved = detail::hostEntryPresent(target)
+                           ? ::rename(detail::hostBytes(source).constData(), detail::hostBytes(target).constData()) == 0
+                           : renameNoReplace(source, target);
+    if (!moved)
+        return false;
+    detail::syncFolder(detail::hostParent(target));
+    if (!keptBySidecar) {
+        detail::forgetStored(target);  // nothing stale may stick to the new name
+        return true;
+    }
+    detail::forgetStored(source);
+    return detail::writeStored(store_, target, bits);
+}
+
+bool DosFs::removeFile(const QString& dosPath) {
+    const QString full = absolute(dosPath);
+    if (!driveReady(full[0]))
+        return false;
+    const QString host = toHost(full);
+    if (!detail::hostIsFile(host) || ::unlink(detail::hostBytes(host).constData()) != 0)
+        return false;
+    detail::forgetStored(host);
+    return true;
+}
+
+bool DosFs::makeFolder(const QString& dosPath) {
+    const QString full = absolute(dosPath);
+    const detail::DosPath path = detail::splitAbsolute(full);
+    if (!driveReady(path.drive) || path.parts.isEmpty() || !isValidFileName(path.parts.last()))
+        return false;
+    const QString host = toHost(full);
+    if (host.isEmpty() || detail::hostEntryPresent(host) || !detail::hostIsFolder(detail::hostParent(host)))
+        return false;
+    if (::mkdir(detail::hostBytes(host).constData(), 0777) != 0)
+        return false;
+    detail::forgetStored(host);  // nothing stale may stick to the new name
+    return true;
+}
+
+bool DosFs::removeFolder(const QString& dosPath) {
+    const QString full = absolute(dosPath);
+    const detail::DosPath path = detail::splitAbsolute(full);
+    if (!driveReady(path.drive) || path.parts.isEmpty())
+        return false;
+    const QString host = toHost(full);
+    if (!detail::hostIsFolder(host) || QFileInfo(host).isSymLink())
+        return false;
+    // Empty as DOS sees it: nothing on the host but the attribute sidecar.
+    const QStringList content =
+        QDir(host).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    if (!(content.isEmpty() || content == QStringList{detail::sidecarName()}))
+        return false;
+    const QString sidecar = detail::hostJoin(host, detail::sidecarName());
+    QByteArray kept;
+    if (!content.isEmpty()) {
+        QFile file(sidecar);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        kept = file.readAll();
+        file.close();
+        if (::unlink(detail::hostBytes(sidecar).constData()) != 0)
+            return false;
+    }
+    if (::rmdir(detail::hostBytes(host).constData()) != 0) {
+        if (!content.isEmpty()) {  // put back what the folder's entries carried
+            QFile file(sidecar);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(kept);
+        }
+        return false;
+    }
+    detail::forgetStored(host);
+    return true;
+}
+
+}  // namespace platform::dosfs

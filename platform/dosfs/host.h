@@ -1,0 +1,101 @@
+#pragma once
+// Private helpers of the DOS file system: host paths, the attribute store and the pieces of
+// a DOS path. Not part of the library's interface.
+
+#include "platform/dosfs/dosfs.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace platform::dosfs::detail {
+
+// ---- host file system ------------------------------------------------------------------------
+QByteArray hostBytes(const QString& hostPath);  // UTF-8, as the host stores names
+bool hostIsFolder(const QString& hostPath);     // follows symlinks
+bool hostIsFile(const QString& hostPath);       // a regular file, following symlinks
+bool hostEntryPresent(const QString& hostPath); // anything there, a dangling symlink too
+QString hostParent(const QString& hostPath);
+QString hostName(const QString& hostPath);
+QString hostJoin(const QString& folder, const QString& name);
+void syncFolder(const QString& hostFolder);      // makes a rename in it durable
+
+// Names in a host folder that DOS can see: not the attribute sidecar, not ".", "..", nothing
+// with a backslash (a DOS path could not name it). Files and folders only.
+struct HostEntry {
+    QString name;
+    bool folder;
+};
+QList<HostEntry> hostEntries(const QString& hostFolder);
+
+// ---- the pieces of a full DOS path ---------------------------------------------------------
+struct DosPath {
+    QChar drive;          // lower case
+    QStringList parts;    // below the root
+};
+DosPath splitAbsolute(const QString& absoluteDosPath);
+
+// ---- attributes ----------------------------------------------------------------------------
+// Name of the per-folder file that keeps attributes where the host has no extended ones.
+QString sidecarName();
+bool isReservedName(const QString& name);  // the sidecar's name, in any case
+
+// Whether files in this folder can carry user extended attributes.
+bool probeExtendedAttributes(const QString& hostFolder);
+
+constexpr unsigned kStoredBits = ReadOnly | Hidden | System | Archive;
+
+// The stored attribute bits of one entry (Normal when none are stored).
+unsigned readStored(AttributeStore store, const QString& hostPath);
+// Stores the bits (Normal removes what was stored).
+bool writeStored(AttributeStore store, const QString& hostPath, unsigned bits);
+// The entry is gone or moved: drops what a sidecar kept for it.
+void forgetStored(const QString& hostPath);
+// Whether a sidecar keeps something for this entry.
+bool sidecarHolds(const QString& hostPath);
+
+// Extended attribute only: 0 on success, else errno.
+bool isUnsupported(int error);  // the host file system keeps no user extended attributes
+int setExtendedAttribute(const QString& hostPath, unsigned bits);
+
+// Attributes of all entries of one folder, read once for a listing.
+class FolderAttributes {
+public:
+    FolderAttributes(AttributeStore store, const QString& hostFolder);
+    unsigned of(const QString& name) const;  // stored bits
+
+private:
+    AttributeStore store_;
+    QString folder_;
+    QHash<QByteArray, unsigned> sidecar_;
+};
+
+}  // namespace platform::dosfs::detail
+
+namespace platform::dosfs::detail {
+
+// A new file written beside its target and renamed over it when complete, so that readers
+// see the old bytes or the new ones, never a part. Removed again unless committed.
+class ReplacementFile {
+public:
+    explicit ReplacementFile(const QString& hostFolder);
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
+    QString path() const { return path_; }
+    bool write(const char* data, qsizetype size);
+    bool setMode(unsigned mode);  // host permission bits
+    // Flushes to disk and renames over the target (which may exist).
+    bool commit(const QString& targetHostPath);
+
+private:
+    void discard();
+    QString path_;
+    int fd_ = -1;
+    bool ok_ = true;
+};
+
+}  // namespace platform::dosfs::detail

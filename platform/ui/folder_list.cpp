@@ -1,0 +1,129 @@
+#include "platform/ui/folder_list.h"
+
+#include "platform/dosfs/dosfs.h"
+
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr int FullPathRole = Qt::UserRole;
+constexpr int LevelRole = Qt::UserRole + 1;
+constexpr int IndentPixels = 12;
+
+// Indents each entry by its depth below the root, so the path reads as a tree.
+class IndentedFolderDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem indented(option);
+        indented.rect.setLeft(option.rect.left() + IndentPixels * index.data(LevelRole).toInt());
+        QStyledItemDelegate::paint(painter, indented, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rwidth() += IndentPixels * index.data(LevelRole).toInt();
+        return size;
+    }
+};
+
+QString rootOf(const QString& fullPath) { return fullPath.left(3); }
+
+QStringList partsBelowRoot(const QString& fullPath) {
+    return fullPath.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+QString parentOf(const QString& fullPath) {
+    const qsizetype cut = fullPath.lastIndexOf(QLatin1Char('\\'));
+    return cut <= 2 ? rootOf(fullPath) : fullPath.left(cut);
+}
+
+}  // namespace
+
+FolderList::FolderList(const dosfs::DosFs& fs, QWidget* parent) : QListWidget(parent), fs_(fs) {
+    setItemDelegate(new IndentedFolderDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { openFolderAt(row(item)); });
+    path_ = fs_.absolute(fs_.currentFolder());
+    rebuild();
+}
+
+QChar FolderList::drive() const { return path_.isEmpty() ? QChar() : path_.at(0); }
+
+bool FolderList::setPath(const QString& dosPath) {
+    if (dosPath.isEmpty())
+        return false;
+    const QString full = fs_.absolute(dosPath);
+    if (full.size() < 3 || !fs_.isFolder(full))
+        return false;
+    const bool changed = full != path_;
+    path_ = full;
+    rebuild();
+    if (changed)
+        emit pathChanged(path_);
+    return true;
+}
+
+void FolderList::refresh() {
+    QString folder = path_;
+    while (!fs_.isFolder(folder) && folder.size() > 3)
+        folder = parentOf(folder);
+    // Even the root gone (a drive no longer ready): keep showing the path, now empty.
+    if (!fs_.isFolder(folder) || !setPath(folder))
+        rebuild();
+}
+
+QString FolderList::folderAt(int row) const {
+    const QListWidgetItem* entry = item(row);
+    return entry ? entry->data(FullPathRole).toString() : QString();
+}
+
+void FolderList::openFolderAt(int row) {
+    const QString folder = folderAt(row);
+    if (folder.isEmpty())
+        return;
+    if (!setPath(folder))
+        refresh();
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
+        openFolderAt(currentRow());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void FolderList::rebuild() {
+    clear();
+    if (path_.size() < 3)
+        return;
+    QString sofar = rootOf(path_);
+    addEntry(sofar, sofar, 0, true);
+    int level = 1;
+    for (const QString& part : partsBelowRoot(path_)) {
+        sofar = dosfs::joinPath(sofar, part);
+        addEntry(part, sofar, level++, true);
+    }
+    const int currentRowIndex = count() - 1;
+    // A folder that cannot be listed simply shows no subfolders.
+    for (const QString& name : fs_.subfolders(path_))
+        addEntry(name, dosfs::joinPath(path_, name), level, false);
+    setCurrentRow(currentRowIndex);
+}
+
+void FolderList::addEntry(const QString& text, const QString& fullPath, int level, bool open) {
+    auto* entry = new QListWidgetItem(
+        style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon), text, this);
+    entry->setData(FullPathRole, fullPath);
+    entry->setData(LevelRole, level);
+}
+
+}  // namespace platform::ui
