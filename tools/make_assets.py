@@ -39,8 +39,8 @@ def logo(size):
         dy = max(abs(v - 0.5) - 0.36, 0)
         if math.hypot(dx, dy) > 0.12:
             return (0, 0, 0, 0)
-        left = abs((u - 0.5) + (v - 0.18) * 0.42)
-        right = abs((u - 0.5) - (v - 0.18) * 0.42)
+        left = abs((u - 0.5) + (0.82 - v) * 0.42)
+        right = abs((u - 0.5) - (0.82 - v) * 0.42)
         on_v = 0.18 < v < 0.82 and min(left, right) < 0.075
         if on_v:
             return (255, 255, 255, 255)

@@ -3,6 +3,8 @@
 // folder list it drives to that drive's current folder; a drive that is not ready raises
 // "The selected drive is not ready" and the list returns to the folder list's drive.
 
+#include "platform/ui/folder_list.h"
+
 #include <QComboBox>
 #include <QPointer>
 
@@ -10,7 +12,6 @@ namespace platform::dosfs { class DosFs; }
 
 namespace platform::ui {
 
-class FolderList;
 class MessageBoxes;
 
 class DriveList : public QComboBox {

@@ -255,7 +255,7 @@ TEST_F(FilePickerTest, InDatabaseModeTheTypedPathIsSplitIntoFolderAndFileName) {
         {"a:\\dirname.vlm", "a:\\", "dirname.vlm"},
         {"c:\\old\\DIRNAME.VLM", "c:\\old", "DIRNAME.VLM"},
         {"dirname.vlm", "a:\\", "dirname.vlm"},      // a bare name: the folder on show
-        {"\\old\\dirname.vlm", "c:\\old", "dirname.vlm"},
+        {"\\dirname.vlm", "a:\\", "dirname.vlm"},      // rooted on the drive on show
         {"c:\\nowhere\\dirname.vlm", "", ""},         // no such folder: nothing chosen
         {"e:\\dirname.vlm", "", ""},                  // a drive that is not ready
         {"", "", ""},

@@ -103,6 +103,9 @@ TEST_F(FileShortcutStore, RenameProbe) {
         EXPECT_EQ(probeFolderContent(), QStringList()) << c.newName;
         EXPECT_TRUE(currentIsInstallDir()) << c.newName;
     }
+    // Without the old main file the name is still tested.
+    EXPECT_EQ(launcher::ProbeRenamedName(app(), "ghost", "writer"), Accepted);
+    EXPECT_EQ(probeFolderContent(), QStringList());
 }
 
 TEST_F(FileShortcutStore, ProbeRecreatesAMissingProbeFolder) {

@@ -1,0 +1,140 @@
+#include "platform/ui/drive_list.h"
+#include "platform/ui/folder_list.h"
+#include "tests/support/launcher_fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using platform::ui::Buttons;
+using platform::ui::DriveList;
+using platform::ui::FolderList;
+using platform::ui::Icon;
+
+template <typename T>
+T* Control(QDialog& dialog, const char* name) {
+    T* control = dialog.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(nullptr, control) << name;
+    return control;
+}
+
+void Click(QDialog& dialog, const char* button) {
+    QTest::mouseClick(Control<QPushButton>(dialog, button), Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+QListWidgetItem* Entry(FolderList* folders, const char* text) {
+    const auto found = folders->findItems(QString::fromLatin1(text), Qt::MatchExactly);
+    EXPECT_EQ(1, found.size()) << text;
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+void Highlight(FolderList* folders, const char* text) {
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(Entry(folders, text)).center());
+}
+
+// A double-click as the system delivers it: the first click, then the double-click.
+void Open(FolderList* folders, const char* text) {
+    const QPoint at = folders->visualItemRect(Entry(folders, text)).center();
+    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
+class FolderBrowserWindowTest : public testing_support::LauncherFixture {
+protected:
+    void SetUp() override {
+        PrepareInstallDir();
+        prefix_.makeFolders(QStringLiteral("c:\\velmos\\letters\\old"));
+        prefix_.makeFolders(QStringLiteral("c:\\velmos\\notes"));
+        StartLauncher();
+    }
+
+    // Opens the Documents Folder window with "edit docs", presses Browse there with the
+    // browser script registered, and gives the folder box's text afterwards; Cancel closes.
+    QString BrowseFromDocumentsFolder(testing_support::ScriptedModals::Script browser) {
+        modals_.on(QStringLiteral("Form17"), std::move(browser));
+        QString boxText;
+        modals_.on(QStringLiteral("Form10"), [&](QDialog& documents) {
+            Click(documents, "BrowseButton");
+            boxText = Control<QLineEdit>(documents, "FolderBox")->text();
+            Click(documents, "CancelButton");
+        });
+        TypeAndEnter(QStringLiteral("edit docs"));
+        EXPECT_EQ(1, modals_.timesOpened(QStringLiteral("Form17")));
+        return boxText;
+    }
+};
+
+TEST_F(FolderBrowserWindowTest, LooksAsDesignedAndStartsAtTheCurrentFolder) {
+    BrowseFromDocumentsFolder([](QDialog& browser) {
+        EXPECT_EQ(QStringLiteral("Browse"), browser.windowTitle());
+        EXPECT_EQ(QSize(218, 225), browser.size());  // 3270 by 3375 twips
+        EXPECT_EQ(browser.minimumSize(), browser.maximumSize());
+        EXPECT_FALSE(browser.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        EXPECT_FALSE(browser.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        const struct { const char* name; QRect twips; } controls[] = {
+            {"DriveList", {120, 120, 3015, 315}},
+            {"FolderList", {120, 600, 3015, 2055}},
+            {"SelectButton", {360, 2880, 975, 375}},
+            {"CancelButton", {1800, 2880, 855, 375}},
+        };
+        for (const auto& c : controls) {
+            auto* control = Control<QWidget>(browser, c.name);
+            if (!control)
+                continue;
+            const QRect t = c.twips;
+            EXPECT_EQ(QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15), control->geometry()) << c.name;
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << c.name;
+        }
+        EXPECT_EQ("c:\\velmos", Control<FolderList>(browser, "FolderList")->path().toStdString());
+        EXPECT_EQ(QChar('c'), Control<DriveList>(browser, "DriveList")->drive());
+        Click(browser, "CancelButton");
+    });
+}
+
+// Select takes the folder last opened; a folder only highlighted after it does not count.
+TEST_F(FolderBrowserWindowTest, SelectTakesTheFolderLastOpened) {
+    const QString chosen = BrowseFromDocumentsFolder([](QDialog& browser) {
+        auto* folders = Control<FolderList>(browser, "FolderList");
+        Open(folders, "letters");
+        EXPECT_EQ("c:\\velmos\\letters", folders->path().toStdString());
+        Highlight(folders, "old");
+        EXPECT_EQ(QStringLiteral("old"), folders->currentItem()->text());
+        Click(browser, "SelectButton");
+    });
+    EXPECT_EQ("c:\\velmos\\letters", chosen.toStdString());
+}
+
+TEST_F(FolderBrowserWindowTest, CancelLeavesTheBoxAsItWas) {
+    const QString chosen = BrowseFromDocumentsFolder([](QDialog& browser) {
+        Open(Control<FolderList>(browser, "FolderList"), "notes");
+        Click(browser, "CancelButton");
+    });
+    EXPECT_EQ("c:\\my documents", chosen.toStdString());
+}
+
+// Another drive moves the folder list to that drive's current folder; a drive that is not
+// ready is refused and the drive list returns to the folder list's drive.
+TEST_F(FolderBrowserWindowTest, ChoosingDrives) {
+    boxes_.expect(QStringLiteral("The selected drive is not ready"), QStringLiteral("Device unavailable"),
+                  Buttons::Ok, Icon::None);
+    const QString chosen = BrowseFromDocumentsFolder([](QDialog& browser) {
+        auto* drives = Control<DriveList>(browser, "DriveList");
+        auto* folders = Control<FolderList>(browser, "FolderList");
+        drives->setCurrentIndex(drives->findText(QStringLiteral("d:")));
+        EXPECT_EQ("d:\\", folders->path().toStdString());
+        drives->setCurrentIndex(drives->findText(QStringLiteral("e:")));
+        EXPECT_EQ(QChar('d'), drives->drive());
+        EXPECT_EQ(QStringLiteral("d:"), drives->currentText());
+        EXPECT_EQ("d:\\", folders->path().toStdString());
+        Click(browser, "SelectButton");
+    });
+    EXPECT_EQ("d:\\", chosen.toStdString());
+}
+
+}  // namespace
