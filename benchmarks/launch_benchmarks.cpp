@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -120,6 +121,8 @@ BenchLauncher& CrowdedInstallDir() {
             database += QStringLiteral("folder%1 c:\\some\\folder\\number%1\r\n").arg(i, 4, 10, QLatin1Char('0')).toLatin1();
         database += "zeta c:\\zeta\"\r\n";
         bench->fs.writeFile(QStringLiteral("c:\\velmos\\dirname.vlm"), database);
+        // The user types into an install directory that has not changed in the last moments.
+        QThread::sleep(3);
         return bench;
     }();
     return *crowded;

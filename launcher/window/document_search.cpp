@@ -6,7 +6,6 @@
 
 namespace launcher {
 
-using platform::dosfs::DosFs;
 using platform::dosfs::joinPath;
 
 namespace {
@@ -15,32 +14,29 @@ namespace {
 // one, and only folders without subfolders are examined.
 class DocumentWalk {
 public:
-    DocumentWalk(Application& app, const QString& name) : app_(app), fs_(app.fs()), name_(name) {}
+    DocumentWalk(Application& app, const QString& name) : state_(app.state()), name_(name) {}
 
-    void Visit(const QString& folder) {
-        app_.state().FolderWalker = folder;
-        const QStringList subfolders = fs_.subfolders(folder);
+    void Visit(const platform::dosfs::FolderView& folder) {
+        state_.FolderWalker = folder.path();
+        const QStringList subfolders = folder.subfolders();
         for (qsizetype i = subfolders.size() - 1; i >= 0; --i) {
             platform::ui::DoEvents();
-            Visit(joinPath(folder, subfolders.at(i)));
+            Visit(folder.subfolder(subfolders.at(i)));
         }
         if (subfolders.isEmpty())
             Examine(folder);
     }
 
 private:
-    void Examine(const QString& folder) {
-        const QString path = joinPath(folder, name_);
-        platform::dosfs::DirQuery query;
-        const QString first = query.first(fs_, path);
+    void Examine(const platform::dosfs::FolderView& folder) {
+        const QString first = folder.firstMatch(name_);
         if (first.isEmpty() || first.toLower() != name_)  // an empty folder holds no document
             return;
-        app_.state().FoundDocument = path;
-        app_.state().ResolvedFolder = folder;
+        state_.FoundDocument = joinPath(folder.path(), name_);
+        state_.ResolvedFolder = folder.path();
     }
 
-    Application& app_;
-    DosFs& fs_;
+    LauncherState& state_;
     const QString& name_;
 };
 
@@ -48,7 +44,7 @@ private:
 
 bool DocumentSearch(Application& app, const QString& name) {
     LauncherState& state = app.state();
-    DosFs& fs = app.fs();
+    platform::dosfs::DosFs& fs = app.fs();
     state.ResolvedTarget.clear();
     state.FolderWalker = state.DocsFolder;
     if (state.DocsFolder.isEmpty() || !fs.isFolder(state.DocsFolder))
@@ -64,7 +60,7 @@ bool DocumentSearch(Application& app, const QString& name) {
     }
 
     state.FoundDocument.clear();
-    DocumentWalk(app, name).Visit(state.DocsFolder);
+    DocumentWalk(app, name).Visit(fs.viewFolder(state.DocsFolder));
     if (state.FoundDocument.isEmpty())
         return false;
     state.ResolvedTarget = state.FoundDocument;

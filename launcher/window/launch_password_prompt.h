@@ -1,34 +1,18 @@
 #pragma once
-// The launch password prompt: asks for the password of the protected file shortcut being
-// launched from the command box (PendingShortcut), and opens its target when it is right.
+// The launch password prompt (Form15): asks for the password of the protected file shortcut
+// being launched from the command box (PendingShortcut), and opens its target when it is right.
 
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
+#include "launcher/passwords/password_prompt.h"
 
 namespace launcher {
 
-class Application;
-
-class LaunchPasswordPrompt : public QDialog {
+class LaunchPasswordPrompt : public PasswordPrompt {
     Q_OBJECT
 public:
     explicit LaunchPasswordPrompt(Application& app, QWidget* parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override {}  // Enter is the only way out
-
-private:
-    void Enter();
-    void OpenTarget();
-
-    Application& app_;
-    QLabel* label_ = nullptr;
-    QLineEdit* passwordBox_ = nullptr;
-    bool closing_ = false;
+    void OnCorrectPassword(const QString& password) override;
 };
 
 }  // namespace launcher

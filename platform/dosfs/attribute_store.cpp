@@ -115,7 +115,10 @@ bool isUnsupported(int error) { return error == ENOTSUP || error == EOPNOTSUPP; 
 
 QString sidecarName() { return QStringLiteral(".velmo-attributes"); }
 
-bool isReservedName(const QString& name) { return name.compare(sidecarName(), Qt::CaseInsensitive) == 0; }
+bool isReservedName(const QString& name) {
+    static const QString sidecar = sidecarName();
+    return name.size() == sidecar.size() && name.compare(sidecar, Qt::CaseInsensitive) == 0;
+}
 
 bool probeExtendedAttributes(const QString& hostFolder) {
     ReplacementFile probe(hostFolder);

@@ -4,24 +4,29 @@
 #include "platform/dosfs/wildcard.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::dosfs {
 
 namespace {
 
-// Directory order: alphabetical without regard to case; names that differ only in case
-// (possible on the host) in a fixed order.
 bool comesBefore(const DirEntry& a, const DirEntry& b) {
-    const int folded = a.name.compare(b.name, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a.name < b.name;
+    return detail::comesBeforeInDirectoryOrder(a.name, b.name);
 }
 
-// Entries of a host folder with their attributes, in directory order.
-QList<DirEntry> folderEntries(AttributeStore store, const QString& hostFolder) {
+// Entries of a host folder whose names pass the test, with their attributes, in directory
+// order. Attributes are read only for the entries the names let through.
+template <typename NameTest>
+QList<DirEntry> folderEntries(AttributeStore store, const QString& hostFolder, NameTest wanted) {
     QList<DirEntry> out;
-    const detail::FolderAttributes stored(store, hostFolder);
-    for (const detail::HostEntry& entry : detail::hostEntries(hostFolder))
-        out.append({entry.name, stored.of(entry.name) | (entry.folder ? unsigned(Directory) : 0u)});
+    std::optional<detail::FolderAttributes> stored;
+    for (const detail::HostEntry& entry : detail::hostEntries(hostFolder)) {
+        if (!wanted(entry))
+            continue;
+        if (!stored)
+            stored.emplace(store, hostFolder);
+        out.append({entry.name, stored->of(entry.name) | (entry.folder ? unsigned(Directory) : 0u)});
+    }
     std::sort(out.begin(), out.end(), comesBefore);
     return out;
 }
@@ -106,8 +111,12 @@ QList<DirEntry> DosFs::dirEntries(const QString& pathOrPattern, unsigned attribu
                 out.append({self, Directory});
         }
     }
-    for (const DirEntry& entry : folderEntries(store_, hostFolder)) {
-        if (passesFilter(entry.attributes, attributes) && matchesDosPattern(entry.name, pattern))
+    const bool foldersAsked = attributes & Directory;
+    const auto wanted = [&](const detail::HostEntry& entry) {
+        return (foldersAsked || !entry.folder) && matchesDosPattern(entry.name, pattern);
+    };
+    for (const DirEntry& entry : folderEntries(store_, hostFolder, wanted)) {
+        if (passesFilter(entry.attributes, attributes))
             out.append(entry);
     }
     return out;
@@ -123,26 +132,18 @@ QStringList DosFs::fileList(const QString& folder, const QString& patterns, bool
         return {};
     const QStringList wanted = splitFilePatterns(patterns);
     QStringList out;
-    for (const DirEntry& entry : folderEntries(store_, hostFolder)) {
-        if ((entry.attributes & (Directory | System)) || ((entry.attributes & Hidden) && !includeHidden))
-            continue;
-        if (std::any_of(wanted.begin(), wanted.end(), [&](const QString& p) { return matchesDosPattern(entry.name, p); }))
+    const auto matches = [&](const detail::HostEntry& entry) {
+        return !entry.folder &&
+               std::any_of(wanted.begin(), wanted.end(), [&](const QString& p) { return matchesDosPattern(entry.name, p); });
+    };
+    for (const DirEntry& entry : folderEntries(store_, hostFolder, matches)) {
+        if (!(entry.attributes & System) && (includeHidden || !(entry.attributes & Hidden)))
             out.append(entry.name);
     }
     return out;
 }
 
-QStringList DosFs::subfolders(const QString& folder) const {
-    const QString hostFolder = toHost(folder);
-    if (!detail::hostIsFolder(hostFolder))
-        return {};
-    QStringList out;
-    for (const DirEntry& entry : folderEntries(store_, hostFolder)) {
-        if (entry.attributes & Directory)
-            out.append(entry.name);
-    }
-    return out;
-}
+QStringList DosFs::subfolders(const QString& folder) const { return viewFolder(folder).subfolders(); }
 
 // ---- DirQuery ---------------------------------------------------------------------------------
 

@@ -39,6 +39,34 @@ struct DirEntry {
 
 class DosFs;
 
+// A folder listed once, for walks over a tree: its subfolders and the first entry a query
+// in it gives, without finding the folder's path again for each question.
+class FolderView {
+public:
+    FolderView() = default;
+
+    bool exists() const { return exists_; }
+    const QString& path() const { return dosPath_; }  // DOS path
+    QStringList subfolders() const;                    // alphabetical, hidden ones included
+    FolderView subfolder(const QString& name) const;   // name as subfolders() gives it
+    // The first name a Dir query for path\pattern gives, empty when none.
+    QString firstMatch(const QString& pattern, unsigned attributes = 0) const;
+
+private:
+    friend class DosFs;
+    void read();
+
+    struct Entry {
+        QString name;
+        bool folder;
+    };
+    const DosFs* fs_ = nullptr;
+    bool exists_ = false;
+    QString dosPath_;
+    QString hostPath_;
+    QList<Entry> entries_;
+};
+
 // A Dir-style query: first() runs it, next() gives the following name; both give an empty
 // name when nothing (more) matches.
 class DirQuery {
@@ -122,6 +150,8 @@ public:
     QStringList fileList(const QString& folder, const QString& patterns, bool includeHidden) const;
     // Subfolders of a folder (hidden ones included, "." and ".." never), alphabetical.
     QStringList subfolders(const QString& folder) const;
+    // The folder listed once; a view that does not exist when the folder is not there.
+    FolderView viewFolder(const QString& folder) const;
 
     // ---- files --------------------------------------------------------------------------
     std::optional<QByteArray> readFile(const QString& dosPath) const;
@@ -150,6 +180,7 @@ private:
     AttributeStore store_;
     QChar currentDrive_ = QLatin1Char('c');
     QHash<QChar, QString> currentFolders_;  // drive letter -> path below the root, "" for root
+    mutable QHash<QString, QString> canonicalDriveFolders_;  // mapped folder -> canonical folder
 };
 
 // ---- Windows-1252 text --------------------------------------------------------------------

@@ -103,7 +103,14 @@ QString DosFs::driveHostFolder(QChar letter) const {
     const QString mapped = mappedFolder(prefix_, letter);
     if (mapped.isEmpty() || !detail::hostIsFolder(mapped))
         return mapped;
-    return QFileInfo(mapped).canonicalFilePath();
+    // Resolving the whole path costs a system call per component; the answer for one link
+    // target stays the same while that target is there.
+    const auto known = canonicalDriveFolders_.constFind(mapped);
+    if (known != canonicalDriveFolders_.constEnd())
+        return *known;
+    const QString canonical = QFileInfo(mapped).canonicalFilePath();
+    canonicalDriveFolders_.insert(mapped, canonical);
+    return canonical;
 }
 
 bool DosFs::mapDrive(QChar letter, const QString& hostFolder) {

@@ -5,6 +5,10 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <ctime>
+#include <dirent.h>
+#include <mutex>
+#include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,21 +53,113 @@ void syncFolder(const QString& hostFolder) {
     }
 }
 
-QList<HostEntry> hostEntries(const QString& hostFolder) {
+namespace {
+
+// Reads a folder with readdir and the entry type, so that a listing costs no stat per entry
+// (only links and file systems that give no type are looked at).
+QList<HostEntry> readEntries(DIR* dir, bool* sawLinks) {
     QList<HostEntry> out;
-    const QDir dir(hostFolder);
-    const auto visible = [](const QString& name) {
-        return !isReservedName(name) && !name.contains(QLatin1Char('\\'));
-    };
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted)) {
-        if (visible(name))
-            out.append({name, true});
-    }
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        if (visible(name))
-            out.append({name, false});
+    const int folderFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* raw = entry->d_name;
+        if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
+            continue;
+        bool folder = entry->d_type == DT_DIR;
+        bool regular = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            *sawLinks = true;
+            struct stat st {};
+            if (::fstatat(folderFd, raw, &st, 0) != 0)
+                continue;  // a dangling link
+            folder = S_ISDIR(st.st_mode);
+            regular = S_ISREG(st.st_mode);
+        }
+        if (!folder && !regular)
+            continue;  // devices, sockets and pipes are no DOS files
+        const QString name = QFile::decodeName(raw);
+        if (!isReservedName(name) && !name.contains(QLatin1Char('\\')))
+            out.append({name, folder});
     }
     return out;
+}
+
+// Large folders (the install directory with many shortcuts) are read on every keystroke;
+// their listing is kept while the folder's identity and modification time stay the same.
+// A listing is only kept when the folder was last changed well before it was read, so that
+// a change within the same timestamp tick cannot go unnoticed.
+class ListingCache {
+public:
+    static constexpr qsizetype MinimumEntries = 512;
+    static constexpr int MaximumFolders = 16;
+
+    std::optional<QList<HostEntry>> find(const QString& folder, const struct stat& st) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = listings_.constFind(folder);
+        if (it == listings_.constEnd() || !sameVersion(*it, st))
+            return std::nullopt;
+        return it->entries;
+    }
+
+    void offer(const QString& folder, const struct stat& st, QList<HostEntry> entries) {
+        if (entries.size() < MinimumEntries || !changedLongAgo(st))
+            return;
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (listings_.size() >= MaximumFolders)
+            listings_.clear();
+        listings_.insert(folder, {st.st_dev, st.st_ino, st.st_mtim, std::move(entries)});
+    }
+
+private:
+    struct Listing {
+        dev_t device;
+        ino_t inode;
+        timespec modified;
+        QList<HostEntry> entries;
+    };
+
+    static bool sameVersion(const Listing& listing, const struct stat& st) {
+        return listing.device == st.st_dev && listing.inode == st.st_ino &&
+               listing.modified.tv_sec == st.st_mtim.tv_sec && listing.modified.tv_nsec == st.st_mtim.tv_nsec;
+    }
+
+    static bool changedLongAgo(const struct stat& st) {
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        return st.st_mtim.tv_sec + 2 < now.tv_sec;
+    }
+
+    std::mutex mutex_;
+    QHash<QString, Listing> listings_;
+};
+
+ListingCache& listingCache() {
+    static ListingCache cache;
+    return cache;
+}
+
+}  // namespace
+
+QList<HostEntry> hostEntries(const QString& hostFolder) {
+    const QByteArray folderBytes = hostBytes(hostFolder);
+    struct stat st {};
+    if (::stat(folderBytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {};
+    if (auto cached = listingCache().find(hostFolder, st))
+        return *cached;
+    DIR* dir = ::opendir(folderBytes.constData());
+    if (!dir)
+        return {};
+    bool sawLinks = false;
+    QList<HostEntry> entries = readEntries(dir, &sawLinks);
+    ::closedir(dir);
+    if (!sawLinks)
+        listingCache().offer(hostFolder, st, entries);
+    return entries;
+}
+
+bool comesBeforeInDirectoryOrder(const QString& a, const QString& b) {
+    const int folded = a.compare(b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : a < b;
 }
 
 DosPath splitAbsolute(const QString& absoluteDosPath) {

@@ -29,6 +29,10 @@ struct HostEntry {
 };
 QList<HostEntry> hostEntries(const QString& hostFolder);
 
+// Directory order: alphabetical without regard to case; names that differ only in case
+// (possible on the host) in a fixed order.
+bool comesBeforeInDirectoryOrder(const QString& a, const QString& b);
+
 // ---- the pieces of a full DOS path ---------------------------------------------------------
 struct DosPath {
     QChar drive;          // lower case

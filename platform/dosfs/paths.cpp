@@ -2,6 +2,8 @@
 
 #include "platform/dosfs/host.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,9 +18,16 @@ bool isDriveLetter(QChar c) {
 
 // The name of an entry of a host folder that a DOS name stands for: the exact name when it is
 // there, else the first (in host order) that differs only in case; empty when none.
-QString findEntry(const QString& hostFolder, const QString& name) {
-    if (detail::hostEntryPresent(detail::hostJoin(hostFolder, name)))
+QString findEntry(const QString& hostFolder, const QString& name, bool* isFolder) {
+    struct stat st {};
+    const QByteArray exact = detail::hostBytes(detail::hostJoin(hostFolder, name));
+    if (::stat(exact.constData(), &st) == 0) {
+        *isFolder = S_ISDIR(st.st_mode);
         return name;
+    }
+    *isFolder = false;
+    if (::lstat(exact.constData(), &st) == 0)
+        return name;  // a dangling link
     QString found;
     const QStringList names =
         QDir(hostFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -26,6 +35,8 @@ QString findEntry(const QString& hostFolder, const QString& name) {
         if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || candidate < found))
             found = candidate;
     }
+    if (!found.isEmpty())
+        *isFolder = detail::hostIsFolder(detail::hostJoin(hostFolder, found));
     return found;
 }
 
@@ -81,9 +92,10 @@ QString DosFs::toHost(const QString& dosPath) const {
     for (const QString& part : path.parts) {
         if (detail::isReservedName(part))
             return {};
-        const QString found = lookUp ? findEntry(host, part) : QString();
+        bool isFolder = false;
+        const QString found = lookUp ? findEntry(host, part, &isFolder) : QString();
         host = detail::hostJoin(host, found.isEmpty() ? part : found);
-        lookUp = !found.isEmpty() && detail::hostIsFolder(host);
+        lookUp = isFolder;
     }
     return host;
 }
