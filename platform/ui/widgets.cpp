@@ -1,6 +1,7 @@
 #include "platform/ui/widgets.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
@@ -19,6 +20,12 @@ void MaskInput(QLineEdit* box) {
 }
 
 void ApplyClassicStyle(QApplication& app) {
+    // The windows were laid out for the system font of that desktop; where it is missing, a
+    // font of about its width keeps every caption inside its control.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    app.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
     if (!style)
         return;
