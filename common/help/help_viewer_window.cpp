@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace help {
@@ -168,6 +169,10 @@ void HelpViewerWindow::SettleCaret(int caretPosition) {
 void HelpViewerWindow::ShowEnd() {
     textArea_->moveCursor(QTextCursor::End);
     SettleCaret(textArea_->textCursor().position());
+    // Following the caret may leave the last line partly below the view, depending on the
+    // font; the last screenful is the view scrolled all the way down.
+    QScrollBar* bar = textArea_->verticalScrollBar();
+    bar->setValue(bar->maximum());
 }
 
 void HelpViewerWindow::done(int result) {

@@ -50,6 +50,10 @@ int CommandBox::CharacterCode(const QKeyEvent& event) {
 }
 
 void CommandBox::keyPressEvent(QKeyEvent* event) {
+    if (!takingKeys_) {
+        event->accept();
+        return;
+    }
     if (onKeyDown)
         onKeyDown(SystemKeyCode(*event));
     const int character = CharacterCode(*event);
@@ -59,6 +63,10 @@ void CommandBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void CommandBox::keyReleaseEvent(QKeyEvent* event) {
+    if (!takingKeys_) {
+        event->accept();
+        return;
+    }
     QLineEdit::keyReleaseEvent(event);
     if (onKeyUp)
         onKeyUp(SystemKeyCode(*event));

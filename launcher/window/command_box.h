@@ -20,6 +20,10 @@ public:
     // Key released.
     std::function<void(int keyCode)> onKeyUp;
 
+    // While an entry is being carried out (a long document walk lets window events run), keys
+    // typed into the box are dropped rather than starting another entry inside this one.
+    void setTakingKeys(bool taking) { takingKeys_ = taking; }
+
     // The system's code of a key (65-90 letters, 48-57 main-keyboard digits, 38 Up, 40 Down,
     // 13 Enter, ...), 0 for keys that have none here.
     static int SystemKeyCode(const QKeyEvent& event);
@@ -29,6 +33,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool takingKeys_ = true;
 };
 
 }  // namespace launcher

@@ -54,8 +54,10 @@ void CommandInterpreter::Enter() {
     const QString entry = box_.text().toLower().trimmed();
     box_.setText(entry);
     app_.state().History.record(entry);
+    box_.setTakingKeys(false);
     if (!RunBuiltInCommand(entry))
         ResolveTarget(entry);
+    box_.setTakingKeys(true);
     box_.clear();
 }
 

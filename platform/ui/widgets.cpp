@@ -22,10 +22,12 @@ void MaskInput(QLineEdit* box) {
 void ApplyClassicStyle(QApplication& app) {
     // The windows were laid out for the system font of that desktop; where it is missing, a
     // font of about its width keeps every caption inside its control.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
-    app.setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                      QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    app.setFont(font);
     QStyle* style = QStyleFactory::create(QStringLiteral("Windows"));
     if (!style)
         return;

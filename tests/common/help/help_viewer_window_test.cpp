@@ -128,6 +128,7 @@ TEST_F(HelpViewerTest, OpensWithTheChapterHeadingAsTopLine) {
 
 TEST_F(HelpViewerTest, LastChapterOpensInTheLastScreenful) {
     Open(QString::number(HelpAnchor::DocumentsFolder));
+
     EXPECT_TRUE(endInView());
     EXPECT_EQ(caret(), caretFor(HelpAnchor::DocumentsFolder));
     EXPECT_EQ(caretLine(), QStringLiteral("7) Accessing your documents"));

@@ -2,7 +2,9 @@
 #include "launcher/window/command_box.h"
 #include "tests/support/launcher_fixture.h"
 
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -150,6 +152,20 @@ TEST_F(TargetResolutionTest, FirstLeafInAlphabeticalOrderWins) {
     TypeAndEnter(QStringLiteral("x.doc"));
     ASSERT_EQ(1, shell_.calls().size());
     EXPECT_EQ(QStringLiteral("c:\\my documents\\a\\x.doc"), shell_.calls().first().file);
+}
+
+TEST_F(TargetResolutionTest, KeysTypedDuringAWalkAreDropped) {
+    prefix_.makeFolders(QStringLiteral("c:\\my documents\\a\\b"));
+    prefix_.makeFolders(QStringLiteral("c:\\my documents\\c"));
+    Type(QStringLiteral("nothing.doc"));
+    // Keys waiting in the queue reach the box while the walk lets window events run.
+    for (Qt::Key key : {Qt::Key_X, Qt::Key_Return})
+        QCoreApplication::postEvent(&box(), new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier,
+                                                          key == Qt::Key_X ? QStringLiteral("x") : QStringLiteral("\r")));
+    ExpectNotAShortcut();
+    PressEnter();
+    EXPECT_EQ(QStringList{QStringLiteral("nothing.doc")}, state().History.entries());
+    EXPECT_EQ(QString(), box().text());
 }
 
 TEST_F(TargetResolutionTest, DocumentWinsOverAFileShortcutOfTheSameName) {
