@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/build.sh" "$top/build"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Velmo Strell is a desktop program and needs a graphical display." >&2
-  echo "Run this from a desktop session, or under a virtual display: xvfb-run -a $0" >&2
+  echo "Run this from a desktop session, or under a virtual display: xvfb-run -a bash $0" >&2
   exit 2
 fi
 prefix=${VELMO_PREFIX:-${XDG_DATA_HOME:-$HOME/.local/share}/velmo-strell}
