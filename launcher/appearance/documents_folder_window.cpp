@@ -8,6 +8,7 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -18,21 +19,9 @@
 
 namespace launcher {
 
+using platform::ui::AddButton;
 using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
-
-namespace {
-
-QPushButton* AddButton(QWidget* parent, const QString& caption, const QString& name, QRect twips) {
-    auto* button = new QPushButton(caption, parent);
-    NameWidget(button, name, caption);
-    SetTwipsGeometry(button, twips.x(), twips.y(), twips.width(), twips.height());
-    // No default button: Enter in the folder box does nothing.
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
 
 DocumentsFolderWindow::DocumentsFolderWindow(Application& app, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

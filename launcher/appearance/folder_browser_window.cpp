@@ -3,6 +3,7 @@
 #include "launcher/app/application.h"
 #include "platform/ui/drive_list.h"
 #include "platform/ui/folder_list.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -39,16 +40,12 @@ void FolderBrowserWindow::BuildControls() {
     NameWidget(folders_, QStringLiteral("FolderList"), QStringLiteral("Folders"));
     SetTwipsGeometry(folders_, 120, 600, 3015, 2055);
 
-    auto* select = new QPushButton(QStringLiteral("Select"), this);
-    NameWidget(select, QStringLiteral("SelectButton"), QStringLiteral("Select"));
-    SetTwipsGeometry(select, 360, 2880, 975, 375);
-    select->setAutoDefault(false);
+    QPushButton* select = platform::ui::AddButton(this, QStringLiteral("Select"), QStringLiteral("SelectButton"),
+                                                  {360, 2880, 975, 375});
     connect(select, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    NameWidget(cancel, QStringLiteral("CancelButton"), QStringLiteral("Cancel"));
-    SetTwipsGeometry(cancel, 1800, 2880, 855, 375);
-    cancel->setAutoDefault(false);
+    QPushButton* cancel = platform::ui::AddButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelButton"),
+                                                  {1800, 2880, 855, 375});
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -2,6 +2,7 @@
 
 #include "launcher/app/application.h"
 #include "launcher/passwords/password_store.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -21,15 +22,6 @@ namespace {
 const QString kTitle = QStringLiteral("Password Protection");
 constexpr auto kHelpPosition = "3469";
 
-QPushButton* MakeButton(QWidget* parent, const QString& systemName, const QString& caption,
-                        int left, int top, int width, int height) {
-    auto* button = new QPushButton(caption, parent);
-    platform::ui::NameWidget(button, systemName, caption);
-    platform::ui::SetTwipsGeometry(button, left, top, width, height);
-    // Enter in the box saves nothing by itself: only the buttons act.
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 
@@ -54,14 +46,10 @@ PasswordProtectionWindow::PasswordProtectionWindow(Application& app, const QStri
     platform::ui::SetTwipsGeometry(passwordBox_, 1200, 120, 3015, 315);
     passwordLabel_->setBuddy(passwordBox_);
 
-    modeButton_ = MakeButton(this, QStringLiteral("ModeButton"), QStringLiteral("Password Protected"),
-                             120, 600, 1935, 375);
-    saveButton_ = MakeButton(this, QStringLiteral("SaveButton"), QStringLiteral("Save and Exit"),
-                             2280, 600, 1935, 375);
-    cancelButton_ = MakeButton(this, QStringLiteral("CancelButton"), QStringLiteral("Cancel"),
-                               2280, 1080, 930, 375);
-    helpButton_ = MakeButton(this, QStringLiteral("HelpButton"), QStringLiteral("Help"),
-                             3285, 1080, 930, 375);
+    modeButton_ = platform::ui::AddButton(this, QStringLiteral("Password Protected"), QStringLiteral("ModeButton"), {120, 600, 1935, 375});
+    saveButton_ = platform::ui::AddButton(this, QStringLiteral("Save and Exit"), QStringLiteral("SaveButton"), {2280, 600, 1935, 375});
+    cancelButton_ = platform::ui::AddButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelButton"), {2280, 1080, 930, 375});
+    helpButton_ = platform::ui::AddButton(this, QStringLiteral("Help"), QStringLiteral("HelpButton"), {3285, 1080, 930, 375});
 
     connect(modeButton_, &QPushButton::clicked, this, &PasswordProtectionWindow::SwitchMode);
     connect(saveButton_, &QPushButton::clicked, this, &PasswordProtectionWindow::SaveAndExit);

@@ -6,6 +6,7 @@
 #include "platform/ui/drive_list.h"
 #include "platform/ui/file_list.h"
 #include "platform/ui/folder_list.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/modals.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -19,6 +20,7 @@
 
 namespace launcher {
 
+using platform::ui::AddButton;
 using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
@@ -28,13 +30,6 @@ const QString DesignCaption = QStringLiteral("Find * Database");
 // Drawn only when the launcher's pictures are loaded; otherwise the box stays empty.
 const QString LogoResource = QStringLiteral(":/assets/logo.png");
 
-QPushButton* AddButton(QWidget* parent, const QString& caption, const QString& name, QRect twips) {
-    auto* button = new QPushButton(caption, parent);
-    NameWidget(button, name, caption);
-    SetTwipsGeometry(button, twips.x(), twips.y(), twips.width(), twips.height());
-    button->setAutoDefault(false);
-    return button;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "launcher/window/fast_strell.h"
 #include "launcher/window/target_resolution.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -60,10 +61,8 @@ void LauncherWindow::BuildControls() {
     NameWidget(commandBox_, QStringLiteral("CommandBox"), QStringLiteral("Command box"));
     SetTwipsGeometry(commandBox_, 120, 120, 2055, 375);
 
-    optionsButton_ = new QPushButton(QStringLiteral("Options"), this);
-    NameWidget(optionsButton_, QStringLiteral("OptionsButton"), QStringLiteral("Options"));
-    optionsButton_->setAutoDefault(false);
-    SetTwipsGeometry(optionsButton_, 2280, 120, 855, 375);
+    optionsButton_ = platform::ui::AddButton(this, QStringLiteral("Options"), QStringLiteral("OptionsButton"),
+                                             {2280, 120, 855, 375});
 
     statusLine_ = new QLabel(QStringLiteral("Enter your shortcut or document to begin."), this);
     NameWidget(statusLine_, QStringLiteral("StatusLine"), QStringLiteral("Status line"));
