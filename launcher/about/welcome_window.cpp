@@ -20,11 +20,8 @@ WelcomeWindow::WelcomeWindow(Application& app, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       app_(app) {
-    NameWidget(this, QStringLiteral("Form18"), QStringLiteral("Welcome to Velmo Strell"));
-    setWindowTitle(QStringLiteral("Welcome to Velmo Strell"));
+    platform::ui::SetUpFixedWindow(this, QStringLiteral("Form18"), QStringLiteral("Welcome to Velmo Strell"), 4215, 2325);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
-    platform::ui::SetTwipsSize(this, 4215, 2325);
-    setFixedSize(size());
 
     auto* greeting = new QLabel(QStringLiteral("Welcome to Velmo Strell!"), this);
     NameWidget(greeting, QStringLiteral("GreetingLabel"), QStringLiteral("Greeting"));

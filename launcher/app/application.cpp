@@ -10,4 +10,9 @@ void EnterInstallDir(Application& app) {
     app.fs().changeFolder(state.InstallDir);
 }
 
+platform::ui::Answer ShowMessage(Application& app, const QString& text, const QString& title,
+                                 platform::ui::Buttons buttons, platform::ui::Icon icon) {
+    return app.messageBoxes().show(text, title, buttons, icon, app.launcherWindow());
+}
+
 }  // namespace launcher

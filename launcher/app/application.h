@@ -3,13 +3,14 @@
 // one part of the launcher opens on behalf of another. Windows talk through this state.
 
 #include "launcher/app/launcher_state.h"
+#include "platform/ui/message_boxes.h"
 #include "launcher/passwords/lock_state.h"
 
 class QWidget;
 
 namespace platform::dosfs { class DosFs; }
 namespace platform::shell { class Shell; }
-namespace platform::ui { class MessageBoxes; class Modals; }
+namespace platform::ui { class Modals; }
 
 namespace launcher {
 
@@ -65,5 +66,9 @@ public:
 // Makes ProgramDrive the current drive and InstallDir its current folder, as every file
 // operation does before it opens data files by bare name.
 void EnterInstallDir(Application& app);
+
+// A message box over the launcher window.
+platform::ui::Answer ShowMessage(Application& app, const QString& text, const QString& title,
+                                 platform::ui::Buttons buttons, platform::ui::Icon icon);
 
 }  // namespace launcher

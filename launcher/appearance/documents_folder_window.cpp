@@ -28,11 +28,8 @@ DocumentsFolderWindow::DocumentsFolderWindow(Application& app, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       app_(app) {
-    NameWidget(this, QStringLiteral("Form10"), QStringLiteral("Documents Folder"));
-    setWindowTitle(QStringLiteral("Documents Folder"));
+    platform::ui::SetUpFixedWindow(this, QStringLiteral("Form10"), QStringLiteral("Documents Folder"), 4665, 1560);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
-    platform::ui::SetTwipsSize(this, 4665, 1560);
-    setFixedSize(size());
     BuildControls();
 
     const QString& current = app_.state().DocsFolder;

@@ -20,11 +20,8 @@ FolderBrowserWindow::FolderBrowserWindow(Application& app, const QString& startF
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       app_(app) {
-    NameWidget(this, QStringLiteral("Form17"), QStringLiteral("Browse"));
-    setWindowTitle(QStringLiteral("Browse"));
+    platform::ui::SetUpFixedWindow(this, QStringLiteral("Form17"), QStringLiteral("Browse"), 3270, 3375);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
-    platform::ui::SetTwipsSize(this, 3270, 3375);
-    setFixedSize(size());
     BuildControls();
     folders_->setPath(startFolder);
     drives_->attach(*folders_);

@@ -24,10 +24,7 @@ PasswordPrompt::PasswordPrompt(Application& app, const QString& systemName, cons
       app_(app),
       incorrectTitle_(incorrectTitle),
       shortcutName_(shortcutName) {
-    platform::ui::NameWidget(this, systemName, caption);
-    setWindowTitle(caption);
-    platform::ui::SetTwipsSize(this, 2970, 1005);
-    setFixedSize(size());
+    platform::ui::SetUpFixedWindow(this, systemName, caption, 2970, 1005);
 
     label_ = new QLabel(QStringLiteral("Enter password for ") + shortcutName_, this);
     platform::ui::NameWidget(label_, QStringLiteral("Label1"), QStringLiteral("Enter password"));

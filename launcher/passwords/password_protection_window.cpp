@@ -31,10 +31,7 @@ PasswordProtectionWindow::PasswordProtectionWindow(Application& app, const QStri
                           Qt::MSWindowsFixedSizeDialogHint),
       app_(app),
       shortcutName_(shortcutName) {
-    platform::ui::NameWidget(this, QStringLiteral("Form14"), kTitle);
-    setWindowTitle(kTitle);
-    platform::ui::SetTwipsSize(this, 4335, 1575);
-    setFixedSize(size());
+    platform::ui::SetUpFixedWindow(this, QStringLiteral("Form14"), kTitle, 4335, 1575);
 
     passwordLabel_ = new QLabel(QStringLiteral("Password :"), this);
     platform::ui::NameWidget(passwordLabel_, QStringLiteral("Label1"), QStringLiteral("Password :"));

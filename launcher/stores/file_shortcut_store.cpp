@@ -25,12 +25,8 @@ const QString CommandNamesTitle = QStringLiteral("Command names");
 const QString ShortcutNamesTitle = QStringLiteral("Shortcut names");
 const QString SubfolderMessage = QStringLiteral("Shortcut name has the same name as a Velmo Strell subfolder");
 
-Answer show(Application& app, const QString& text, const QString& title, Buttons buttons, Icon icon) {
-    return app.messageBoxes().show(text, title, buttons, icon, app.launcherWindow());
-}
-
 void refuse(Application& app, const QString& text, const QString& title) {
-    show(app, text, title, Buttons::Ok, Icon::Critical);
+    ShowMessage(app, text, title, Buttons::Ok, Icon::Critical);
 }
 
 QString normalised(const QString& name) { return name.trimmed().toLower(); }
@@ -107,7 +103,7 @@ void endProbe(Application& app, const QString& probeFile) {
 NameVerdict newNameVerdict(Application& app, const QString& name) {
     const NameInInstallDir existing = lookAt(app, name);
     if (existing.file &&
-        show(app, QStringLiteral("This shortcut name already exists, do you want to overwrite it?"),
+        ShowMessage(app, QStringLiteral("This shortcut name already exists, do you want to overwrite it?"),
              ShortcutNamesTitle, Buttons::YesNo, Icon::None) != Answer::Yes)
         return NameVerdict::Refused;
     if (existing.folder || (existing.file && !existing.hidden)) {
@@ -153,7 +149,7 @@ QString ProbeFolderMessage(Application& app) {
 }
 
 void ShowFileShortcutNotSaved(Application& app) {
-    show(app, FileShortcutNotSavedMessage, StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
+    ShowMessage(app, FileShortcutNotSavedMessage, StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
 }
 
 QString ProbeFolder(Application& app) { return joinPath(app.state().InstallDir, QStringLiteral("vmx")); }
@@ -248,7 +244,7 @@ SaveResult SaveFileShortcut(Application& app, const QString& name, const QString
         saved = removeClearing(fs, ShortcutPasswordFile(app, n)) && saved;
     if (!saved)
         return SaveResult::NotSaved;
-    show(app, QStringLiteral("File shortcut has been saved"), QStringLiteral("Shortcut Saved"), Buttons::Ok, Icon::None);
+    ShowMessage(app, QStringLiteral("File shortcut has been saved"), QStringLiteral("Shortcut Saved"), Buttons::Ok, Icon::None);
     return SaveResult::Saved;
 }
 

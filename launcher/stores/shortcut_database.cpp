@@ -18,12 +18,8 @@ namespace {
 const QString MissingTitle = QStringLiteral("Database Missing");
 const QString DatabasePickerMode = QStringLiteral("Form1");
 
-Answer show(Application& app, const QString& text, const QString& title, Buttons buttons, Icon icon) {
-    return app.messageBoxes().show(text, title, buttons, icon, app.launcherWindow());
-}
-
 void showFailure(Application& app, ShortcutKind kind) {
-    show(app, DatabaseFailureMessage(kind), MissingTitle, Buttons::Ok, Icon::None);
+    ShowMessage(app, DatabaseFailureMessage(kind), MissingTitle, Buttons::Ok, Icon::None);
 }
 
 // The text of a database about to be changed, or nothing when the file is there but cannot
@@ -36,7 +32,7 @@ std::optional<DatabaseText> readForChange(Application& app, ShortcutKind kind) {
     const auto bytes = app.fs().readFile(path);
     if (bytes && IsDatabaseLayout(*bytes))
         return DatabaseTextOf(*bytes);
-    show(app, DatabaseUnreadableMessage(kind), StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
+    ShowMessage(app, DatabaseUnreadableMessage(kind), StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
     return std::nullopt;
 }
 
@@ -59,7 +55,7 @@ std::optional<QString> ShortcutTextProblem(const QString& text) {
 bool CheckShortcutText(Application& app, const QString& text) {
     const auto problem = ShortcutTextProblem(text);
     if (problem)
-        show(app, *problem, StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
+        ShowMessage(app, *problem, StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
     return !problem;
 }
 
@@ -75,7 +71,7 @@ QString DatabaseNotSavedMessage(ShortcutKind kind) {
 }
 
 void ShowDatabaseNotSaved(Application& app, ShortcutKind kind) {
-    show(app, DatabaseNotSavedMessage(kind), StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
+    ShowMessage(app, DatabaseNotSavedMessage(kind), StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
 }
 
 QString DatabasePath(Application& app, ShortcutKind kind) {
@@ -89,7 +85,7 @@ DatabaseAvailability EnsureDatabase(Application& app, ShortcutKind kind) {
 
     const QString question = MissingDatabaseQuestionStart(kind) + app.state().InstallDir.toUpper() +
                              QStringLiteral(". Do you want to find it yourself?");
-    if (show(app, question, MissingTitle, Buttons::YesNo, Icon::None) != Answer::Yes) {
+    if (ShowMessage(app, question, MissingTitle, Buttons::YesNo, Icon::None) != Answer::Yes) {
         showFailure(app, kind);
         return DatabaseAvailability::Unavailable;
     }
@@ -138,7 +134,7 @@ NameCheck NameTakenCheck(Application& app, ShortcutKind kind, DatabaseText& text
     const auto found = FindShortcutRecord(kind, text, newName);
     if (!found || (oldName && *oldName == newName))
         return NameCheck::Free;
-    if (show(app, OverwriteQuestion(kind), OverwriteQuestionTitle(kind), Buttons::YesNo, Icon::None) != Answer::Yes)
+    if (ShowMessage(app, OverwriteQuestion(kind), OverwriteQuestionTitle(kind), Buttons::YesNo, Icon::None) != Answer::Yes)
         return NameCheck::Declined;
     text = RemoveRecord(text, *found);
     return NameCheck::Overwrite;

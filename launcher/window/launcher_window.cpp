@@ -31,11 +31,8 @@ LauncherWindow::LauncherWindow(Application& app)
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       app_(app) {
     initLauncherAssets();
-    NameWidget(this, QStringLiteral("Form1"), QStringLiteral("Velmo Strell"));
-    setWindowTitle(QStringLiteral("Velmo Strell"));
+    platform::ui::SetUpFixedWindow(this, QStringLiteral("Form1"), QStringLiteral("Velmo Strell"), 3375, 975);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
-    platform::ui::SetTwipsSize(this, 3375, 975);
-    setFixedSize(size());
     BuildControls();
     platform::ui::MoveTwips(this, DesignedLeft, DesignedTop);
 

@@ -30,7 +30,7 @@ QString FirstQueryName(platform::dosfs::DosFs& fs, const QString& path) {
 }  // namespace
 
 void TargetResolution::ShowFailure(const QString& text) {
-    app_.messageBoxes().show(text, Title, Buttons::Ok, Icon::Exclamation, app_.launcherWindow());
+    ShowMessage(app_, text, Title, Buttons::Ok, Icon::Exclamation);
 }
 
 void TargetResolution::StartFileManager(const QString& folder) {

@@ -1,5 +1,7 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/ui/twips.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QLineEdit>
@@ -12,6 +14,14 @@ namespace platform::ui {
 void NameWidget(QWidget* widget, const QString& systemName, const QString& accessibleName) {
     widget->setObjectName(systemName);
     widget->setAccessibleName(accessibleName);
+}
+
+void SetUpFixedWindow(QWidget* window, const QString& systemName, const QString& caption, int widthTwips,
+                      int heightTwips) {
+    NameWidget(window, systemName, caption);
+    window->setWindowTitle(caption);
+    SetTwipsSize(window, widthTwips, heightTwips);
+    window->setFixedSize(window->size());
 }
 
 void MaskInput(QLineEdit* box) {
