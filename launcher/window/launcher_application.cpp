@@ -44,22 +44,24 @@ void LauncherApplication::showAboutWindow() {
     modals().run(about);
 }
 
-// Windows that arrive with later work open nothing yet.
 void LauncherApplication::showHelpViewer() {
     help::HelpViewerWindow viewer(state_.HelpPosition, help::LauncherViewerPosition,
                                   [this] { showAboutWindow(); }, window_.get());
     modals().run(viewer);
 }
+
+// Windows that arrive with later work open nothing yet.
 void LauncherApplication::showNewFileShortcutWindow() {}
 void LauncherApplication::showDisplayProperties() {}
 void LauncherApplication::showNewFolderShortcutWindow() {}
 void LauncherApplication::showNewWebShortcutWindow() {}
 void LauncherApplication::showOptionsWindow() {}
+void LauncherApplication::reloadShortcutLists() {}
+void LauncherApplication::refreshFileShortcutList() {}
+
 // The database mode delivers into the launcher state; the requesters with a field of their
 // own call RunFilePicker and take its result.
 void LauncherApplication::showFilePicker(const QString& caption) { RunFilePicker(*this, caption); }
-void LauncherApplication::reloadShortcutLists() {}
-void LauncherApplication::refreshFileShortcutList() {}
 
 // The properties and Options windows, which own the name and the lock, arrive later.
 QString LauncherApplication::passwordShortcutName() { return QString(); }
