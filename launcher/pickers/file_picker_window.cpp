@@ -146,7 +146,8 @@ void FilePickerWindow::Open() {
 
 std::optional<QString> RunFilePicker(Application& app, const QString& caption) {
     FilePickerWindow window(app, app.launcherWindow());
-    window.setWindowTitle(caption);
+    if (!caption.isNull())
+        window.setWindowTitle(caption);
     app.modals().run(window);
     return window.deliveredPath();
 }

@@ -176,6 +176,15 @@ TEST_F(FilePickerTest, OpensAtTheCurrentFolderWithTheRequestersCaption) {
     EXPECT_EQ(modals_.timesOpened(QStringLiteral("Form16")), 1);
 }
 
+TEST_F(FilePickerTest, WithoutACaptionItKeepsItsDesignedOne) {
+    state().PickerMode() = QStringLiteral("Form4");
+    InPicker([](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find * Database"));
+        Press(dialog, "Command2");
+    });
+    RunFilePicker(*app_, QString());
+}
+
 TEST_F(FilePickerTest, DoubleClickingAFileFillsThePathAndOpenDeliversItsParts) {
     struct Case {
         const char* name;
