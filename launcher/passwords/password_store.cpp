@@ -136,9 +136,11 @@ bool CheckPassword(const DosFs& fs, const QString& installDir, const QString& ty
     const std::optional<QByteArray> bytes = fs.readFile(path);
     if (!bytes)
         return false;
+    // A file that holds an empty line guards with the empty password, as the earlier versions
+    // wrote it.
     const std::optional<QString> field = onevalue::ReadField(*bytes);
     if (!field || field->isEmpty())
-        return false;
+        return password.isEmpty();
     if (field->startsWith(QLatin1String(kHashPrefix)))
         return VerifyHash(password, field->toLatin1());
     return ScramblePassword(*field) == password;

@@ -33,8 +33,8 @@ bool StorePassword(platform::dosfs::DosFs& fs, const QString& installDir,
 bool StorePassword(Application& app, const QString& shortcutName, const QString& clearPassword);
 
 // Whether the typed text (normalised) is the password of <installDir>\<name>.pas. A missing
-// file means no password: only empty text is correct. A file that exists but cannot be read,
-// or holds no field, matches nothing at all.
+// file, or one that holds an empty line, means the empty password: only empty text is correct.
+// A file that exists but cannot be read matches nothing at all.
 bool CheckPassword(const platform::dosfs::DosFs& fs, const QString& installDir,
                    const QString& typed, const QString& shortcutName);
 // The same in the application's install directory (made current first).

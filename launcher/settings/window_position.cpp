@@ -37,11 +37,11 @@ SavedPosition LoadWindowPosition(DosFs& fs, const QString& installDir) {
     const QString left = joinPath(installDir, LeftFile);
     const auto read = readBoth(fs, top, left);
     const bool complete = read && read->Top && read->Left;
-    if (read) {
+    if (complete) {
         fs.setAttributes(top, platform::dosfs::Hidden);
         fs.setAttributes(left, platform::dosfs::Hidden);
-    }
-    if (!complete) {
+    } else {
+        // Reading stopped at the failure; the files are left as they are but for the missing ones.
         createDefault(fs, top, DefaultSavedTop);
         createDefault(fs, left, DefaultSavedLeft);
     }

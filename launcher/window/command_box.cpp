@@ -68,7 +68,8 @@ void CommandBox::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyReleaseEvent(event);
-    if (onKeyUp)
+    // A held key repeats its press; it is released once, when it is let go.
+    if (onKeyUp && !event->isAutoRepeat())
         onKeyUp(SystemKeyCode(*event));
 }
 

@@ -44,23 +44,28 @@ private:
 
 bool DocumentSearch(Application& app, const QString& name) {
     LauncherState& state = app.state();
-    platform::dosfs::DosFs& fs = app.fs();
     state.ResolvedTarget.clear();
     state.FolderWalker = state.DocsFolder;
-    if (state.DocsFolder.isEmpty() || !fs.isFolder(state.DocsFolder))
+    if (state.DocsFolder.isEmpty())
         return false;
+    // The walker holds the folder as a full path, so the document is found where it lies
+    // whatever the current folder is when it is opened.
+    const platform::dosfs::FolderView docs = app.fs().viewFolder(state.DocsFolder);
+    if (!docs.exists())
+        return false;
+    state.FolderWalker = docs.path();
 
-    const QString base = joinPath(state.DocsFolder, QString());
-    for (const QString& found : fs.dirNames(base + name)) {
+    const QString base = joinPath(docs.path(), QString());
+    for (const QString& found : app.fs().dirNames(base + name)) {
         if (found.toLower() == name) {
             state.ResolvedTarget = base + name;
-            state.ResolvedFolder = state.DocsFolder;
+            state.ResolvedFolder = docs.path();
             return true;
         }
     }
 
     state.FoundDocument.clear();
-    DocumentWalk(app, name).Visit(fs.viewFolder(state.DocsFolder));
+    DocumentWalk(app, name).Visit(docs);
     if (state.FoundDocument.isEmpty())
         return false;
     state.ResolvedTarget = state.FoundDocument;

@@ -58,7 +58,8 @@ bool SchedulesPrediction(int keyCode) {
 }
 
 void RunPrediction(Application& app, CommandBox& box) {
-    if (box.cursorPosition() != box.text().size() || box.hasSelectedText())
+    // An empty box: the entry was carried out before the step came to run.
+    if (box.text().isEmpty() || box.cursorPosition() != box.text().size() || box.hasSelectedText())
         return;
     const QString lowered = box.text().toLower();
     if (lowered != box.text())

@@ -132,20 +132,26 @@ TEST_F(PasswordStoreTest, MissingFileMeansNoPassword) {
     EXPECT_FALSE(Check(QStringLiteral("abc")));
 }
 
-TEST_F(PasswordStoreTest, PasswordFileThatCannotBeReadMatchesNothing) {
+TEST_F(PasswordStoreTest, PasswordFileWithAnEmptyLineTakesTheEmptyPassword) {
     struct Case { const char* what; QByteArray bytes; };
-    const Case unreadable[] = {
+    const Case empty[] = {
         {"empty file", QByteArray("")},
         {"empty line", QByteArray("\r\n")},
         {"blanks only", QByteArray("   \r\n")},
         {"empty first field", QByteArray(",abc\r\n")},
-        {"damaged hash", QByteArray("$y$j9T$nonsense\r\n")},
     };
-    for (const Case& c : unreadable) {
+    for (const Case& c : empty) {
         prefix_.put(kPasFile, c.bytes, Hidden);
-        EXPECT_FALSE(Check(QString())) << c.what;
+        EXPECT_TRUE(Check(QString())) << c.what;
+        EXPECT_TRUE(Check(QStringLiteral("   "))) << c.what;
         EXPECT_FALSE(Check(QStringLiteral("abc"))) << c.what;
     }
+}
+
+TEST_F(PasswordStoreTest, PasswordFileThatCannotBeReadMatchesNothing) {
+    prefix_.put(kPasFile, "$y$j9T$nonsense\r\n", Hidden);  // a damaged hash
+    EXPECT_FALSE(Check(QString()));
+    EXPECT_FALSE(Check(QStringLiteral("abc")));
 
     fs().setAttributes(kPasFile, 0);
     ASSERT_TRUE(fs().removeFile(kPasFile));

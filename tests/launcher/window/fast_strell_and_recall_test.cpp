@@ -2,6 +2,7 @@
 #include "tests/support/launcher_fixture.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 namespace {
@@ -93,6 +94,15 @@ TEST_F(FastStrellTest, OnlyLettersAndMainKeyboardDigitsPredict) {
     ExpectShown("7zip", "zip");
 }
 
+TEST_F(FastStrellTest, AStepLeftOverFromBeforeEnterCompletesNothing) {
+    StartLauncher();
+    ExpectNotAShortcut();
+    QTest::keyClick(&box(), Qt::Key_X);      // schedules a prediction ...
+    QTest::keyClick(&box(), Qt::Key_Return);  // ... that runs only after the entry
+    QApplication::processEvents();
+    ExpectShown("", "");
+}
+
 TEST_F(FastStrellTest, EnterAcceptsTheCompletion) {
     prefix_.makeFolders(QStringLiteral("c:\\office"));
     StartLauncher();
@@ -133,6 +143,16 @@ TEST_F(HistoryRecallTest, AnEditedTextIsFirstReplacedByTheCurrentEntry) {
     Type(QStringLiteral("zz"));
     PressKey(Qt::Key_Up);
     EXPECT_EQ(QStringLiteral("b"), box().text());
+}
+
+TEST_F(HistoryRecallTest, AHeldKeyMovesOnlyWhenReleased) {
+    ExpectNotAShortcut(3);
+    for (const char* entry : {"a", "b", "c"})
+        TypeAndEnter(QString::fromLatin1(entry));
+    PressKey(Qt::Key_Up);
+    QKeyEvent repeat(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&box(), &repeat);
+    EXPECT_EQ(QStringLiteral("c"), box().text());
 }
 
 TEST_F(HistoryRecallTest, EmptyHistoryEmptiesTheBox) {

@@ -138,6 +138,18 @@ TEST_F(TargetResolutionTest, DocumentsAreFoundInTheFolderAndInFoldersWithoutSubf
               shell_.calls());
 }
 
+TEST_F(TargetResolutionTest, RelativeDocumentsFolderIsTakenFromTheInstallDir) {
+    state().DocsFolder = QStringLiteral("docs");
+    prefix_.put(QStringLiteral("c:\\velmos\\docs\\x.doc"), "x");
+    prefix_.put(QStringLiteral("c:\\velmos\\docs\\a\\y.doc"), "y");
+    TypeAndEnter(QStringLiteral("x.doc"));
+    TypeAndEnter(QStringLiteral("y.doc"));
+    EXPECT_EQ((QList<ShellCall>{
+                  Open(QStringLiteral("c:\\velmos\\docs\\x.doc"), QStringLiteral("c:\\velmos\\docs")),
+                  Open(QStringLiteral("c:\\velmos\\docs\\a\\y.doc"), QStringLiteral("c:\\velmos\\docs\\a"))}),
+              shell_.calls());
+}
+
 TEST_F(TargetResolutionTest, DocumentOnlyInAFolderWithSubfoldersIsNotFound) {
     prefix_.put(QStringLiteral("c:\\my documents\\a\\only.doc"), "o");
     prefix_.makeFolders(QStringLiteral("c:\\my documents\\a\\sub"));
