@@ -55,9 +55,7 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QString& name, cons
 }  // namespace
 
 AboutWindow::AboutWindow(Application& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, platform::ui::FixedDialogFlags),
       app_(app) {
     NameWidget(this, QStringLiteral("Form11"), QStringLiteral("About Velmo Strell"));
     setWindowTitle(QStringLiteral("About Velmo Strell"));

@@ -16,9 +16,7 @@ using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
 WelcomeWindow::WelcomeWindow(Application& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, platform::ui::FixedDialogFlags),
       app_(app) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form18"), QStringLiteral("Welcome to Velmo Strell"), 4215, 2325);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));

@@ -24,9 +24,7 @@ using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
 DocumentsFolderWindow::DocumentsFolderWindow(Application& app, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, platform::ui::FixedDialogFlags),
       app_(app) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form10"), QStringLiteral("Documents Folder"), 4665, 1560);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));

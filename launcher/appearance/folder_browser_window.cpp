@@ -16,9 +16,7 @@ using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
 FolderBrowserWindow::FolderBrowserWindow(Application& app, const QString& startFolder, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, platform::ui::FixedDialogFlags),
       app_(app) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form17"), QStringLiteral("Browse"), 3270, 3375);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));

@@ -19,8 +19,7 @@ using platform::ui::Icon;
 PasswordPrompt::PasswordPrompt(Application& app, const QString& systemName, const QString& caption,
                                const QString& incorrectTitle, const QString& shortcutName,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, platform::ui::FixedDialogWithoutCloseBoxFlags),
       app_(app),
       incorrectTitle_(incorrectTitle),
       shortcutName_(shortcutName) {

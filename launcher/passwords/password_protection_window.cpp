@@ -27,8 +27,7 @@ constexpr auto kHelpPosition = "3469";
 
 PasswordProtectionWindow::PasswordProtectionWindow(Application& app, const QString& shortcutName,
                                                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, platform::ui::FixedDialogWithoutCloseBoxFlags),
       app_(app),
       shortcutName_(shortcutName) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form14"), kTitle, 4335, 1575);

@@ -2,6 +2,7 @@
 // Naming and styling of the system's windows and controls.
 
 #include <QString>
+#include <Qt>
 
 class QApplication;
 class QLineEdit;
@@ -11,6 +12,14 @@ namespace platform::ui {
 
 // Gives the widget its system name (as objectName) and an accessible name.
 void NameWidget(QWidget* widget, const QString& systemName, const QString& accessibleName);
+
+// A modal window with a fixed border, a caption and a close box, and no minimise or maximise
+// button; and the same without a close box, for prompts that only Enter ends.
+inline constexpr Qt::WindowFlags FixedDialogFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+inline constexpr Qt::WindowFlags FixedDialogWithoutCloseBoxFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
 // Names a window with a fixed border, gives it its caption (also its accessible name) and its
 // client size in twips.
