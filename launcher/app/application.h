@@ -2,7 +2,9 @@
 // The application object: the platform services, the launcher state, and the windows that
 // one part of the launcher opens on behalf of another. Windows talk through this state.
 
+#include "launcher/app/file_shortcut_presets.h"
 #include "launcher/app/launcher_state.h"
+#include "launcher/app/options_access.h"
 #include "platform/ui/message_boxes.h"
 #include "launcher/passwords/lock_state.h"
 
@@ -33,12 +35,21 @@ public:
     virtual void showHelpViewer() = 0;
     virtual void showAboutWindow() = 0;
     virtual void showNewFileShortcutWindow() = 0;
+    // The File Shortcut window with an opener's presets.
+    virtual void showFileShortcutWindow(const FileShortcutPresets& presets) = 0;
     virtual void showDisplayProperties() = 0;
     virtual void showNewFolderShortcutWindow() = 0;
     virtual void showNewWebShortcutWindow() = 0;
+    // The folder and web shortcut windows in change mode, the name taken from the current item
+    // of the Options window's folder or web list; true when a save closed the window.
+    virtual bool showChangeFolderShortcutWindow() = 0;
+    virtual bool showChangeWebShortcutWindow() = 0;
     virtual void showOptionsWindow() = 0;
     // The file picker, in the mode the caller has just set in the launcher state.
     virtual void showFilePicker(const QString& caption) = 0;
+
+    // The Options window's state, creating the window hidden (running Load) on first use.
+    virtual OptionsAccess& options() = 0;
 
     // Refreshes of the Options window, when it exists.
     virtual void reloadShortcutLists() = 0;

@@ -56,6 +56,32 @@ void LauncherApplication::showDisplayProperties() {}
 void LauncherApplication::showNewFolderShortcutWindow() {}
 void LauncherApplication::showNewWebShortcutWindow() {}
 void LauncherApplication::showOptionsWindow() {}
+void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets&) {}
+bool LauncherApplication::showChangeFolderShortcutWindow() { return false; }
+bool LauncherApplication::showChangeWebShortcutWindow() { return false; }
+
+namespace {
+
+// Stands in for the Options window until it arrives: its fields, no window.
+class PlaceholderOptions : public OptionsAccess {
+public:
+    OptionsSelection& selection() override { return selection_; }
+    QString currentFileShortcut() override { return QString(); }
+    QString currentFolderShortcut() override { return QString(); }
+    QString currentWebShortcut() override { return QString(); }
+    QWidget* widget() override { return nullptr; }
+
+private:
+    OptionsSelection selection_;
+};
+
+}  // namespace
+
+OptionsAccess& LauncherApplication::options() {
+    if (!options_)
+        options_ = std::make_unique<PlaceholderOptions>();
+    return *options_;
+}
 void LauncherApplication::reloadShortcutLists() {}
 void LauncherApplication::refreshFileShortcutList() {}
 

@@ -43,10 +43,14 @@ public:
     void showHelpViewer() override;
     void showAboutWindow() override;
     void showNewFileShortcutWindow() override;
+    void showFileShortcutWindow(const FileShortcutPresets& presets) override;
     void showDisplayProperties() override;
     void showNewFolderShortcutWindow() override;
     void showNewWebShortcutWindow() override;
+    bool showChangeFolderShortcutWindow() override;
+    bool showChangeWebShortcutWindow() override;
     void showOptionsWindow() override;
+    OptionsAccess& options() override;
     void showFilePicker(const QString& caption) override;
     void reloadShortcutLists() override;
     void refreshFileShortcutList() override;
@@ -63,6 +67,7 @@ private:
     PlatformServices services_;
     LauncherState state_;
     std::unique_ptr<LauncherWindow> window_;
+    std::unique_ptr<OptionsAccess> options_;
     std::function<void()> end_;
     bool ended_ = false;
 };
