@@ -51,6 +51,11 @@ public:
     // The Options window's state, creating the window hidden (running Load) on first use.
     virtual OptionsAccess& options() = 0;
 
+    // The properties windows the Options window opens for its selection state: Form28 for a
+    // folder or web shortcut, Form9 for a file shortcut.
+    virtual void showShortcutPropertiesWindow() = 0;
+    virtual void showFileShortcutPropertiesWindow() = 0;
+
     // Refreshes of the Options window, when it exists.
     virtual void reloadShortcutLists() = 0;
     virtual void refreshFileShortcutList() = 0;

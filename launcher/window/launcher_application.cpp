@@ -57,6 +57,8 @@ void LauncherApplication::showNewFolderShortcutWindow() {}
 void LauncherApplication::showNewWebShortcutWindow() {}
 void LauncherApplication::showOptionsWindow() {}
 void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets&) {}
+void LauncherApplication::showShortcutPropertiesWindow() {}
+void LauncherApplication::showFileShortcutPropertiesWindow() {}
 bool LauncherApplication::showChangeFolderShortcutWindow() { return false; }
 bool LauncherApplication::showChangeWebShortcutWindow() { return false; }
 

@@ -51,6 +51,8 @@ public:
     bool showChangeWebShortcutWindow() override;
     void showOptionsWindow() override;
     OptionsAccess& options() override;
+    void showShortcutPropertiesWindow() override;
+    void showFileShortcutPropertiesWindow() override;
     void showFilePicker(const QString& caption) override;
     void reloadShortcutLists() override;
     void refreshFileShortcutList() override;

@@ -16,6 +16,8 @@ void NameWidget(QWidget* widget, const QString& systemName, const QString& acces
     widget->setAccessibleName(accessibleName);
 }
 
+void NameWidget(QWidget* widget, const QString& systemName) { widget->setObjectName(systemName); }
+
 void SetUpFixedWindow(QWidget* window, const QString& systemName, const QString& caption, int widthTwips,
                       int heightTwips) {
     NameWidget(window, systemName, caption);

@@ -10,8 +10,12 @@ class QWidget;
 
 namespace platform::ui {
 
-// Gives the widget its system name (as objectName) and an accessible name.
+// Gives the widget its system name (as objectName) and an accessible name that says what it
+// is for.
 void NameWidget(QWidget* widget, const QString& systemName, const QString& accessibleName);
+// Gives a label or a window its system name only: screen readers announce a label by its
+// visible text and a window by its current caption.
+void NameWidget(QWidget* widget, const QString& systemName);
 
 // A modal window with a fixed border, a caption and a close box, and no minimise or maximise
 // button; and the same without a close box, for prompts that only Enter ends.
