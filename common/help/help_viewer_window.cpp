@@ -74,7 +74,7 @@ QFont GuideFont() {
 HelpViewerWindow::HelpViewerWindow(QString& helpPosition, QPoint designedPositionTwips,
                                    std::function<void()> technicalSupport, QWidget* parent)
     : QDialog(parent), helpPosition_(helpPosition), guide_(LoadHelpGuide()) {
-    platform::ui::NameWidget(this, QStringLiteral("HelpViewer"), QStringLiteral("Velmo Strell Help"));
+    platform::ui::NameWidget(this, QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Velmo Strell Help"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

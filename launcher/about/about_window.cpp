@@ -42,10 +42,9 @@ QFont EmailFont() {
     return font;
 }
 
-QLabel* AddLabel(QWidget* parent, const QString& text, const QString& name, const QString& accessibleName,
-                 QRect twips) {
+QLabel* AddLabel(QWidget* parent, const QString& text, const QString& name, QRect twips) {
     auto* label = new QLabel(text, parent);
-    NameWidget(label, name, accessibleName);
+    NameWidget(label, name);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(label, twips.x(), twips.y(), twips.width(), twips.height());
@@ -57,7 +56,7 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QString& name, cons
 AboutWindow::AboutWindow(Application& app, QWidget* parent)
     : QDialog(parent, platform::ui::FixedDialogFlags),
       app_(app) {
-    NameWidget(this, QStringLiteral("Form11"), QStringLiteral("About Velmo Strell"));
+    NameWidget(this, QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("About Velmo Strell"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
     QPalette grey = palette();
@@ -87,29 +86,27 @@ void AboutWindow::BuildPictures() {
 }
 
 void AboutWindow::BuildTexts() {
-    QLabel* title = AddLabel(this, ProductTitle, QStringLiteral("TitleLabel"), QStringLiteral("Product"),
+    QLabel* title = AddLabel(this, ProductTitle, QStringLiteral("TitleLabel"),
                              {1200, 1800, 3495, 255});
     title->setFont(TitleFont());
     AddLabel(this,
              QStringLiteral("For technical support, opinions, enquiries and additional sales contact "
                             "Orvane Software at:"),
-             QStringLiteral("ContactLabel"), QStringLiteral("Contact"), {120, 2280, 5295, 495});
-    AddLabel(this, QStringLiteral("Address: ") + contact::PostalAddress(), QStringLiteral("AddressLabel"),
-             QStringLiteral("Address"), {120, 2880, 5295, 495});
+             QStringLiteral("ContactLabel"), {120, 2280, 5295, 495});
+    AddLabel(this, QStringLiteral("Address: ") + contact::PostalAddress(), QStringLiteral("AddressLabel"), {120, 2880, 5295, 495});
     AddLabel(this, QStringLiteral("Telephone Number: ") + contact::TelephoneNumber(),
-             QStringLiteral("TelephoneLabel"), QStringLiteral("Telephone number"), {120, 3240, 4095, 255});
-    AddLabel(this, QStringLiteral("E-mail address: "), QStringLiteral("EmailCaption"),
-             QStringLiteral("E-mail address caption"), {120, 3600, 1215, 255});
+             QStringLiteral("TelephoneLabel"), {120, 3240, 4095, 255});
+    AddLabel(this, QStringLiteral("E-mail address: "), QStringLiteral("EmailCaption"), {120, 3600, 1215, 255});
 
     auto* email = new ClickableLabel(contact::EmailAddress(), this, [this] { WriteEmail(); });
-    NameWidget(email, QStringLiteral("EmailLabel"), QStringLiteral("E-mail address"));
+    NameWidget(email, QStringLiteral("EmailLabel"));
     email->setFont(EmailFont());
     SetTwipsGeometry(email, 1230, 3600, 2055, 255);
 
     AddLabel(this,
              QStringLiteral("Visit Orvane Software's web site for new products releases at: ") +
                  contact::WebAddress(),
-             QStringLiteral("WebLabel"), QStringLiteral("Web site"), {120, 3960, 4095, 495});
+             QStringLiteral("WebLabel"), {120, 3960, 4095, 495});
 }
 
 void AboutWindow::BuildButtons() {

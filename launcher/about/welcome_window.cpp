@@ -22,7 +22,7 @@ WelcomeWindow::WelcomeWindow(Application& app, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
 
     auto* greeting = new QLabel(QStringLiteral("Welcome to Velmo Strell!"), this);
-    NameWidget(greeting, QStringLiteral("GreetingLabel"), QStringLiteral("Greeting"));
+    NameWidget(greeting, QStringLiteral("GreetingLabel"));
     SetTwipsGeometry(greeting, 120, 120, 2295, 255);
 
     auto* message = new QLabel(
@@ -30,7 +30,7 @@ WelcomeWindow::WelcomeWindow(Application& app, QWidget* parent)
                        "and press Enter. Click \"Options\" to create shortcuts, or type \"help\" "
                        "for the help guide."),
         this);
-    NameWidget(message, QStringLiteral("MessageLabel"), QStringLiteral("Message"));
+    NameWidget(message, QStringLiteral("MessageLabel"));
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(message, 120, 480, 3975, 855);

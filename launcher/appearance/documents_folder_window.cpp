@@ -38,7 +38,7 @@ DocumentsFolderWindow::DocumentsFolderWindow(Application& app, QWidget* parent)
 
 void DocumentsFolderWindow::BuildControls() {
     auto* label = new QLabel(QStringLiteral("Enter the directory path where all of your documents are kept:"), this);
-    NameWidget(label, QStringLiteral("PromptLabel"), QStringLiteral("Documents folder prompt"));
+    NameWidget(label, QStringLiteral("PromptLabel"));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTwipsGeometry(label, 120, 120, 3135, 495);

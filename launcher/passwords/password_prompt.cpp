@@ -26,7 +26,7 @@ PasswordPrompt::PasswordPrompt(Application& app, const QString& systemName, cons
     platform::ui::SetUpFixedWindow(this, systemName, caption, 2970, 1005);
 
     label_ = new QLabel(QStringLiteral("Enter password for ") + shortcutName_, this);
-    platform::ui::NameWidget(label_, QStringLiteral("Label1"), QStringLiteral("Enter password"));
+    platform::ui::NameWidget(label_, QStringLiteral("Label1"));
     platform::ui::SetTwipsGeometry(label_, 120, 120, 2415, 255);
 
     passwordBox_ = new QLineEdit(this);

@@ -33,7 +33,7 @@ PasswordProtectionWindow::PasswordProtectionWindow(Application& app, const QStri
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form14"), kTitle, 4335, 1575);
 
     passwordLabel_ = new QLabel(QStringLiteral("Password :"), this);
-    platform::ui::NameWidget(passwordLabel_, QStringLiteral("Label1"), QStringLiteral("Password :"));
+    platform::ui::NameWidget(passwordLabel_, QStringLiteral("Label1"));
     platform::ui::SetTwipsGeometry(passwordLabel_, 120, 180, 975, 255);
 
     passwordBox_ = new QLineEdit(this);

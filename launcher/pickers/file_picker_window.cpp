@@ -39,7 +39,7 @@ FilePickerWindow::FilePickerWindow(Application& app, QWidget* parent)
       app_(app),
       mode_(app.state().PickerMode()),
       settings_(SettingsForPickerMode(mode_)) {
-    NameWidget(this, QStringLiteral("Form16"), QStringLiteral("File picker"));
+    NameWidget(this, QStringLiteral("Form16"));
     setWindowTitle(DesignCaption);
     platform::ui::SetTwipsSize(this, 6615, 4545);
     platform::ui::MoveTwips(this, 2175, 840);
@@ -76,7 +76,7 @@ void FilePickerWindow::BuildPathControls() {
     SetTwipsGeometry(types_, 120, 2760, 4935, 315);
 
     auto* label = new QLabel(QStringLiteral("Path:"), this);
-    NameWidget(label, QStringLiteral("Label1"), QStringLiteral("Path:"));
+    NameWidget(label, QStringLiteral("Label1"));
     SetTwipsGeometry(label, 120, 3360, 735, 255);
 
     pathField_ = new QLineEdit(this);

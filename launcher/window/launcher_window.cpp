@@ -62,7 +62,7 @@ void LauncherWindow::BuildControls() {
                                              {2280, 120, 855, 375});
 
     statusLine_ = new QLabel(QStringLiteral("Enter your shortcut or document to begin."), this);
-    NameWidget(statusLine_, QStringLiteral("StatusLine"), QStringLiteral("Status line"));
+    NameWidget(statusLine_, QStringLiteral("StatusLine"));
     statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusLine_->setLineWidth(1);
     SetTwipsGeometry(statusLine_, 0, 720, 3375, 255);

@@ -51,7 +51,7 @@ Answer AnswerOf(QMessageBox::StandardButton button) {
 Answer ScreenMessageBoxes::show(const QString& text, const QString& title, Buttons buttons,
                                 Icon icon, QWidget* parent) {
     QMessageBox box(parent);
-    NameWidget(&box, QStringLiteral("MessageBox"), title);
+    NameWidget(&box, QStringLiteral("MessageBox"));
     box.setWindowTitle(title);
     box.setText(text);
     box.setIcon(IconOf(icon));

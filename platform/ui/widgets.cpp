@@ -20,7 +20,7 @@ void NameWidget(QWidget* widget, const QString& systemName) { widget->setObjectN
 
 void SetUpFixedWindow(QWidget* window, const QString& systemName, const QString& caption, int widthTwips,
                       int heightTwips) {
-    NameWidget(window, systemName, caption);
+    NameWidget(window, systemName);
     window->setWindowTitle(caption);
     SetTwipsSize(window, widthTwips, heightTwips);
     window->setFixedSize(window->size());

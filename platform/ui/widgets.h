@@ -25,8 +25,8 @@ inline constexpr Qt::WindowFlags FixedDialogFlags =
 inline constexpr Qt::WindowFlags FixedDialogWithoutCloseBoxFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
 
-// Names a window with a fixed border, gives it its caption (also its accessible name) and its
-// client size in twips.
+// Names a window with a fixed border, gives it its caption (which screen readers announce) and
+// its client size in twips.
 void SetUpFixedWindow(QWidget* window, const QString& systemName, const QString& caption, int widthTwips,
                       int heightTwips);
 

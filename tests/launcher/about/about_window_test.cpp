@@ -1,4 +1,6 @@
 #include "launcher/about/contact_details.h"
+
+#include "tests/support/accessibility.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QApplication>
@@ -40,7 +42,7 @@ QRect TwipsRect(int left, int top, int width, int height) {
 TEST_F(AboutWindowTest, LooksAsDesigned) {
     OpenAbout([](QDialog& about) {
         EXPECT_EQ(QStringLiteral("About Velmo Strell"), about.windowTitle());
-        EXPECT_FALSE(about.accessibleName().isEmpty());
+        EXPECT_FALSE(testing_support::AccessibleName(&about).isEmpty());
         EXPECT_EQ(QSize(357, 334), about.size());  // 5355 by 5010 twips
         EXPECT_EQ(about.minimumSize(), about.maximumSize());
         EXPECT_FALSE(about.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -65,7 +67,7 @@ TEST_F(AboutWindowTest, LooksAsDesigned) {
             if (!control)
                 continue;
             EXPECT_EQ(c.geometry, control->geometry()) << c.name;
-            EXPECT_FALSE(control->accessibleName().isEmpty()) << c.name;
+            EXPECT_FALSE(testing_support::AccessibleName(control).isEmpty()) << c.name;
         }
 
         auto text = [&](const char* name) { return Control<QLabel>(about, name)->text().toStdString(); };

@@ -1,4 +1,6 @@
 #include "launcher/window/launcher_window.h"
+
+#include "tests/support/accessibility.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QDialog>
@@ -100,7 +102,7 @@ TEST_F(WelcomeWindowTest, LooksAsDesigned) {
     prefix_.put(DocsVlm, "c:\\my documents\r\n");
     modals_.on(QStringLiteral("Form18"), [](QDialog& welcome) {
         EXPECT_FALSE(welcome.windowTitle().isEmpty());
-        EXPECT_FALSE(welcome.accessibleName().isEmpty());
+        EXPECT_FALSE(testing_support::AccessibleName(&welcome).isEmpty());
         EXPECT_EQ(QSize(281, 155), welcome.size());  // 4215 by 2325 twips
         EXPECT_EQ(welcome.minimumSize(), welcome.maximumSize());
         EXPECT_FALSE(welcome.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -115,7 +117,7 @@ TEST_F(WelcomeWindowTest, LooksAsDesigned) {
             auto* control = welcome.findChild<QWidget*>(QString::fromLatin1(c.name));
             ASSERT_NE(nullptr, control) << c.name;
             EXPECT_EQ(c.geometry, control->geometry()) << c.name;
-            EXPECT_FALSE(control->accessibleName().isEmpty()) << c.name;
+            EXPECT_FALSE(testing_support::AccessibleName(control).isEmpty()) << c.name;
         }
         EXPECT_FALSE(welcome.findChild<QLabel*>(QStringLiteral("WelcomePicture"))->pixmap().isNull());
         EXPECT_EQ(QStringLiteral("Close"), CloseButton(welcome)->text());

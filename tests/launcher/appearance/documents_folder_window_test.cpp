@@ -1,4 +1,6 @@
 #include "launcher/appearance/docs_folder_text.h"
+
+#include "tests/support/accessibility.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QApplication>
@@ -67,7 +69,7 @@ protected:
 TEST_F(DocumentsFolderWindowTest, LooksAsDesigned) {
     OpenDocumentsFolder([](QDialog& w) {
         EXPECT_EQ(QStringLiteral("Documents Folder"), w.windowTitle());
-        EXPECT_FALSE(w.accessibleName().isEmpty());
+        EXPECT_FALSE(testing_support::AccessibleName(&w).isEmpty());
         EXPECT_EQ(QSize(311, 104), w.size());  // 4665 by 1560 twips
         EXPECT_EQ(w.minimumSize(), w.maximumSize());
         EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -86,7 +88,7 @@ TEST_F(DocumentsFolderWindowTest, LooksAsDesigned) {
                 continue;
             const QRect t = c.twips;
             EXPECT_EQ(QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15), control->geometry()) << c.name;
-            EXPECT_FALSE(control->accessibleName().isEmpty()) << c.name;
+            EXPECT_FALSE(testing_support::AccessibleName(control).isEmpty()) << c.name;
             if (auto* button = qobject_cast<QPushButton*>(control)) {
                 EXPECT_EQ(QString::fromLatin1(c.caption), button->text());
             } else if (auto* label = qobject_cast<QLabel*>(control)) {

@@ -1,4 +1,6 @@
 #include "platform/ui/drive_list.h"
+
+#include "tests/support/accessibility.h"
 #include "platform/ui/folder_list.h"
 #include "tests/support/launcher_fixture.h"
 
@@ -89,7 +91,7 @@ TEST_F(FolderBrowserWindowTest, LooksAsDesignedAndStartsAtTheCurrentFolder) {
                 continue;
             const QRect t = c.twips;
             EXPECT_EQ(QRect(t.x() / 15, t.y() / 15, t.width() / 15, t.height() / 15), control->geometry()) << c.name;
-            EXPECT_FALSE(control->accessibleName().isEmpty()) << c.name;
+            EXPECT_FALSE(testing_support::AccessibleName(control).isEmpty()) << c.name;
         }
         EXPECT_EQ("c:\\velmos", Control<FolderList>(browser, "FolderList")->path().toStdString());
         EXPECT_EQ(QChar('c'), Control<DriveList>(browser, "DriveList")->drive());

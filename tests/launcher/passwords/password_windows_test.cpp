@@ -1,4 +1,6 @@
 #include "launcher/passwords/password_store.h"
+
+#include "tests/support/accessibility.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QDialog>
@@ -103,7 +105,7 @@ TEST_F(PasswordWindowsTest, PromptsShowOnlyAMaskedBoxAndCloseOnAWrongPassword) {
             EXPECT_EQ(QLineEdit::Password, Box(d)->echoMode());
             EXPECT_EQ(QRect(16, 32, 161, 25), Box(d)->geometry());
             EXPECT_TRUE(d.findChildren<QPushButton*>().isEmpty());
-            EXPECT_FALSE(Box(d)->accessibleName().isEmpty());
+            EXPECT_FALSE(testing_support::AccessibleName(Box(d)).isEmpty());
 
             TypeIn(d, QString::fromLatin1(c.wrong));
             QTest::keyClick(Box(d), Qt::Key_Escape);
@@ -197,7 +199,7 @@ TEST_F(PasswordWindowsTest, ProtectionWindowSwitchesModesKeepingTheText) {
         for (const auto& [name, caption] : buttons) {
             ASSERT_NE(nullptr, Button(d, name)) << name;
             EXPECT_EQ(QString::fromLatin1(caption), Button(d, name)->text());
-            EXPECT_FALSE(Button(d, name)->accessibleName().isEmpty());
+            EXPECT_FALSE(testing_support::AccessibleName(Button(d, name)).isEmpty());
         }
         EXPECT_TRUE(label->isEnabled());
 

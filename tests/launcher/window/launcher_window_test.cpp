@@ -1,4 +1,6 @@
 #include "launcher/window/command_box.h"
+
+#include "tests/support/accessibility.h"
 #include "launcher/window/launcher_window.h"
 #include "platform/ui/twips.h"
 #include "tests/support/launcher_fixture.h"
@@ -40,7 +42,7 @@ TEST_F(LauncherWindowTest, LooksAsDesigned) {
         ASSERT_NE(nullptr, control) << c.name;
         EXPECT_EQ(QRect(c.twips.x() / 15, c.twips.y() / 15, c.twips.width() / 15, c.twips.height() / 15),
                   control->geometry()) << c.name;
-        EXPECT_FALSE(control->accessibleName().isEmpty()) << c.name;
+        EXPECT_FALSE(testing_support::AccessibleName(control).isEmpty()) << c.name;
     }
     EXPECT_EQ(QStringLiteral("Options"), w.findChild<QPushButton*>(QStringLiteral("OptionsButton"))->text());
     EXPECT_EQ(QStringLiteral("Enter your shortcut or document to begin."),

@@ -1,4 +1,6 @@
 #include "platform/ui/message_boxes.h"
+
+#include "tests/support/accessibility.h"
 #include "platform/ui/modals.h"
 
 #include <QAbstractButton>
@@ -63,7 +65,7 @@ TEST(ScreenMessageBoxes, ShowsTheBoxAndGivesTheAnswer) {
             EXPECT_EQ(box.windowTitle(), QStringLiteral("Velmo Strell"));
             EXPECT_EQ(box.standardButtons(), c.shownButtons);
             EXPECT_EQ(box.icon(), c.shownIcon);
-            EXPECT_EQ(box.accessibleName(), QStringLiteral("Velmo Strell"));
+            EXPECT_EQ(testing_support::AccessibleName(&box), QStringLiteral("Velmo Strell"));
             if (c.click == QMessageBox::NoButton)
                 QTest::keyClick(&box, Qt::Key_Escape);
             else
