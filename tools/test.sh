@@ -10,3 +10,5 @@ ctest --test-dir "$top/build" --output-on-failure
 "$top/tools/build.sh" "$top/build-sanitize" -DVELMO_SANITIZE=ON -DVELMO_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$top/build-sanitize" --output-on-failure
+# Every reader of outside bytes under libFuzzer, briefly, so that a regression shows at once.
+"$top/tools/fuzz.sh" 20

@@ -66,7 +66,28 @@ std::optional<QByteArray> HashPassword(const QString& password) {
     return QByteArray(hashed);
 }
 
+// The cost field of a yescrypt line: what stands between "$y$" and the next "$".
+QByteArray CostField(const QByteArray& line) {
+    const qsizetype from = static_cast<qsizetype>(std::strlen(kHashPrefix));
+    const qsizetype end = line.indexOf('$', from);
+    return end < 0 ? QByteArray() : line.mid(from, end - from);
+}
+
+// The cost every line we write carries. A damaged or planted file could name a cost that
+// takes gigabytes and minutes to check, so no other cost is ever computed.
+const QByteArray& WrittenCost() {
+    static const QByteArray cost = [] {
+        char setting[CRYPT_GENSALT_OUTPUT_SIZE];
+        if (!crypt_gensalt_rn(kHashPrefix, 0, nullptr, 0, setting, sizeof setting))
+            return QByteArray();
+        return CostField(QByteArray(setting));
+    }();
+    return cost;
+}
+
 bool VerifyHash(const QString& typed, const QByteArray& stored) {
+    if (WrittenCost().isEmpty() || CostField(stored) != WrittenCost())
+        return false;
     const WipedBytes phrase(typed.toUtf8());
     CryptWorkspace workspace;
     const char* hashed = crypt_rn(phrase.bytes.constData(), stored.constData(), workspace.data.get(),

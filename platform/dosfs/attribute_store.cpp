@@ -16,10 +16,6 @@ namespace platform::dosfs {
 
 namespace detail {
 
-namespace {
-
-constexpr const char* kAttributeName = "user.DOSATTRIB";
-
 unsigned parseAttributeText(QByteArray text) {
     while (text.endsWith('\0'))
         text.chop(1);
@@ -32,6 +28,10 @@ unsigned parseAttributeText(QByteArray text) {
     const unsigned value = text.mid(2, end - 2).toUInt(&ok, 16);
     return ok ? value & kStoredBits : Normal;
 }
+
+namespace {
+
+constexpr const char* kAttributeName = "user.DOSATTRIB";
 
 // 0 and the bits, or errno (ENODATA for "nothing stored").
 std::pair<int, unsigned> getExtendedAttribute(const QString& hostPath) {

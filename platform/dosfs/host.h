@@ -45,6 +45,10 @@ DosPath splitAbsolute(const QString& absoluteDosPath);
 QString sidecarName();
 bool isReservedName(const QString& name);  // the sidecar's name, in any case
 
+// The bits of a stored attribute text ("0x22", trailing NULs allowed); Normal for anything
+// else. Only the bits the store keeps come back.
+unsigned parseAttributeText(QByteArray text);
+
 // Whether files in this folder can carry user extended attributes.
 bool probeExtendedAttributes(const QString& hostFolder);
 

@@ -153,6 +153,11 @@ TEST_F(PasswordStoreTest, PasswordFileThatCannotBeReadMatchesNothing) {
     EXPECT_FALSE(Check(QString()));
     EXPECT_FALSE(Check(QStringLiteral("abc")));
 
+    // A cost no save of ours writes (this one would take 16 GB and most of a minute) is never
+    // computed: the line guards the shortcut, as damage does.
+    prefix_.put(kPasFile, "$y$jJT$F5Jx5fExrKuJdDe/3nnvd.$g8rgnXTN.vsetnED5t2EUWfXnY4UsFn3UWGt39J0Y3B\r\n", Hidden);
+    EXPECT_FALSE(Check(QStringLiteral("x")));
+
     fs().setAttributes(kPasFile, 0);
     ASSERT_TRUE(fs().removeFile(kPasFile));
     ASSERT_TRUE(fs().makeFolder(kPasFile));

@@ -1,0 +1,19 @@
+// Windows-1252: every byte string reads as text and writes back to the same bytes; text
+// outside the code page is refused, never changed.
+
+#include "tests/fuzz/fuzz_input.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes = fuzzing::Bytes(data, size);
+    const QString text = platform::dosfs::fromAnsi(bytes);
+    FUZZ_CHECK(text.size() == bytes.size());
+    FUZZ_CHECK(platform::dosfs::toAnsi(text) == bytes);
+    FUZZ_CHECK(platform::dosfs::fitsAnsi(text));
+
+    const QString utf8 = QString::fromUtf8(bytes);
+    const std::optional<QByteArray> encoded = platform::dosfs::toAnsi(utf8);
+    FUZZ_CHECK(encoded.has_value() == platform::dosfs::fitsAnsi(utf8));
+    if (encoded)
+        FUZZ_CHECK(platform::dosfs::fromAnsi(*encoded) == utf8);
+    return 0;
+}
