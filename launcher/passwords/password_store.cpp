@@ -185,7 +185,7 @@ bool RemovePasswordFile(DosFs& fs, const QString& installDir, const QString& sho
     const QString path = PasswordPath(installDir, shortcutName);
     if (!fs.isFile(path))
         return !fs.exists(path);
-    fs.setAttributes(path, platform::dosfs::Normal);
+    // Removed as it is: cleared first, it would stay visible if the program died in between.
     return fs.removeFile(path);
 }
 

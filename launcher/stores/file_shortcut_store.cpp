@@ -39,10 +39,11 @@ bool usableName(Application& app, const QString& name) {
     return false;
 }
 
-bool removeClearing(DosFs& fs, const QString& path) {
+// The host removes hidden and read-only files alike; clearing the attributes first would
+// leave a visible file behind if the program died between the two steps.
+bool removeHiddenFile(DosFs& fs, const QString& path) {
     if (!fs.isFile(path))
         return true;
-    fs.setAttributes(path, platform::dosfs::Normal);
     return fs.removeFile(path);
 }
 
@@ -96,7 +97,7 @@ bool probeFileListed(Application& app, const QString& name) {
 }
 
 void endProbe(Application& app, const QString& probeFile) {
-    removeClearing(app.fs(), probeFile);
+    removeHiddenFile(app.fs(), probeFile);
     EnterInstallDir(app);
 }
 
@@ -135,8 +136,8 @@ NameVerdict renamedNameVerdict(Application& app, const QString& newName) {
 }
 
 bool writeHiddenLine(DosFs& fs, const QString& path, const QString& value) {
-    if (fs.isFile(path))
-        fs.setAttributes(path, platform::dosfs::Normal);
+    // The whole file is replaced at once, hidden from the start: clearing the old file's
+    // attributes first would leave it visible if the program died before the write.
     // Quoted when the value holds a comma, so that it reads back whole.
     return WriteOneValueFile(fs, path, value, platform::dosfs::Hidden);
 }
@@ -207,7 +208,7 @@ NameVerdict ProbeRenamedName(Application& app, const QString& oldName, const QSt
             return false;
         if (from == to || app.fs().rename(copy, probeFile))
             return true;
-        removeClearing(app.fs(), copy);  // the probe folder stays empty
+        removeHiddenFile(app.fs(), copy);  // the probe folder stays empty
         return false;
     };
     if (!makeProbeFile(app, makeCopy))
@@ -241,7 +242,7 @@ SaveResult SaveFileShortcut(Application& app, const QString& name, const QString
     if (password)
         saved = storePassword && storePassword(n, *password) && saved;
     else  // saving without a password over a protected shortcut removes the protection
-        saved = removeClearing(fs, ShortcutPasswordFile(app, n)) && saved;
+        saved = removeHiddenFile(fs, ShortcutPasswordFile(app, n)) && saved;
     if (!saved)
         return SaveResult::NotSaved;
     ShowMessage(app, QStringLiteral("File shortcut has been saved"), QStringLiteral("Shortcut Saved"), Buttons::Ok, Icon::None);
@@ -293,13 +294,9 @@ bool RemoveFileShortcut(Application& app, const QString& name) {
     DosFs& fs = app.fs();
     EnterInstallDir(app);
     const QString files[] = {ShortcutMainFile(app, n), ShortcutTargetFile(app, n), ShortcutPasswordFile(app, n)};
-    for (const QString& file : files) {
-        if (fs.isFile(file))
-            fs.setAttributes(file, platform::dosfs::Normal);
-    }
     bool removed = true;
     for (const QString& file : files)
-        removed = removeClearing(fs, file) && removed;
+        removed = removeHiddenFile(fs, file) && removed;
     return removed;
 }
 

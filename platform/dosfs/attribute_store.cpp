@@ -124,7 +124,14 @@ bool probeExtendedAttributes(const QString& hostFolder) {
     ReplacementFile probe(hostFolder);
     if (!probe.isOpen())
         return true;  // nothing to learn here; a failing write falls back per folder
-    return !isUnsupported(setExtendedAttribute(probe.path(), Hidden));
+    return !isUnsupported(probe.setExtendedAttribute(Hidden));
+}
+
+int setExtendedAttributeOf(int fd, unsigned bits) {
+    if (bits == Normal)
+        return ::fremovexattr(fd, kAttributeName) == 0 || errno == ENODATA ? 0 : errno;
+    const QByteArray text = "0x" + QByteArray::number(bits, 16);
+    return ::fsetxattr(fd, kAttributeName, text.constData(), text.size(), 0) == 0 ? 0 : errno;
 }
 
 int setExtendedAttribute(const QString& hostPath, unsigned bits) {

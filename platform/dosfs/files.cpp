@@ -53,7 +53,7 @@ bool replaceFile(AttributeStore store, const QString& target, unsigned attribute
         return false;
     bool inExtendedAttribute = false;
     if (store != AttributeStore::Sidecar) {
-        const int error = detail::setExtendedAttribute(file.path(), bits);
+        const int error = file.setExtendedAttribute(bits);
         if (error != 0 && !detail::isUnsupported(error))
             return false;
         inExtendedAttribute = error == 0;

@@ -171,10 +171,52 @@ DosPath splitAbsolute(const QString& absoluteDosPath) {
 
 // ---- ReplacementFile -------------------------------------------------------------------------
 
-ReplacementFile::ReplacementFile(const QString& hostFolder) {
+namespace {
+
+QString temporaryName() {
+    return QStringLiteral(".velmo-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+// The descriptor's own path, through which an unnamed file is given a name.
+QByteArray descriptorPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
+
+// An unnamed file has a name only between its link and its rename, a few microseconds; one
+// found older than this was left by a program that died right there.
+constexpr int kAbandonedAfterSeconds = 2;
+
+void removeAbandonedTemporaries(const QString& hostFolder) {
+    DIR* dir = ::opendir(hostBytes(hostFolder).constData());
+    if (!dir)
+        return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(".velmo-") || !name.endsWith(".tmp"))
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            now - st.st_mtime > kAbandonedAfterSeconds)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+}  // namespace
+
+ReplacementFile::ReplacementFile(const QString& hostFolder) : folder_(hostFolder) {
+    // An unnamed file leaves nothing behind when the program dies while writing it.
+    fd_ = ::open(hostBytes(hostFolder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd_ >= 0 && ::access(descriptorPath(fd_).constData(), F_OK) != 0) {
+        ::close(fd_);  // no way to name it later
+        fd_ = -1;
+    }
+    if (fd_ >= 0) {
+        removeAbandonedTemporaries(hostFolder);
+        return;
+    }
+    // Host file systems without unnamed files: a named one, removed unless committed.
     for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-        const QString name = QStringLiteral(".velmo-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-        path_ = hostJoin(hostFolder, name);
+        path_ = hostJoin(hostFolder, temporaryName());
         fd_ = ::open(hostBytes(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST)
             break;
@@ -217,19 +259,46 @@ bool ReplacementFile::setMode(unsigned mode) {
     return ok_;
 }
 
+int ReplacementFile::setExtendedAttribute(unsigned bits) {
+    if (fd_ < 0)
+        return EBADF;
+    return setExtendedAttributeOf(fd_, bits);
+}
+
+// Gives an unnamed file a name beside its target, for the rename. Named files have one.
+bool ReplacementFile::giveName() {
+    if (!path_.isEmpty())
+        return true;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = hostJoin(folder_, temporaryName());
+        if (::linkat(AT_FDCWD, descriptorPath(fd_).constData(), AT_FDCWD, hostBytes(name).constData(),
+                     AT_SYMLINK_FOLLOW) == 0) {
+            path_ = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
 bool ReplacementFile::commit(const QString& targetHostPath) {
     if (fd_ < 0 || !ok_) {
         discard();
         return false;
     }
     const bool synced = ::fsync(fd_) == 0;
+    // Named and renamed at once: the name exists for as short a time as the host allows.
+    const bool renamed = synced && giveName() &&
+                         ::rename(hostBytes(path_).constData(), hostBytes(targetHostPath).constData()) == 0;
+    if (renamed)
+        path_.clear();
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!synced || !closed || ::rename(hostBytes(path_).constData(), hostBytes(targetHostPath).constData()) != 0) {
+    if (!renamed || !closed) {
         discard();
         return false;
     }
-    path_.clear();
     syncFolder(hostParent(targetHostPath));
     return true;
 }

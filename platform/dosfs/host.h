@@ -66,6 +66,7 @@ bool sidecarHolds(const QString& hostPath);
 // Extended attribute only: 0 on success, else errno.
 bool isUnsupported(int error);  // the host file system keeps no user extended attributes
 int setExtendedAttribute(const QString& hostPath, unsigned bits);
+int setExtendedAttributeOf(int fd, unsigned bits);
 
 // Attributes of all entries of one folder, read once for a listing.
 class FolderAttributes {
@@ -84,7 +85,9 @@ private:
 namespace platform::dosfs::detail {
 
 // A new file written beside its target and renamed over it when complete, so that readers
-// see the old bytes or the new ones, never a part. Removed again unless committed.
+// see the old bytes or the new ones, never a part. It has no name until it is complete (where
+// the host allows), so a program killed while writing leaves nothing behind; removed again
+// unless committed.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const QString& hostFolder);
@@ -93,15 +96,18 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
-    QString path() const { return path_; }
     bool write(const char* data, qsizetype size);
     bool setMode(unsigned mode);  // host permission bits
+    // The attribute bits in the file's extended attribute: 0, else errno.
+    int setExtendedAttribute(unsigned bits);
     // Flushes to disk and renames over the target (which may exist).
     bool commit(const QString& targetHostPath);
 
 private:
     void discard();
-    QString path_;
+    bool giveName();
+    QString folder_;
+    QString path_;  // empty while the file has no name
     int fd_ = -1;
     bool ok_ = true;
 };

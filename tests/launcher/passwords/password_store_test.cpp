@@ -175,7 +175,7 @@ TEST_F(PasswordStoreTest, FailedSaveIsReported) {
                                QStringLiteral("abc")));
 }
 
-TEST_F(PasswordStoreTest, RemovingThePasswordFileClearsItsAttributesFirst) {
+TEST_F(PasswordStoreTest, RemovingThePasswordFileWhateverItsAttributes) {
     ASSERT_TRUE(Store(QStringLiteral("abc")));
     fs().setAttributes(kPasFile, Hidden | platform::dosfs::ReadOnly);
     EXPECT_TRUE(launcher::HasPasswordFile(fs(), kInstallDir, QStringLiteral("secret")));
