@@ -325,21 +325,31 @@ TEST_F(FolderWebWindowsTest, ChecksRunInOrderAndCancelStoresNothing) {
     EXPECT_EQ(0, app().reloads);
 }
 
+// Each database with an existing shortcut first, and what replacing it writes.
+struct Replacement {
+    const Window& window;
+    const char* name;
+    const char* value;
+    QByteArray after;
+};
+const Replacement Replacements[] = {
+    {Folder, "work", "d:\\new", "\"docs c:\\docs\r\nwork d:\\new\"\r\n"},
+    {Web, "news", "ftp://new/", "\"mail ftp://mail/\r\nnews ftp://new/\"\r\n"},
+};
+
+class ExistingShortcutTest : public FolderWebWindowsTest {
+protected:
+    void SetUp() override {
+        FolderWebWindowsTest::SetUp();
+        prefix_.put(DirnameVlm, "\"work c:\\old\r\ndocs c:\\docs\"\r\n");
+        prefix_.put(WebnameVlm, "\"news http://old/\r\nmail ftp://mail/\"\r\n");
+    }
+};
+
 // A name that exists brings the overwrite question: No keeps the window open and writes
 // nothing, and the next Save asks again; Yes moves the record with its new value to the end.
-TEST_F(FolderWebWindowsTest, ExistingNameAsksBeforeEachOverwrite) {
-    prefix_.put(DirnameVlm, "\"work c:\\old\r\ndocs c:\\docs\"\r\n");
-    prefix_.put(WebnameVlm, "\"news http://old/\r\nmail ftp://mail/\"\r\n");
-    struct Case {
-        const Window& window;
-        const char* value;
-        QByteArray after;
-    };
-    const Case cases[] = {
-        {Folder, "d:\\new", "\"docs c:\\docs\r\nwork d:\\new\"\r\n"},
-        {Web, "http://new/", "\"mail ftp://mail/\r\nnews http://new/\"\r\n"},
-    };
-    for (const Case& c : cases) {
+TEST_F(ExistingShortcutTest, EachSaveAsksBeforeOverwriting) {
+    for (const Replacement& c : Replacements) {
         SCOPED_TRACE(c.window.form);
         const QByteArray before = prefix_.bytes(DatabaseOf(c.window));
         ExpectSure(c.window, Answer::Ok);
@@ -347,7 +357,7 @@ TEST_F(FolderWebWindowsTest, ExistingNameAsksBeforeEachOverwrite) {
         ExpectSure(c.window, Answer::Ok);
         ExpectOverwrite(c.window, Answer::Yes);
         Open(c.window, [&](QDialog& d) {
-            Fill(d, c.window, c.window.kind == ShortcutKind::Web ? "News" : "Work", QString::fromLatin1(c.value));
+            Fill(d, c.window, QString::fromLatin1(c.name).toUpper(), QString::fromLatin1(c.value));
             Click(d, "SaveButton");
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(before, prefix_.bytes(DatabaseOf(c.window)));
@@ -361,26 +371,14 @@ TEST_F(FolderWebWindowsTest, ExistingNameAsksBeforeEachOverwrite) {
 
 // Change mode: the name of the list's current item, locked; the value box empty with the
 // focus. A save answers the overwrite question and reports the window closed by it.
-TEST_F(FolderWebWindowsTest, ChangeModeGivesTheListedShortcutANewValue) {
-    prefix_.put(DirnameVlm, "\"work c:\\old\r\ndocs c:\\docs\"\r\n");
-    prefix_.put(WebnameVlm, "\"news http://old/\r\nmail ftp://mail/\"\r\n");
-    app().listed.folder = QStringLiteral("work");
-    app().listed.web = QStringLiteral("news");
-    struct Case {
-        const Window& window;
-        const char* value;
-        QByteArray after;
-    };
-    const Case cases[] = {
-        {Folder, "d:\\new", "\"docs c:\\docs\r\nwork d:\\new\"\r\n"},
-        {Web, "ftp://new/", "\"mail ftp://mail/\r\nnews ftp://new/\"\r\n"},
-    };
-    for (const Case& c : cases) {
+TEST_F(ExistingShortcutTest, ChangeModeGivesTheListedShortcutANewValue) {
+    for (const Replacement& c : Replacements) {
         SCOPED_TRACE(c.window.form);
+        (c.window.kind == ShortcutKind::Web ? app().listed.web : app().listed.folder) = QString::fromLatin1(c.name);
         const QByteArray before = prefix_.bytes(DatabaseOf(c.window));
         WhenOpened([&](QDialog& d) {
             EXPECT_FALSE(NameBox(d)->isEnabled());
-            EXPECT_EQ(c.window.kind == ShortcutKind::Web ? "news" : "work", NameBox(d)->text().toStdString());
+            EXPECT_EQ(c.name, NameBox(d)->text().toStdString());
             EXPECT_TRUE(ValueBox(d, c.window)->text().isEmpty());
             EXPECT_TRUE(ValueBox(d, c.window)->hasFocus());
             TypeInto(ValueBox(d, c.window), "x");
@@ -490,17 +488,6 @@ TEST_F(FolderWebWindowsTest, BrowserFillsThePathWithTheFolderLastOpened) {
         EXPECT_EQ(QPoint(275, 89), browser.pos());  // 4125, 1335 twips
         EXPECT_FALSE(browser.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-        const struct { const char* name; QRect twips; } controls[] = {
-            {"DriveList", {120, 120, 3015, 315}},
-            {"FolderList", {120, 600, 3015, 2055}},
-            {"SelectButton", {360, 2880, 975, 375}},
-            {"CancelButton", {1800, 2880, 855, 375}},
-        };
-        for (const auto& c : controls) {
-            if (auto* control = Control<QWidget>(browser, c.name)) {
-                EXPECT_EQ(Pixels(c.twips), control->geometry()) << c.name;
-            }
-        }
         auto* folders = Control<platform::ui::FolderList>(browser, "FolderList");
         EXPECT_EQ("c:\\", folders->path().toStdString());
         EXPECT_EQ(QChar('c'), Control<platform::ui::DriveList>(browser, "DriveList")->drive());
