@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the launcher's built-in pictures: the blue background, the logo and the icon."""
+"""Draws the launcher's built-in pictures: the blue background, the logo, the icon, and the
+folder and web pictures of the shortcut windows."""
 import math
 import struct
 import zlib
@@ -50,6 +51,87 @@ def logo(size):
     return png(size, size, pixel)
 
 
+def folder(size):
+    # A yellow file folder seen from the front: a tab on the back leaf, the front leaf lower,
+    # dark outlines, transparent around it.
+    outline = (96, 72, 0, 255)
+
+    def pixel(x, y):
+        u = (x + 0.5) / size
+        v = (y + 0.5) / size
+        back = 0.06 < u < 0.94 and 0.22 < v < 0.86
+        tab = 0.06 < u < 0.44 and 0.12 < v <= 0.22
+        front = 0.06 < u < 0.94 and 0.36 < v < 0.86
+        edge = 1.2 / size
+        if front:
+            near = min(u - 0.06, 0.94 - u, v - 0.36, 0.86 - v) < edge
+            if near:
+                return outline
+            shade = int(40 * (v - 0.36) / 0.5)
+            return (255 - shade // 2, 214 - shade, 60 - shade // 2, 255)
+        if back or tab:
+            if back:
+                near = min(u - 0.06, 0.94 - u, v - 0.22) < edge
+            else:
+                near = min(u - 0.06, 0.44 - u, v - 0.12) < edge
+            return outline if near else (228, 176, 36, 255)
+        return (0, 0, 0, 0)
+
+    return png(size, size, pixel)
+
+
+def smoothed(size, shade, samples=4):
+    # Each pixel the average of samples x samples points of shade(u, v), u and v from -1 to 1,
+    # so that thin lines and round edges survive the small size.
+    def pixel(x, y):
+        total = [0.0, 0.0, 0.0, 0.0]
+        for j in range(samples):
+            for i in range(samples):
+                u = (x + (i + 0.5) / samples) / size * 2 - 1
+                v = (y + (j + 0.5) / samples) / size * 2 - 1
+                r, g, b, a = shade(u, v)
+                total[0] += r * a
+                total[1] += g * a
+                total[2] += b * a
+                total[3] += a
+        n = samples * samples
+        alpha = total[3] / n
+        if alpha == 0:
+            return (0, 0, 0, 0)
+        return tuple(int(round(c / total[3])) for c in total[:3]) + (int(round(alpha)),)
+
+    return pixel
+
+
+def globe(u, v):
+    # A blue globe with a meridian, an equator, two more meridians and two parallels, and green
+    # land, outlined; transparent outside the disc.
+    radius = 0.92
+    r = math.hypot(u, v)
+    if r > radius:
+        return (0, 0, 0, 0)
+    if r > radius - 0.09:
+        return (0, 40, 110, 255)
+    z = math.sqrt(radius * radius - r * r)
+    lat = math.asin(v / radius)
+    lon = math.atan2(u, z)
+    line = 0.05
+    on_grid = (abs(u) < line or abs(v) < line
+               or abs(abs(lon) - math.pi / 4) < 0.1
+               or abs(abs(lat) - math.pi / 5) < 0.06)
+    if on_grid:
+        return (200, 225, 255, 255)
+    land = math.sin(3 * lon + 1.1) * math.cos(2.2 * lat - 0.4) + 0.3 * math.sin(5 * lat) > 0.3
+    light = max(0.4, min(0.65 + 0.45 * (1 - (u + 0.45) ** 2 - (v + 0.45) ** 2) * 0.6, 1.0))
+    if land:
+        return (int(40 * light), int(160 * light), int(50 * light), 255)
+    return (int(30 * light), int(100 * light), int(225 * light), 255)
+
+
+def web(size):
+    return png(size, size, smoothed(size, globe))
+
+
 def ico(png_bytes, size):
     # An icon file holding one PNG image.
     header = struct.pack("<HHH", 0, 1, 1)
@@ -62,6 +144,8 @@ def main():
     logo_png = logo(64)
     (ASSETS / "logo.png").write_bytes(logo_png)
     (ASSETS / "dist" / "logo.ico").write_bytes(ico(logo(32), 32))
+    (ASSETS / "folder.png").write_bytes(folder(32))
+    (ASSETS / "web.png").write_bytes(web(32))
 
 
 if __name__ == "__main__":

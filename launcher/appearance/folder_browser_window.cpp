@@ -16,9 +16,13 @@ using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
 FolderBrowserWindow::FolderBrowserWindow(Application& app, const QString& startFolder, QWidget* parent)
-    : QDialog(parent, platform::ui::FixedDialogFlags),
+    : FolderBrowserWindow(app, startFolder, QStringLiteral("Form17"), platform::ui::FixedDialogFlags, parent) {}
+
+FolderBrowserWindow::FolderBrowserWindow(Application& app, const QString& startFolder, const QString& systemName,
+                                         Qt::WindowFlags flags, QWidget* parent)
+    : QDialog(parent, flags),
       app_(app) {
-    platform::ui::SetUpFixedWindow(this, QStringLiteral("Form17"), QStringLiteral("Browse"), 3270, 3375);
+    platform::ui::SetUpFixedWindow(this, systemName, QStringLiteral("Browse"), 3270, 3375);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
     BuildControls();
     folders_->setPath(startFolder);

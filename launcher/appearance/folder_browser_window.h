@@ -20,6 +20,11 @@ public:
     // The folder list's current folder: the folder last opened, not merely highlighted.
     QString currentFolder() const;
 
+protected:
+    // The same browser under another system name and with other title-bar controls.
+    FolderBrowserWindow(Application& app, const QString& startFolder, const QString& systemName,
+                        Qt::WindowFlags flags, QWidget* parent);
+
 private:
     void BuildControls();
 

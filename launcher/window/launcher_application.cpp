@@ -9,6 +9,8 @@
 #include "launcher/passwords/password_settings_prompt.h"
 #include "launcher/passwords/unlock_password_prompt.h"
 #include "launcher/pickers/file_picker_window.h"
+#include "launcher/shortcut_windows/folder_shortcut_window.h"
+#include "launcher/shortcut_windows/web_shortcut_window.h"
 #include "launcher/window/launcher_window.h"
 #include "launcher/window/startup.h"
 #include "platform/ui/modals.h"
@@ -53,14 +55,28 @@ void LauncherApplication::showHelpViewer() {
 // Windows that arrive with later work open nothing yet.
 void LauncherApplication::showNewFileShortcutWindow() {}
 void LauncherApplication::showDisplayProperties() {}
-void LauncherApplication::showNewFolderShortcutWindow() {}
-void LauncherApplication::showNewWebShortcutWindow() {}
+void LauncherApplication::showNewFolderShortcutWindow() {
+    FolderShortcutWindow folder(*this, std::nullopt, window_.get());
+    modals().run(folder);
+}
+void LauncherApplication::showNewWebShortcutWindow() {
+    WebShortcutWindow web(*this, std::nullopt, window_.get());
+    modals().run(web);
+}
 void LauncherApplication::showOptionsWindow() {}
 void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets&) {}
 void LauncherApplication::showShortcutPropertiesWindow() {}
 void LauncherApplication::showFileShortcutPropertiesWindow() {}
-bool LauncherApplication::showChangeFolderShortcutWindow() { return false; }
-bool LauncherApplication::showChangeWebShortcutWindow() { return false; }
+// Change mode takes the name from the Options window's list; a save closes the window as
+// accepted, and the properties window that asked then closes too.
+bool LauncherApplication::showChangeFolderShortcutWindow() {
+    FolderShortcutWindow folder(*this, options().currentFolderShortcut(), window_.get());
+    return modals().run(folder) == QDialog::Accepted;
+}
+bool LauncherApplication::showChangeWebShortcutWindow() {
+    WebShortcutWindow web(*this, options().currentWebShortcut(), window_.get());
+    return modals().run(web) == QDialog::Accepted;
+}
 
 namespace {
 

@@ -1,0 +1,127 @@
+#include "launcher/shortcut_windows/folder_web_shortcut_window.h"
+
+#include "common/help/help_anchors.h"
+#include "launcher/app/application.h"
+#include "launcher/shortcut_windows/folder_web_save_checks.h"
+#include "launcher/stores/shortcut_database.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widgets.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace launcher {
+
+using platform::ui::Answer;
+using platform::ui::Buttons;
+using platform::ui::Icon;
+using platform::ui::NameWidget;
+using platform::ui::SetTwipsGeometry;
+
+namespace {
+
+QLabel* AddLabel(QWidget* window, const QString& text, const QString& systemName, QPoint twips) {
+    auto* label = new QLabel(text, window);
+    NameWidget(label, systemName);
+    label->move(platform::ui::TwipsToPixels(twips.x()), platform::ui::TwipsToPixels(twips.y()));
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit* AddBox(QWidget* window, const QString& systemName, const QString& accessibleName, QRect twips) {
+    auto* box = new QLineEdit(window);
+    NameWidget(box, systemName, accessibleName);
+    SetTwipsGeometry(box, twips.x(), twips.y(), twips.width(), twips.height());
+    return box;
+}
+
+}  // namespace
+
+FolderWebShortcutWindow::FolderWebShortcutWindow(Application& app, const FolderWebWindowDesign& design,
+                                                 const std::optional<QString>& changedName, QWidget* parent)
+    : QDialog(parent, platform::ui::FixedDialogFlags), app_(app), kind_(design.kind) {
+    platform::ui::SetUpFixedWindow(this, design.systemName, design.caption, design.size.width(),
+                                   design.size.height());
+    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    platform::ui::MoveTwips(this, ScreenPosition.x(), ScreenPosition.y());
+    BuildControls(design);
+
+    if (changedName) {
+        nameBox_->setText(*changedName);
+        nameBox_->setEnabled(false);
+        valueBox_->setFocus();
+    } else {
+        nameBox_->setFocus();
+    }
+
+    // The window opens whatever the flow's outcome; an unavailable database reads as empty.
+    EnsureDatabase(app_, kind_);
+    heldText_ = ReadDatabase(app_, kind_);
+}
+
+void FolderWebShortcutWindow::BuildControls(const FolderWebWindowDesign& design) {
+    QLabel* nameLabel = AddLabel(this, QStringLiteral("Shortcut name:"), QStringLiteral("NameLabel"), design.nameLabel);
+    nameBox_ = AddBox(this, QStringLiteral("NameBox"), QStringLiteral("Shortcut name"), design.nameBox);
+    nameLabel->setBuddy(nameBox_);
+
+    QLabel* valueLabel = AddLabel(this, design.valueLabelText, QStringLiteral("ValueLabel"), design.valueLabel);
+    valueBox_ = AddBox(this, design.valueBoxName, design.valueBoxAccessibleName, design.valueBox);
+    valueLabel->setBuddy(valueBox_);
+
+    auto* picture = new QLabel(this);
+    NameWidget(picture, QStringLiteral("Picture"), design.pictureAccessibleName);
+    SetTwipsGeometry(picture, 240, 1080, 495, 495);
+    picture->setPixmap(QPixmap(design.picture));
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    QPushButton* save = platform::ui::AddButton(this, QStringLiteral("Save"), QStringLiteral("SaveButton"), design.saveButton);
+    QPushButton* close = platform::ui::AddButton(this, design.closeCaption, design.closeCaption + QStringLiteral("Button"),
+                                                 design.closeButton);
+    QPushButton* help = platform::ui::AddButton(this, QStringLiteral("Help"), QStringLiteral("HelpButton"), design.helpButton);
+    connect(save, &QPushButton::clicked, this, &FolderWebShortcutWindow::Save);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, &FolderWebShortcutWindow::Help);
+}
+
+// Each failed check leaves the window open with the fields as they are; so does a declined
+// overwrite, and the next Save asks again.
+void FolderWebShortcutWindow::Save() {
+    // Only the folder window makes the install directory current before its checks.
+    if (kind_ == ShortcutKind::Folder)
+        EnterInstallDir(app_);
+    nameBox_->setText(NormalizedShortcutName(nameBox_->text()));
+    const QString name = nameBox_->text();
+    const QString value = valueBox_->text();
+
+    if (const auto problem = FirstSaveProblem(kind_, name, value)) {
+        app_.messageBoxes().show(problem->text, problem->title, Buttons::Ok, problem->icon, this);
+        return;
+    }
+    if (app_.messageBoxes().show(SaveQuestion, SaveQuestionTitle(kind_), Buttons::OkCancel, Icon::None, this) !=
+        Answer::Ok)
+        return;
+
+    switch (AddShortcutRecord(app_, kind_, name, value, heldText_)) {
+    case AddResult::Added:
+        accept();
+        return;
+    case AddResult::NotSaved:
+        ShowDatabaseNotSaved(app_, kind_);
+        return;
+    case AddResult::Declined:
+    case AddResult::Refused:
+        return;
+    }
+}
+
+void FolderWebShortcutWindow::Help() {
+    app_.state().HelpPosition = QString::number(help::HelpAnchor::CreatingShortcuts);
+    app_.showHelpViewer();
+}
+
+}  // namespace launcher
