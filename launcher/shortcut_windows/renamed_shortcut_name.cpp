@@ -10,6 +10,8 @@ std::optional<QString> RenamedShortcutNameProblem(const QString& name) {
         return RenamedNameEmptyMessage;
     if (name.contains(QLatin1Char(':')))
         return RenamedNameColonMessage;
+    if (name.contains(QLatin1Char('\r')) || name.contains(QLatin1Char('\n')))
+        return RenamedNameLineBreakMessage;
     return ShortcutTextProblem(name);
 }
 
