@@ -21,7 +21,6 @@ public:
     explicit FileShortcutPropertiesWindow(Application& app, QWidget* parent = nullptr);
 
     const QString& shortcutName() const { return name_; }
-    LockState lockState() const { return lock_; }
     // Takes the lock state; the password is kept only while Unlocked.
     void setLockState(LockState lock, const QString& unlockedPassword = QString());
 

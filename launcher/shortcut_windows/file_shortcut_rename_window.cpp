@@ -1,15 +1,14 @@
 #include "launcher/shortcut_windows/file_shortcut_rename_window.h"
 
 #include "launcher/app/application.h"
+#include "launcher/shortcut_windows/rename_window_controls.h"
 #include "launcher/stores/file_shortcut_store.h"
-#include "platform/ui/buttons.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,7 +18,6 @@ using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
 using platform::ui::NameWidget;
-using platform::ui::SetTwipsGeometry;
 
 namespace {
 
@@ -44,23 +42,13 @@ FileShortcutRenameWindow::FileShortcutRenameWindow(Application& app, const QStri
 }
 
 void FileShortcutRenameWindow::BuildControls() {
-    auto* label = new QLabel(QStringLiteral("Name :"), this);
-    NameWidget(label, QStringLiteral("Label1"));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    SetTwipsGeometry(label, 120, 120, 615, 315);
-
-    nameBox_ = new QLineEdit(this);
-    NameWidget(nameBox_, QStringLiteral("Text1"), QStringLiteral("New file shortcut name"));
-    SetTwipsGeometry(nameBox_, 720, 120, 2415, 315);
+    const RenameControls controls = AddRenameControls(
+        this, {QStringLiteral("Name :"), 615, QStringLiteral("Label1"), QStringLiteral("Text1"),
+               QStringLiteral("New file shortcut name"), QStringLiteral("Command2"), QStringLiteral("Command1")});
+    nameBox_ = controls.nameBox;
     nameBox_->installEventFilter(this);
-    label->setBuddy(nameBox_);
-
-    QPushButton* save = platform::ui::AddButton(this, QStringLiteral("Save"), QStringLiteral("Command2"),
-                                                {600, 600, 975, 375});
-    QPushButton* cancel = platform::ui::AddButton(this, QStringLiteral("Cancel"), QStringLiteral("Command1"),
-                                                  {1800, 600, 975, 375});
-    connect(save, &QPushButton::clicked, this, [this] { Save(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { Cancel(); });
+    connect(controls.save, &QPushButton::clicked, this, [this] { Save(); });
+    connect(controls.cancel, &QPushButton::clicked, this, [this] { Cancel(); });
 }
 
 bool FileShortcutRenameWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -74,6 +62,9 @@ bool FileShortcutRenameWindow::NameBoxKey(QKeyEvent* key) {
         Save();
         return true;
     }
+    // Only keys that type a character count; Shift or an arrow key leaves the flag alone.
+    if (key->text().isEmpty())
+        return false;
     const bool space = key->text() == QStringLiteral(" ");
     if (space && lastKeyWasSpace_)
         platform::ui::SendKeys(nameBox_, QStringLiteral("{BACKSPACE}"));

@@ -1,15 +1,14 @@
 #include "launcher/shortcut_windows/shortcut_rename_window.h"
 
 #include "launcher/app/application.h"
+#include "launcher/shortcut_windows/rename_window_controls.h"
 #include "launcher/shortcut_windows/renamed_shortcut_name.h"
 #include "launcher/stores/shortcut_database.h"
-#include "platform/ui/buttons.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
 #include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -20,7 +19,6 @@ using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
 using platform::ui::NameWidget;
-using platform::ui::SetTwipsGeometry;
 
 namespace {
 
@@ -58,22 +56,12 @@ ShortcutRenameWindow::ShortcutRenameWindow(Application& app, ShortcutKind kind, 
 }
 
 void ShortcutRenameWindow::BuildControls() {
-    auto* label = new QLabel(QStringLiteral("Name:"), this);
-    NameWidget(label, QStringLiteral("NameLabel"));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(label, 120, 120, 495, 375);
-
-    nameField_ = new QLineEdit(this);
-    NameWidget(nameField_, QStringLiteral("NameField"), QStringLiteral("New shortcut name"));
-    SetTwipsGeometry(nameField_, 720, 120, 2415, 315);
-    label->setBuddy(nameField_);
-
-    QPushButton* save = platform::ui::AddButton(this, QStringLiteral("Save"), QStringLiteral("SaveButton"),
-                                                {600, 600, 975, 375});
-    QPushButton* cancel = platform::ui::AddButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelButton"),
-                                                  {1800, 600, 975, 375});
-    connect(save, &QPushButton::clicked, this, [this] { Save(); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const RenameControls controls = AddRenameControls(
+        this, {QStringLiteral("Name:"), 495, QStringLiteral("NameLabel"), QStringLiteral("NameField"),
+               QStringLiteral("New shortcut name"), QStringLiteral("SaveButton"), QStringLiteral("CancelButton")});
+    nameField_ = controls.nameBox;
+    connect(controls.save, &QPushButton::clicked, this, [this] { Save(); });
+    connect(controls.cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // A name that would make a record no lookup can read again is refused where it was typed.
