@@ -9,12 +9,15 @@
 #include "launcher/passwords/password_settings_prompt.h"
 #include "launcher/passwords/unlock_password_prompt.h"
 #include "launcher/pickers/file_picker_window.h"
+#include "launcher/shortcut_windows/file_shortcut_properties_window.h"
 #include "launcher/shortcut_windows/folder_shortcut_window.h"
+#include "launcher/shortcut_windows/shortcut_properties_window.h"
 #include "launcher/shortcut_windows/web_shortcut_window.h"
 #include "launcher/window/launcher_window.h"
 #include "launcher/window/startup.h"
 #include "platform/ui/modals.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 namespace launcher {
@@ -30,6 +33,12 @@ void LauncherApplication::Start(const QString& launcherFolder) {
 }
 
 QWidget* LauncherApplication::launcherWindow() { return window_.get(); }
+
+// A window opened from another modal window stays above it.
+QWidget* LauncherApplication::modalOwner() {
+    QWidget* shown = QApplication::activeModalWidget();
+    return shown ? shown : window_.get();
+}
 
 void LauncherApplication::showWelcomeWindow() {
     WelcomeWindow welcome(*this, window_.get());
@@ -65,16 +74,14 @@ void LauncherApplication::showNewWebShortcutWindow() {
 }
 void LauncherApplication::showOptionsWindow() {}
 void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets&) {}
-void LauncherApplication::showShortcutPropertiesWindow() {}
-void LauncherApplication::showFileShortcutPropertiesWindow() {}
 // Change mode takes the name from the Options window's list; a save closes the window as
 // accepted, and the properties window that asked then closes too.
 bool LauncherApplication::showChangeFolderShortcutWindow() {
-    FolderShortcutWindow folder(*this, options().currentFolderShortcut(), window_.get());
+    FolderShortcutWindow folder(*this, options().currentFolderShortcut(), modalOwner());
     return modals().run(folder) == QDialog::Accepted;
 }
 bool LauncherApplication::showChangeWebShortcutWindow() {
-    WebShortcutWindow web(*this, options().currentWebShortcut(), window_.get());
+    WebShortcutWindow web(*this, options().currentWebShortcut(), modalOwner());
     return modals().run(web) == QDialog::Accepted;
 }
 
@@ -100,6 +107,29 @@ OptionsAccess& LauncherApplication::options() {
         options_ = std::make_unique<PlaceholderOptions>();
     return *options_;
 }
+
+// The Options window opens both properties windows, after filling its selection state.
+void LauncherApplication::showShortcutPropertiesWindow() {
+    QWidget* owner = options().widget();
+    ShortcutPropertiesWindow properties(*this, owner ? owner : window_.get());
+    modals().run(properties);
+}
+
+void LauncherApplication::showFileShortcutPropertiesWindow() {
+    QWidget* owner = options().widget();
+    FileShortcutPropertiesWindow properties(*this, owner ? owner : window_.get());
+    fileProperties_ = &properties;
+    modals().run(properties);
+    fileProperties_ = nullptr;
+}
+
+QWidget* LauncherApplication::fileShortcutOwner() {
+    if (fileProperties_)
+        return fileProperties_;
+    QWidget* owner = options().widget();
+    return owner ? owner : window_.get();
+}
+
 void LauncherApplication::reloadShortcutLists() {}
 void LauncherApplication::refreshFileShortcutList() {}
 
@@ -107,28 +137,37 @@ void LauncherApplication::refreshFileShortcutList() {}
 // own call RunFilePicker and take its result.
 void LauncherApplication::showFilePicker(const QString& caption) { RunFilePicker(*this, caption); }
 
-// The properties and Options windows, which own the name and the lock, arrive later.
-QString LauncherApplication::passwordShortcutName() { return QString(); }
-void LauncherApplication::setPropertiesLockState(LockState, const QString&) {}
-void LauncherApplication::closeFileShortcutProperties() {}
+QString LauncherApplication::passwordShortcutName() {
+    return fileProperties_ ? fileProperties_->shortcutName() : options().currentFileShortcut();
+}
+
+void LauncherApplication::setPropertiesLockState(LockState lock, const QString& unlockedPassword) {
+    if (fileProperties_)
+        fileProperties_->setLockState(lock, unlockedPassword);
+}
+
+void LauncherApplication::closeFileShortcutProperties() {
+    if (fileProperties_)
+        fileProperties_->reject();
+}
 
 void LauncherApplication::showDeletePasswordPrompt() {
-    DeletePasswordPrompt prompt(*this, passwordShortcutName(), window_.get());
+    DeletePasswordPrompt prompt(*this, passwordShortcutName(), fileShortcutOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showUnlockPasswordPrompt() {
-    UnlockPasswordPrompt prompt(*this, passwordShortcutName(), window_.get());
+    UnlockPasswordPrompt prompt(*this, passwordShortcutName(), fileShortcutOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showPasswordSettingsPrompt() {
-    PasswordSettingsPrompt prompt(*this, passwordShortcutName(), window_.get());
+    PasswordSettingsPrompt prompt(*this, passwordShortcutName(), fileShortcutOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showPasswordProtectionWindow(ProtectionMode mode, const QString& password) {
-    PasswordProtectionWindow protection(*this, passwordShortcutName(), window_.get());
+    PasswordProtectionWindow protection(*this, passwordShortcutName(), fileShortcutOwner());
     protection.setMode(mode);
     protection.setPassword(password);
     modals().run(protection);

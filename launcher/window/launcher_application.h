@@ -4,11 +4,14 @@
 
 #include "launcher/app/application.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <memory>
 
 namespace launcher {
 
+class FileShortcutPropertiesWindow;
 class LauncherWindow;
 
 struct PlatformServices {
@@ -66,10 +69,16 @@ public:
     void endProgram() override;
 
 private:
+    QWidget* modalOwner();
+    // Owner of the windows opened for a file shortcut: its open properties window, else the
+    // Options window, else the launcher window.
+    QWidget* fileShortcutOwner();
+
     PlatformServices services_;
     LauncherState state_;
     std::unique_ptr<LauncherWindow> window_;
     std::unique_ptr<OptionsAccess> options_;
+    QPointer<FileShortcutPropertiesWindow> fileProperties_;  // while Form9 is open
     std::function<void()> end_;
     bool ended_ = false;
 };

@@ -1,0 +1,191 @@
+#include "launcher/shortcut_windows/file_shortcut_properties_window.h"
+
+#include "common/help/help_anchors.h"
+#include "launcher/app/application.h"
+#include "launcher/passwords/password_store.h"
+#include "launcher/settings/settings_files.h"
+#include "launcher/shortcut_windows/file_shortcut_rename_window.h"
+#include "launcher/shortcut_windows/properties_menu_frame.h"
+#include "launcher/stores/file_shortcut_store.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/modals.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widgets.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace launcher {
+
+using platform::ui::Answer;
+using platform::ui::Buttons;
+using platform::ui::Icon;
+using platform::ui::NameWidget;
+using platform::ui::SetTwipsGeometry;
+
+namespace {
+
+const QString LockedPathText = QStringLiteral("Path is locked by a password");
+const QString UnlockCaption = QStringLiteral("Unlock Password");
+const QString LockCaption = QStringLiteral("Lock Password");
+
+// The client area below the menu bar, laid out on the same grid as the other properties window.
+constexpr int ClientWidth = 5265;
+constexpr int ClientHeight = 1335;
+
+}  // namespace
+
+FileShortcutPropertiesWindow::FileShortcutPropertiesWindow(Application& app, QWidget* parent)
+    : QDialog(parent, platform::ui::FixedDialogFlags), app_(app) {
+    const OptionsSelection& selection = app_.options().selection();
+    name_ = selection.SelectedShortcut;
+    targetPath_ = selection.SelectedTargetFile;
+
+    QWidget* client = SetUpFixedMenuWindow(this, QStringLiteral("Form9"), QStringLiteral("Properties of : ") + name_,
+                                           BuildMenu(), ClientWidth, ClientHeight);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    BuildControls(client);
+
+    EnterInstallDir(app_);
+    setLockState(HasPasswordFile(app_, name_) ? LockState::Locked : LockState::NoPassword);
+}
+
+QMenuBar* FileShortcutPropertiesWindow::BuildMenu() {
+    auto* menuBar = new QMenuBar(this);
+    NameWidget(menuBar, QStringLiteral("MenuBar"), QStringLiteral("Menu"));
+    QMenu* options = menuBar->addMenu(QStringLiteral("&Shortcut Options"));
+    NameWidget(options, QStringLiteral("ShortcutOptions"), QStringLiteral("Shortcut Options"));
+    AddMenuItem(options, QStringLiteral("Delete Shortcut"), QStringLiteral("del1"), [this] { Delete(); });
+    AddMenuItem(options, QStringLiteral("Rename Shortcut"), QStringLiteral("ren1"), [this] { Rename(); });
+    AddMenuItem(options, QStringLiteral("Change File Path"), QStringLiteral("chn1"), [this] { ChangeFilePath(); });
+    QMenu* passwords = menuBar->addMenu(QStringLiteral("&Passwords"));
+    NameWidget(passwords, QStringLiteral("Passwords"), QStringLiteral("Passwords"));
+    AddMenuItem(passwords, QStringLiteral("Password Protection"), QStringLiteral("pass2"), [this] { PasswordProtection(); });
+    return menuBar;
+}
+
+void FileShortcutPropertiesWindow::BuildControls(QWidget* client) {
+    auto* label = new QLabel(QStringLiteral("Path :"), client);
+    NameWidget(label, QStringLiteral("Label1"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTwipsGeometry(label, 120, 165, 615, 255);
+
+    // One line that scrolls sideways for a long path; nothing reads it back.
+    pathBox_ = new QPlainTextEdit(client);
+    NameWidget(pathBox_, QStringLiteral("Text6"), QStringLiteral("File shortcut path"));
+    pathBox_->setReadOnly(true);
+    pathBox_->setTabChangesFocus(true);
+    pathBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    pathBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    pathBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetTwipsGeometry(pathBox_, 720, 120, 4425, 570);
+    label->setBuddy(pathBox_);
+
+    passwordButton_ = platform::ui::AddButton(client, UnlockCaption, QStringLiteral("Command5"), {720, 840, 1575, 375});
+    QPushButton* close = platform::ui::AddButton(client, QStringLiteral("Close"), QStringLiteral("Command1"),
+                                                 {2760, 840, 1215, 375});
+    QPushButton* help = platform::ui::AddButton(client, QStringLiteral("Help"), QStringLiteral("Command7"),
+                                                {4410, 840, 735, 375});
+    close->setDefault(true);
+    connect(passwordButton_, &QPushButton::clicked, this, [this] { PasswordButton(); });
+    connect(close, &QPushButton::clicked, this, &FileShortcutPropertiesWindow::reject);
+    connect(help, &QPushButton::clicked, this, [this] { Help(); });
+}
+
+void FileShortcutPropertiesWindow::ShowPath(const QString& text) {
+    pathBox_->setPlainText(text);
+    pathBox_->horizontalScrollBar()->setValue(0);
+}
+
+void FileShortcutPropertiesWindow::setLockState(LockState lock, const QString& unlockedPassword) {
+    lock_ = lock;
+    unlockedPassword_ = lock == LockState::Unlocked ? unlockedPassword : QString();
+    ShowPath(lock == LockState::Locked ? LockedPathText : targetPath_);
+    const QString caption = lock == LockState::Unlocked ? LockCaption : UnlockCaption;
+    passwordButton_->setText(caption);
+    passwordButton_->setAccessibleName(caption);
+    passwordButton_->setVisible(lock != LockState::NoPassword);
+}
+
+void FileShortcutPropertiesWindow::reject() {
+    EnterInstallDir(app_);
+    QDialog::reject();
+}
+
+void FileShortcutPropertiesWindow::PasswordButton() {
+    if (lock_ == LockState::Unlocked)
+        setLockState(LockState::Locked);
+    else
+        app_.showUnlockPasswordPrompt();
+}
+
+bool FileShortcutPropertiesWindow::RefusedWhileLocked() {
+    if (lock_ != LockState::Locked)
+        return false;
+    app_.messageBoxes().show(QStringLiteral("Unlock the password to gain access"), QStringLiteral("Password Protection"),
+                             Buttons::Ok, Icon::Exclamation, this);
+    return true;
+}
+
+// A protected shortcut is deleted only through the delete prompt, whatever the lock; that
+// prompt closes this window.
+void FileShortcutPropertiesWindow::Delete() {
+    EnterInstallDir(app_);
+    if (HasPasswordFile(app_, name_)) {
+        app_.showDeletePasswordPrompt();
+        return;
+    }
+    if (app_.messageBoxes().show(QStringLiteral("Are you sure you want to delete: (") + name_ + QStringLiteral(")?"),
+                                 QStringLiteral("Delete Command"), Buttons::OkCancel, Icon::None, this) != Answer::Ok)
+        return;
+    RemoveFileShortcut(app_, name_);
+    pathBox_->clear();
+    app_.refreshFileShortcutList();
+    reject();
+}
+
+void FileShortcutPropertiesWindow::Rename() {
+    if (RefusedWhileLocked())
+        return;
+    FileShortcutRenameWindow rename(app_, name_, [this](const QString& newName) {
+        name_ = newName;
+        setWindowTitle(QStringLiteral("Path of : ") + newName);
+    }, this);
+    app_.modals().run(rename);
+}
+
+void FileShortcutPropertiesWindow::ChangeFilePath() {
+    if (RefusedWhileLocked())
+        return;
+    FileShortcutPresets presets;
+    presets.opener = FileShortcutPresets::Opener::ChangePath;
+    presets.name = name_;
+    presets.passwordProtected = lock_ == LockState::Unlocked;
+    presets.unlockedPassword = unlockedPassword_;
+    app_.showFileShortcutWindow(presets);
+
+    EnterInstallDir(app_);
+    targetPath_ = ReadOneValueFile(app_.fs(), ShortcutTargetFile(app_, name_)).value_or(QString()).trimmed();
+    ShowPath(targetPath_);
+}
+
+void FileShortcutPropertiesWindow::PasswordProtection() {
+    EnterInstallDir(app_);
+    if (lock_ != LockState::NoPassword)  // the password button is showing
+        app_.showPasswordSettingsPrompt();
+    else
+        app_.showPasswordProtectionWindow(ProtectionMode::NoPassword, QString());
+}
+
+void FileShortcutPropertiesWindow::Help() {
+    app_.state().HelpPosition = QString::number(help::HelpAnchor::ShortcutProperties);
+    app_.showHelpViewer();
+}
+
+}  // namespace launcher

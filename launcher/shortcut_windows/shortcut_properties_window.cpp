@@ -1,0 +1,155 @@
+#include "launcher/shortcut_windows/shortcut_properties_window.h"
+
+#include "common/help/help_anchors.h"
+#include "launcher/app/application.h"
+#include "launcher/shortcut_windows/properties_menu_frame.h"
+#include "launcher/shortcut_windows/shortcut_rename_window.h"
+#include "launcher/stores/shortcut_database.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/modals.h"
+#include "platform/ui/twips.h"
+#include "platform/ui/widgets.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace launcher {
+
+using platform::ui::Answer;
+using platform::ui::Buttons;
+using platform::ui::Icon;
+using platform::ui::NameWidget;
+using platform::ui::SetTwipsGeometry;
+
+namespace {
+
+const QString FolderPathCaption = QStringLiteral("Change folder path");
+const QString UrlAddressCaption = QStringLiteral("Change URL address");
+
+// A picture box; a picture that is missing from the resources leaves it empty.
+QLabel* AddPicture(QWidget* parent, const QString& resource, const QString& systemName, const QString& purpose) {
+    auto* picture = new QLabel(parent);
+    NameWidget(picture, systemName, purpose);
+    picture->setPixmap(QPixmap(resource));
+    picture->setScaledContents(true);
+    SetTwipsGeometry(picture, 120, 480, 495, 495);
+    return picture;
+}
+
+}  // namespace
+
+QString ShortcutPropertiesWindow::ChangePathCaption(ShortcutKind kind) {
+    return kind == ShortcutKind::Web ? UrlAddressCaption : FolderPathCaption;
+}
+
+ShortcutPropertiesWindow::ShortcutPropertiesWindow(Application& app, QWidget* parent)
+    : QDialog(parent, platform::ui::FixedDialogFlags), app_(app) {
+    QWidget* client = SetUpFixedMenuWindow(this, QStringLiteral("Form28"), QStringLiteral("Properties of: *"),
+                                           BuildMenu(), 5265, 1065);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    BuildControls(client);
+    ShowSelection();
+    platform::ui::MoveTwips(this, 2970, 2775);
+}
+
+QMenuBar* ShortcutPropertiesWindow::BuildMenu() {
+    auto* menuBar = new QMenuBar(this);
+    NameWidget(menuBar, QStringLiteral("MenuBar"), QStringLiteral("Menu"));
+    QMenu* options = menuBar->addMenu(QStringLiteral("&Shortcut Options"));
+    NameWidget(options, QStringLiteral("ShortcutOptions"), QStringLiteral("Shortcut Options"));
+
+    AddMenuItem(options, QStringLiteral("Rename Shortcut"), QStringLiteral("RenameShortcut"), [this] { Rename(); });
+    AddMenuItem(options, QStringLiteral("Delete Shortcut"), QStringLiteral("DeleteShortcut"), [this] { Delete(); });
+    // The design caption; opening gives it the kind's caption.
+    changePath_ = AddMenuItem(options, QStringLiteral("Change Path"), QStringLiteral("ChangePath"), [this] { ChangePath(); });
+    return menuBar;
+}
+
+void ShortcutPropertiesWindow::BuildControls(QWidget* client) {
+    auto* label = new QLabel(QStringLiteral("Path:"), client);
+    NameWidget(label, QStringLiteral("PathLabel"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetTwipsGeometry(label, 120, 120, 615, 375);
+
+    // Editable, as designed, but never read back.
+    pathField_ = new QLineEdit(client);
+    NameWidget(pathField_, QStringLiteral("PathField"), QStringLiteral("Shortcut path"));
+    SetTwipsGeometry(pathField_, 600, 120, 4455, 330);
+    label->setBuddy(pathField_);
+
+    folderPicture_ = AddPicture(client, QStringLiteral(":/assets/folder.png"), QStringLiteral("FolderPicture"),
+                                QStringLiteral("Folder shortcut"));
+    webPicture_ = AddPicture(client, QStringLiteral(":/assets/web.png"), QStringLiteral("WebPicture"),
+                             QStringLiteral("Web shortcut"));
+
+    QPushButton* close = platform::ui::AddButton(client, QStringLiteral("Close"), QStringLiteral("CloseButton"),
+                                                 {1800, 600, 1215, 375});
+    QPushButton* help = platform::ui::AddButton(client, QStringLiteral("Help"), QStringLiteral("HelpButton"),
+                                                {3600, 600, 735, 375});
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { Help(); });
+}
+
+void ShortcutPropertiesWindow::ShowSelection() {
+    const OptionsSelection& selection = app_.options().selection();
+    setWindowTitle(QStringLiteral("Properties of: ") + selection.SelectedName);
+    pathField_->setText(selection.SelectedLocation);
+    pathField_->setCursorPosition(0);
+    kind_ = ShortcutKindFrom(selection.SelectedKind);
+    changePath_->setText(ChangePathCaption(kind_));
+    folderPicture_->setVisible(kind_ == ShortcutKind::Folder);
+    webPicture_->setVisible(kind_ == ShortcutKind::Web);
+}
+
+QString ShortcutPropertiesWindow::CurrentName() {
+    OptionsAccess& options = app_.options();
+    return kind_ == ShortcutKind::Web ? options.currentWebShortcut() : options.currentFolderShortcut();
+}
+
+void ShortcutPropertiesWindow::Rename() {
+    ShortcutRenameWindow rename(app_, kind_, CurrentName(), this);
+    if (app_.modals().run(rename) == QDialog::Accepted)
+        accept();
+}
+
+void ShortcutPropertiesWindow::Delete() {
+    const QString name = CurrentName();
+    if (app_.messageBoxes().show(QStringLiteral("Are you sure you want to delete: (") + name + QStringLiteral(")?"),
+                                 QStringLiteral("Delete Shortcut"), Buttons::OkCancel, Icon::None,
+                                 this) != Answer::Ok)
+        return;
+    switch (DeleteShortcutRecord(app_, kind_, name)) {
+    case DeleteResult::Deleted:
+        accept();
+        return;
+    case DeleteResult::NotSaved:
+        ShowDatabaseNotSaved(app_, kind_);
+        return;
+    case DeleteResult::NotFound:
+    case DeleteResult::Unavailable:
+    case DeleteResult::Refused:
+        return;
+    }
+}
+
+// The item's caption decides which window opens.
+void ShortcutPropertiesWindow::ChangePath() {
+    const bool saved = changePath_->text() == FolderPathCaption ? app_.showChangeFolderShortcutWindow()
+                                                                : app_.showChangeWebShortcutWindow();
+    if (saved)
+        accept();
+}
+
+void ShortcutPropertiesWindow::Help() {
+    app_.state().HelpPosition = QString::number(help::HelpAnchor::ShortcutProperties);
+    app_.showHelpViewer();
+}
+
+}  // namespace launcher
