@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcrypt-dev attr xdg-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation
+  libglib2.0-bin desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,13 +8,27 @@ namespace {
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
-// Words of the line: runs of characters between blanks, quotes taken off.
-QStringList SplitWords(const QString& line) {
+// Characters by which the desktop's interpreter chains commands or redirects their output.
+bool IsOperator(QChar c) {
+    return c == QLatin1Char('&') || c == QLatin1Char('|') || c == QLatin1Char('<') || c == QLatin1Char('>') ||
+           c == QLatin1Char('^');
+}
+
+struct Words {
     QStringList words;
+    bool operators = false;  // an operator outside quotes
+};
+
+// Words of the line: runs of characters between blanks, quotes taken off.
+Words SplitWords(const QString& line) {
+    Words result;
+    QStringList& words = result.words;
     QString word;
     bool inWord = false;
     bool quoted = false;
     for (QChar c : line) {
+        if (!quoted && IsOperator(c))
+            result.operators = true;
         if (c == QLatin1Char('"')) {
             quoted = !quoted;
             inWord = true;
@@ -30,7 +44,7 @@ QStringList SplitWords(const QString& line) {
     }
     if (inWord)
         words << word;
-    return words;
+    return result;
 }
 
 BatchCommand NotRun(const QString& reason) {
@@ -54,7 +68,8 @@ BatchCommand PathCommand(BatchCommand::Kind kind, const QString& word, const QSt
 }  // namespace
 
 BatchCommand ParseBatchLine(const QString& line) {
-    const QStringList words = SplitWords(line);
+    const Words split = SplitWords(line);
+    const QStringList& words = split.words;
     if (words.isEmpty())
         return {};
     // The command word is what the line starts with, quotes and all, as typed.
@@ -62,6 +77,8 @@ BatchCommand ParseBatchLine(const QString& line) {
     const QStringList arguments = words.mid(1);
     if (command.compare(QLatin1String("rem"), Qt::CaseInsensitive) == 0)
         return {};
+    if (split.operators)
+        return NotRun(QStringLiteral("command chains and redirections are not supported"));
     if (command.compare(QLatin1String("exit"), Qt::CaseInsensitive) == 0)
         return {BatchCommand::Kind::Exit, {}, {}};
     if (command.compare(QLatin1String("del"), Qt::CaseInsensitive) == 0)

@@ -14,7 +14,8 @@ struct BatchCommand {
         Delete,        // del <file>...
         RemoveFolder,  // rmdir <folder>...: empty folders only
         Exit,          // exit: the end of the batch file
-        NotRun,        // any other command, a switch ("/s"), a wildcard or a missing path
+        NotRun,        // any other command, a switch ("/s"), a wildcard, a missing path, or
+                       // "&", "|", "<", ">", "^" outside quotes
     };
     Kind kind = Kind::Nothing;
     QStringList paths;  // DOS paths of Delete and RemoveFolder, quotes taken off

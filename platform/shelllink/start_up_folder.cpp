@@ -20,15 +20,22 @@ QString TargetOf(const dosfs::DosFs& fs, const ShellLink& link) {
     return link.target;
 }
 
+// The link's working folder when it has one that exists, else the target's own folder.
+QString WorkingFolderOf(const dosfs::DosFs& fs, const ShellLink& link, const QString& target) {
+    if (!link.workingFolder.trimmed().isEmpty() && fs.isFolder(link.workingFolder))
+        return fs.absolute(link.workingFolder);
+    const QString full = fs.absolute(target);
+    const qsizetype cut = full.lastIndexOf(QLatin1Char('\\'));
+    return cut <= 2 ? full.left(3) : full.left(cut);
+}
+
 bool Start(dosfs::DosFs& fs, shell::Shell& shell, const ShellLink& link, const QString& target) {
-    const QString working = fs.isFolder(link.workingFolder) ? fs.absolute(link.workingFolder) : QString();
+    const QString working = WorkingFolderOf(fs, link, target);
     if (link.arguments.isEmpty())
-        return working.isEmpty() ? shell.shellExecute(nullptr, target) : shell.shellExecute(nullptr, target, working);
-    // A command line takes the program from the current folder's point of view.
-    if (!working.isEmpty()) {
-        fs.setCurrentDrive(working[0]);
+        return shell.shellExecute(nullptr, target, working);
+    // A command line runs in the current folder.
+    if (fs.setCurrentDrive(working[0]))
         fs.changeFolder(working);
-    }
     const QString program = target.contains(QLatin1Char(' ')) ? QLatin1Char('"') + target + QLatin1Char('"') : target;
     return shell.startProgram(program + QLatin1Char(' ') + link.arguments);
 }

@@ -15,8 +15,8 @@ QString StartUpFolder();  // "c:\windows\start menu\programs\startup"
 bool IsStartUpFolder(const dosfs::DosFs& fs, const QString& folder);
 
 // Starts the target of every readable link in the start-up folder, in directory order, with
-// its arguments and working folder, through the shell; a link whose full target is gone is
-// followed by its relative path. Gives the targets that were started.
+// its arguments and working folder (else the target's own), through the shell; a link whose
+// full target is gone is followed by its relative path. Gives the targets that were started.
 QStringList RunStartUpFolder(dosfs::DosFs& fs, shell::Shell& shell);
 
 }  // namespace platform::shelllink
