@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcrypt-dev attr xdg-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation
   clang libclang-rt-14-dev
+  libglib2.0-bin desktop-file-utils
 )
 missing=()
 for p in "${packages[@]}"; do
