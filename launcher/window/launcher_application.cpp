@@ -9,11 +9,12 @@
 #include "launcher/passwords/password_settings_prompt.h"
 #include "launcher/passwords/unlock_password_prompt.h"
 #include "launcher/pickers/file_picker_window.h"
+#include "launcher/shortcut_windows/file_shortcut_window.h"
 #include "launcher/window/launcher_window.h"
 #include "launcher/window/startup.h"
 #include "platform/ui/modals.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 namespace launcher {
 
@@ -50,13 +51,21 @@ void LauncherApplication::showHelpViewer() {
     modals().run(viewer);
 }
 
+void LauncherApplication::showNewFileShortcutWindow() { showFileShortcutWindow(FileShortcutPresets{}); }
+
+// Modal over the window that opened it: the launcher window, the Options window or a
+// properties window.
+void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets& presets) {
+    QWidget* owner = QApplication::activeModalWidget();
+    FileShortcutWindow fileShortcut(*this, presets, owner ? owner : window_.get());
+    modals().run(fileShortcut);
+}
+
 // Windows that arrive with later work open nothing yet.
-void LauncherApplication::showNewFileShortcutWindow() {}
 void LauncherApplication::showDisplayProperties() {}
 void LauncherApplication::showNewFolderShortcutWindow() {}
 void LauncherApplication::showNewWebShortcutWindow() {}
 void LauncherApplication::showOptionsWindow() {}
-void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets&) {}
 void LauncherApplication::showShortcutPropertiesWindow() {}
 void LauncherApplication::showFileShortcutPropertiesWindow() {}
 bool LauncherApplication::showChangeFolderShortcutWindow() { return false; }
