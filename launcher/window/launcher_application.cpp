@@ -15,6 +15,7 @@
 #include "platform/ui/modals.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 namespace launcher {
 
@@ -51,8 +52,12 @@ void LauncherApplication::showHelpViewer() {
     modals().run(viewer);
 }
 
+// Windows that arrive with later work open nothing yet.
 void LauncherApplication::showNewFileShortcutWindow() { showFileShortcutWindow(FileShortcutPresets{}); }
-
+void LauncherApplication::showDisplayProperties() {}
+void LauncherApplication::showNewFolderShortcutWindow() {}
+void LauncherApplication::showNewWebShortcutWindow() {}
+void LauncherApplication::showOptionsWindow() {}
 // Modal over the window that opened it: the launcher window, the Options window or a
 // properties window.
 void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets& presets) {
@@ -60,12 +65,6 @@ void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets& pres
     FileShortcutWindow fileShortcut(*this, presets, owner ? owner : window_.get());
     modals().run(fileShortcut);
 }
-
-// Windows that arrive with later work open nothing yet.
-void LauncherApplication::showDisplayProperties() {}
-void LauncherApplication::showNewFolderShortcutWindow() {}
-void LauncherApplication::showNewWebShortcutWindow() {}
-void LauncherApplication::showOptionsWindow() {}
 void LauncherApplication::showShortcutPropertiesWindow() {}
 void LauncherApplication::showFileShortcutPropertiesWindow() {}
 bool LauncherApplication::showChangeFolderShortcutWindow() { return false; }

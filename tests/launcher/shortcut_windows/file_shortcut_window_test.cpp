@@ -256,6 +256,21 @@ TEST_F(FileShortcutWindowTest, SaveStepsRefuseInOrder) {
     EXPECT_EQ(0, app().listRefreshed);
 }
 
+// A file that cannot be written is reported; the window stays open for another attempt.
+TEST_F(FileShortcutWindowTest, FailedWriteIsReportedAndKeepsTheWindowOpen) {
+    prefix_.makeFolders(InstallFile(QStringLiteral("stuck.ex")));
+    ExpectSure();
+    boxes_.expect(QStringLiteral("The file shortcut could not be saved."), QStringLiteral("Velmo Strell"), Buttons::Ok,
+                  Icon::Exclamation);
+    OpenFromCommandBox([&](QDialog& w) {
+        FillAndSave(w, QStringLiteral("stuck"), QStringLiteral("c:\\apps\\stuck.exe"));
+        EXPECT_TRUE(w.isVisible());
+        Click(w, "Command1");
+    });
+    EXPECT_TRUE(prefix_.fs().isFolder(InstallFile(QStringLiteral("stuck.ex"))));
+    EXPECT_EQ(1, app().listRefreshed);  // the main file was written: the list shows it
+}
+
 // The association check on the target's last four characters, selected in the path box while
 // the question is shown.
 TEST_F(FileShortcutWindowTest, AssociationDecidesOnTheLastFourCharacters) {
