@@ -10,6 +10,7 @@
 #include "launcher/passwords/unlock_password_prompt.h"
 #include "launcher/pickers/file_picker_window.h"
 #include "launcher/shortcut_windows/file_shortcut_properties_window.h"
+#include "launcher/shortcut_windows/file_shortcut_window.h"
 #include "launcher/shortcut_windows/folder_shortcut_window.h"
 #include "launcher/shortcut_windows/shortcut_properties_window.h"
 #include "launcher/shortcut_windows/web_shortcut_window.h"
@@ -61,9 +62,8 @@ void LauncherApplication::showHelpViewer() {
     modals().run(viewer);
 }
 
-// Windows that arrive with later work open nothing yet.
-void LauncherApplication::showNewFileShortcutWindow() {}
-void LauncherApplication::showDisplayProperties() {}
+void LauncherApplication::showNewFileShortcutWindow() { showFileShortcutWindow(FileShortcutPresets{}); }
+void LauncherApplication::showDisplayProperties() {}  // arrives with the display window
 void LauncherApplication::showNewFolderShortcutWindow() {
     FolderShortcutWindow folder(*this, std::nullopt, window_.get());
     modals().run(folder);
@@ -73,7 +73,12 @@ void LauncherApplication::showNewWebShortcutWindow() {
     modals().run(web);
 }
 void LauncherApplication::showOptionsWindow() {}
-void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets&) {}
+// Modal over the window that opened it: the launcher window, the Options window or a
+// properties window.
+void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets& presets) {
+    FileShortcutWindow fileShortcut(*this, presets, modalOwner());
+    modals().run(fileShortcut);
+}
 // Change mode takes the name from the Options window's list; a save closes the window as
 // accepted, and the properties window that asked then closes too.
 bool LauncherApplication::showChangeFolderShortcutWindow() {

@@ -1,0 +1,42 @@
+#include "launcher/stores/file_association.h"
+
+#include "common/onevalue/one_value.h"
+#include "launcher/app/application.h"
+#include "platform/dosfs/dosfs.h"
+
+#include <optional>
+
+namespace launcher {
+
+namespace {
+
+constexpr qsizetype ExtensionLength = 4;
+
+bool isProgram(const QString& extension) {
+    // Exact, lower case only: ".EXE" goes through the table like any other file.
+    return extension == QLatin1String(".exe") || extension == QLatin1String(".bat") ||
+           extension == QLatin1String(".pif");
+}
+
+std::optional<QString> readTable(Application& app) {
+    EnterInstallDir(app);
+    const auto bytes = app.fs().readFile(platform::dosfs::joinPath(app.state().InstallDir, AssociationTableFile));
+    if (!bytes)
+        return std::nullopt;
+    return onevalue::ReadField(*bytes);
+}
+
+}  // namespace
+
+AssociationLookup LookUpAssociation(Application& app, const QString& path) {
+    const std::optional<QString> table = readTable(app);
+    const QString trimmed = path.trimmed();
+    if (!table || trimmed.size() < ExtensionLength)
+        return {};
+    const QString extension = trimmed.right(ExtensionLength);
+    if (isProgram(extension) || table->contains(extension, Qt::CaseInsensitive))
+        return {};
+    return {false, extension};
+}
+
+}  // namespace launcher
