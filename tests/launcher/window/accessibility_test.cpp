@@ -7,6 +7,7 @@
 
 #include "launcher/window/launcher_window.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -28,13 +29,18 @@ protected:
         StartLauncher();
     }
 
-    // Opens the window, checks it while it is shown and closes it.
-    void ExpectWindowAccessible(const QString& objectName, const std::function<void()>& open) {
-        const int before = modals_.timesOpened(objectName);
+    // The window, when it opens, is checked and closed.
+    void CheckWhenShown(const QString& objectName) {
         modals_.on(objectName, [](QDialog& window) {
             ExpectAccessibleNames(window);
             window.done(QDialog::Rejected);
         });
+    }
+
+    // Opens the window, checks it while it is shown and closes it.
+    void ExpectWindowAccessible(const QString& objectName, const std::function<void()>& open) {
+        const int before = modals_.timesOpened(objectName);
+        CheckWhenShown(objectName);
         open();
         EXPECT_EQ(before + 1, modals_.timesOpened(objectName)) << objectName.toStdString();
     }
@@ -56,10 +62,42 @@ TEST_F(AccessibilityTest, EveryModalWindowFollowsTheNamingRules) {
         {"Form3", [this] { app_->showUnlockPasswordPrompt(); }},
         {"Form2", [this] { app_->showPasswordSettingsPrompt(); }},
         {"Form14", [this] { app_->showPasswordProtectionWindow(launcher::ProtectionMode::NoPassword, QString()); }},
+        {"Form22", [this] { app_->showNewFolderShortcutWindow(); }},
+        {"Form23", [this] { app_->showNewWebShortcutWindow(); }},
+        {"Form4", [this] { app_->showNewFileShortcutWindow(); }},
+        {"Form28", [this] { app_->showShortcutPropertiesWindow(); }},
+        {"Form9", [this] { app_->showFileShortcutPropertiesWindow(); }},
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.name);
         ExpectWindowAccessible(QString::fromLatin1(w.name), w.open);
+    }
+}
+
+// Windows opened from inside another window.
+TEST_F(AccessibilityTest, WindowsOpenedFromOtherWindowsFollowTheNamingRules) {
+    const struct { const char* opener; const char* control; const char* opened; std::function<void()> open; } windows[] = {
+        {"Form22", "BrowseButton", "Form24", [this] { app_->showNewFolderShortcutWindow(); }},
+        {"Form28", "RenameShortcut", "Form7", [this] { app_->showShortcutPropertiesWindow(); }},
+        {"Form9", "ren1", "Form12", [this] { app_->showFileShortcutPropertiesWindow(); }},
+    };
+    app_->options().selection().SelectedShortcut = QStringLiteral("calc");
+    app_->options().selection().SelectedName = QStringLiteral("work");
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.opened);
+        const QString control = QString::fromLatin1(w.control);
+        modals_.on(QString::fromLatin1(w.opener), [&](QDialog& opener) {
+            if (auto* button = opener.findChild<QPushButton*>(control))
+                QTest::mouseClick(button, Qt::LeftButton);
+            else if (auto* item = opener.findChild<QAction*>(control))
+                item->trigger();
+            else
+                ADD_FAILURE() << "no " << w.control;
+            opener.done(QDialog::Rejected);
+        });
+        CheckWhenShown(QString::fromLatin1(w.opened));
+        w.open();
+        EXPECT_EQ(1, modals_.timesOpened(QString::fromLatin1(w.opened)));
     }
 }
 
