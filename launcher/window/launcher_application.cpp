@@ -3,6 +3,7 @@
 #include "common/help/help_viewer_window.h"
 #include "launcher/about/about_window.h"
 #include "launcher/about/welcome_window.h"
+#include "launcher/appearance/display_properties_window.h"
 #include "launcher/appearance/documents_folder_window.h"
 #include "launcher/passwords/delete_password_prompt.h"
 #include "launcher/passwords/password_protection_window.h"
@@ -28,6 +29,7 @@ void LauncherApplication::Start(const QString& launcherFolder) {
 }
 
 QWidget* LauncherApplication::launcherWindow() { return window_.get(); }
+LauncherBackground& LauncherApplication::launcherBackground() { return *window_; }
 
 void LauncherApplication::showWelcomeWindow() {
     WelcomeWindow welcome(*this, window_.get());
@@ -52,7 +54,10 @@ void LauncherApplication::showHelpViewer() {
 
 // Windows that arrive with later work open nothing yet.
 void LauncherApplication::showNewFileShortcutWindow() {}
-void LauncherApplication::showDisplayProperties() {}
+void LauncherApplication::showDisplayProperties() {
+    DisplayPropertiesWindow display(*this, window_.get());
+    modals().run(display);
+}
 void LauncherApplication::showNewFolderShortcutWindow() {}
 void LauncherApplication::showNewWebShortcutWindow() {}
 void LauncherApplication::showOptionsWindow() {}
