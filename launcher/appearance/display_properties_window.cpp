@@ -62,6 +62,12 @@ QLabel* AddPicture(QWidget* frame, const QString& systemName, const QString& acc
     return picture;
 }
 
+// A screen reader announces an option by its caption, "(Current)" included.
+void SetCaption(QRadioButton* option, const QString& caption) {
+    option->setText(caption);
+    option->setAccessibleName(caption);
+}
+
 // The launcher window in small over whatever picture lies behind it.
 void AddDrawing(QWidget* frame, const QString& systemName, const QString& accessibleName) {
     AddPicture(frame, systemName, accessibleName, DrawingTwips, DrawingResource);
@@ -92,7 +98,7 @@ void DisplayPropertiesWindow::BuildOptions() {
         SetTwipsGeometry(o.option, o.twips.x(), o.twips.y(), o.twips.width(), o.twips.height());
         o.option->installEventFilter(this);
     }
-    blueOption_->setText(BlueCaption + CurrentMark);
+    SetCaption(blueOption_, BlueCaption + CurrentMark);
 }
 
 void DisplayPropertiesWindow::BuildPathControls() {
@@ -168,15 +174,15 @@ void DisplayPropertiesWindow::RunOpeningSteps() {
     const QString wallpaper = ReadWallpaperSetting(app_.fs());
     if (wallpaper.isEmpty() || wallpaper == WallpaperBuiltIn)
         return;
-    blueOption_->setText(BlueCaption);
+    SetCaption(blueOption_, BlueCaption);
     blueOption_->setEnabled(false);
     if (wallpaper == WallpaperNone) {
-        greyOption_->setText(GreyCaption + CurrentMark);
+        SetCaption(greyOption_, GreyCaption + CurrentMark);
         customOption_->setEnabled(false);
         ShowPreview(PreviewState::Grey);
         return;
     }
-    customOption_->setText(CustomCaption + CurrentMark);
+    SetCaption(customOption_, CustomCaption + CurrentMark);
     greyOption_->setEnabled(false);
     if (const auto picture = platform::ui::LoadPicture(app_.fs(), wallpaper))
         customPicture_->setPixmap(QPixmap::fromImage(*picture));

@@ -236,6 +236,7 @@ TEST_F(DisplayPropertiesTest, OpensInTheStateTheSettingNames) {
             const char* names[] = {"Option1", "Option3", "Option2"};
             for (int i = 0; i < 3; ++i) {
                 EXPECT_EQ(c.captions[i], Option(w, names[i])->text().toStdString()) << names[i];
+                EXPECT_EQ(c.captions[i], Option(w, names[i])->accessibleName().toStdString()) << names[i];
                 EXPECT_EQ(c.enabled[i], Option(w, names[i])->isEnabled()) << names[i];
                 EXPECT_FALSE(Option(w, names[i])->isChecked()) << names[i];
             }
