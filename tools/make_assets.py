@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the launcher's built-in pictures: the blue background, the logo, the icon, and the
-folder and web pictures of the shortcut windows."""
+"""Draws the launcher's built-in pictures: the blue background, the logo, the icon, the
+folder and web pictures of the shortcut windows, and the Display Properties window's drawing
+of the launcher window and its invalid-picture placeholder."""
 import math
 import struct
 import zlib
@@ -130,6 +131,145 @@ def globe(u, v):
 
 def web(size):
     return png(size, size, smoothed(size, globe))
+class Canvas:
+    """A picture drawn pixel by pixel, fully transparent to begin with."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y][x] = colour + (255,) if len(colour) == 3 else colour
+
+    def fill(self, left, top, width, height, colour):
+        for y in range(top, top + height):
+            for x in range(left, left + width):
+                self.put(x, y, colour)
+
+    def bevel(self, left, top, width, height, light, dark):
+        # a one-pixel edge: light above and to the left, dark below and to the right
+        right, bottom = left + width - 1, top + height - 1
+        for x in range(left, right + 1):
+            self.put(x, top, light)
+            self.put(x, bottom, dark)
+        for y in range(top, bottom + 1):
+            self.put(left, y, light)
+            self.put(right, y, dark)
+
+    def text(self, left, top, words, colour):
+        x = left
+        for letter in words:
+            rows = GLYPHS[letter]
+            for dy, row in enumerate(rows):
+                for dx, bit in enumerate(row):
+                    if bit == "#":
+                        self.put(x + dx, top + dy, colour)
+            x += len(rows[0]) + 1
+        return x - left - 1
+
+    def png(self):
+        return png(self.width, self.height, lambda x, y: self.pixels[y][x])
+
+
+# A 5-pixel font, just legible enough for a drawing at that size.
+GLYPHS = {
+    " ": ["..", "..", "..", "..", ".."],
+    ".": [".", ".", ".", ".", "#"],
+    "E": ["###", "#..", "##.", "#..", "###"],
+    "O": [".#.", "#.#", "#.#", "#.#", ".#."],
+    "S": [".##", "#..", ".#.", "..#", "##."],
+    "V": ["#.#", "#.#", "#.#", "#.#", ".#."],
+    "b": ["#..", "#..", "##.", "#.#", "##."],
+    "c": ["...", ".##", "#..", "#..", ".##"],
+    "d": ["..#", "..#", ".##", "#.#", ".##"],
+    "e": ["...", ".#.", "###", "#..", ".##"],
+    "g": ["...", ".##", "#.#", ".##", "##."],
+    "h": ["#..", "#..", "##.", "#.#", "#.#"],
+    "i": ["#", ".", "#", "#", "#"],
+    "l": ["#", "#", "#", "#", "#"],
+    "m": [".....", "##.#.", "#.#.#", "#.#.#", "#.#.#"],
+    "n": ["...", "##.", "#.#", "#.#", "#.#"],
+    "o": ["...", ".#.", "#.#", "#.#", ".#."],
+    "p": ["...", "##.", "#.#", "##.", "#.."],
+    "r": ["...", "#.#", "##.", "#..", "#.."],
+    "s": ["...", ".##", ".#.", "..#", "##."],
+    "t": [".#.", "###", ".#.", ".#.", "..#"],
+    "u": ["...", "#.#", "#.#", "#.#", ".##"],
+    "y": ["...", "#.#", "#.#", ".#.", "#.."],
+}
+
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+GREY = (192, 192, 192)
+DARK_GREY = (128, 128, 128)
+NAVY = (0, 0, 128)
+
+
+def raised(canvas, left, top, width, height):
+    canvas.fill(left, top, width, height, GREY)
+    canvas.bevel(left, top, width, height, WHITE, BLACK)
+    canvas.bevel(left + 1, top + 1, width - 2, height - 2, GREY, DARK_GREY)
+
+
+def sunken(canvas, left, top, width, height, face):
+    canvas.fill(left, top, width, height, face)
+    canvas.bevel(left, top, width, height, DARK_GREY, WHITE)
+    canvas.bevel(left + 1, top + 1, width - 2, height - 2, BLACK, GREY)
+
+
+def launcher_preview():
+    """The launcher window in small: frame, title bar, command box, Options button and status
+    line. Its background area stays transparent, so the picture behind the drawing shows."""
+    c = Canvas(200, 70)
+    # window frame, three pixels wide
+    c.bevel(0, 0, 200, 70, GREY, BLACK)
+    c.bevel(1, 1, 198, 68, WHITE, DARK_GREY)
+    c.bevel(2, 2, 196, 66, GREY, GREY)
+    # title bar with its caption, minimise and close boxes
+    c.fill(3, 3, 194, 12, NAVY)
+    c.text(6, 6, "Velmo Strell", WHITE)
+    for left in (172, 184):
+        raised(c, left, 4, 11, 10)
+    c.fill(175, 10, 4, 2, BLACK)
+    for i in range(5):
+        c.put(187 + i, 6 + i, BLACK)
+        c.put(191 - i, 6 + i, BLACK)
+    # command box and Options button over the background area (rows 15 to 52)
+    sunken(c, 10, 21, 118, 20, WHITE)
+    raised(c, 134, 21, 49, 20)
+    width = sum(len(GLYPHS[ch][0]) + 1 for ch in "Options") - 1
+    c.text(134 + (49 - width) // 2, 29, "Options", BLACK)
+    # status line
+    c.fill(3, 53, 194, 14, GREY)
+    c.bevel(3, 53, 194, 14, DARK_GREY, WHITE)
+    c.text(6, 57, "Enter your shortcut or document to begin.", BLACK)
+    return c.png()
+
+
+def invalid_picture():
+    """The placeholder of a picture that cannot be shown: a pale field with a crossed-out
+    picture at its left; the window writes "Invalid Picture" beside it."""
+    c = Canvas(257, 93)
+    c.fill(0, 0, 257, 93, (236, 236, 236))
+    c.bevel(0, 0, 257, 93, DARK_GREY, WHITE)
+    # a small landscape: sky, sun, hill
+    left, top, width, height = 18, 26, 46, 38
+    c.fill(left, top, width, height, (150, 200, 240))
+    for y in range(height):
+        for x in range(width):
+            if (x - 34) ** 2 + (y - 10) ** 2 <= 30:
+                c.put(left + x, top + y, (250, 220, 60))
+            if y > height - 14 + 8 * math.cos(x / 8.0):
+                c.put(left + x, top + y, (70, 150, 70))
+    c.bevel(left - 1, top - 1, width + 2, height + 2, DARK_GREY, DARK_GREY)
+    # a red cross over it
+    for i in range(height + 8):
+        for t in range(3):
+            x = left - 4 + i * (width + 8) // (height + 8)
+            c.put(x + t, top - 4 + i, (200, 0, 0))
+            c.put(left + width + 3 - (x - left + 4) + t - 2, top - 4 + i, (200, 0, 0))
+    return c.png()
 
 
 def ico(png_bytes, size):
@@ -146,6 +286,8 @@ def main():
     (ASSETS / "dist" / "logo.ico").write_bytes(ico(logo(32), 32))
     (ASSETS / "folder.png").write_bytes(folder(32))
     (ASSETS / "web.png").write_bytes(web(32))
+    (ASSETS / "launcher_preview.png").write_bytes(launcher_preview())
+    (ASSETS / "invalid_picture.png").write_bytes(invalid_picture())
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // one part of the launcher opens on behalf of another. Windows talk through this state.
 
 #include "launcher/app/file_shortcut_presets.h"
+#include "launcher/app/launcher_background.h"
 #include "launcher/app/launcher_state.h"
 #include "launcher/app/options_access.h"
 #include "platform/ui/message_boxes.h"
@@ -28,6 +29,8 @@ public:
 
     // The launcher window: owner of shell opens and message boxes.
     virtual QWidget* launcherWindow() = 0;
+    // The launcher window's background picture.
+    virtual LauncherBackground& launcherBackground() = 0;
 
     // Windows opened modally; each call returns when the window has closed.
     virtual void showWelcomeWindow() = 0;

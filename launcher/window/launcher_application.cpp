@@ -3,6 +3,7 @@
 #include "common/help/help_viewer_window.h"
 #include "launcher/about/about_window.h"
 #include "launcher/about/welcome_window.h"
+#include "launcher/appearance/display_properties_window.h"
 #include "launcher/appearance/documents_folder_window.h"
 #include "launcher/passwords/delete_password_prompt.h"
 #include "launcher/passwords/password_protection_window.h"
@@ -34,6 +35,7 @@ void LauncherApplication::Start(const QString& launcherFolder) {
 }
 
 QWidget* LauncherApplication::launcherWindow() { return window_.get(); }
+LauncherBackground& LauncherApplication::launcherBackground() { return *window_; }
 
 // A window opened from another modal window stays above it.
 QWidget* LauncherApplication::modalOwner() {
@@ -63,7 +65,10 @@ void LauncherApplication::showHelpViewer() {
 }
 
 void LauncherApplication::showNewFileShortcutWindow() { showFileShortcutWindow(FileShortcutPresets{}); }
-void LauncherApplication::showDisplayProperties() {}  // arrives with the display window
+void LauncherApplication::showDisplayProperties() {
+    DisplayPropertiesWindow display(*this, window_.get());
+    modals().run(display);
+}
 void LauncherApplication::showNewFolderShortcutWindow() {
     FolderShortcutWindow folder(*this, std::nullopt, window_.get());
     modals().run(folder);

@@ -40,6 +40,7 @@ public:
     platform::ui::Modals& modals() override { return services_.modals; }
     LauncherState& state() override { return state_; }
     QWidget* launcherWindow() override;
+    LauncherBackground& launcherBackground() override;
 
     void showWelcomeWindow() override;
     void showDocumentsFolderWindow() override;

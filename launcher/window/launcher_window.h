@@ -1,6 +1,8 @@
 #pragma once
 // The command bar: the program's main and only permanent window.
 
+#include "launcher/app/launcher_background.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -18,7 +20,7 @@ class CommandInterpreter;
 class TargetResolution;
 struct SavedPosition;
 
-class LauncherWindow : public QWidget {
+class LauncherWindow : public QWidget, public LauncherBackground {
     Q_OBJECT
 public:
     explicit LauncherWindow(Application& app);
@@ -28,9 +30,9 @@ public:
     TargetResolution& targetResolution() { return *targets_; }
 
     // The background: the built-in picture, none (the plain grey shows), or a picture.
-    void ShowBuiltInPicture();
-    void RemovePicture();
-    void ShowPicture(const QImage& picture);
+    void ShowBuiltInPicture() override;
+    void RemovePicture() override;
+    void ShowPicture(const QImage& picture) override;
     bool hasPicture() const;
 
     // Sets top, then left, from the saved texts; absent or non-numeric values leave the

@@ -1,19 +1,20 @@
 #include "platform/ui/pictures.h"
 
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/pcx_decoder.h"
 
 #include <QBuffer>
 #include <QImageReader>
 
 namespace platform::ui {
 
-std::optional<QImage> LoadPicture(const dosfs::DosFs& fs, const QString& dosPath) {
-    if (!fs.isFile(dosPath))
-        return std::nullopt;
-    auto bytes = fs.readFile(dosPath);
-    if (!bytes)
-        return std::nullopt;
-    QBuffer buffer(&*bytes);
+namespace {
+
+std::optional<QImage> DecodePicture(QByteArray bytes) {
+    // Qt has no PCX reader; a PCX file goes to ours alone, so every system reads it the same.
+    if (LooksLikePcx(bytes))
+        return DecodePcx(bytes);
+    QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
@@ -21,6 +22,17 @@ std::optional<QImage> LoadPicture(const dosfs::DosFs& fs, const QString& dosPath
     if (image.isNull())
         return std::nullopt;
     return image;
+}
+
+}  // namespace
+
+std::optional<QImage> LoadPicture(const dosfs::DosFs& fs, const QString& dosPath) {
+    if (!fs.isFile(dosPath))
+        return std::nullopt;
+    auto bytes = fs.readFile(dosPath);
+    if (!bytes)
+        return std::nullopt;
+    return DecodePicture(std::move(*bytes));
 }
 
 }  // namespace platform::ui

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures for picture boxes: bmp, dib, jpg, gif and the other formats Qt reads.
+// Pictures for picture boxes: bmp, dib, jpg, gif and the other formats Qt reads, and pcx.
 
 #include <QImage>
 #include <QString>

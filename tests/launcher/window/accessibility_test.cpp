@@ -65,6 +65,7 @@ TEST_F(AccessibilityTest, EveryModalWindowFollowsTheNamingRules) {
         {"Form22", [this] { app_->showNewFolderShortcutWindow(); }},
         {"Form23", [this] { app_->showNewWebShortcutWindow(); }},
         {"Form4", [this] { app_->showNewFileShortcutWindow(); }},
+        {"Form5", [this] { app_->showDisplayProperties(); }},
         {"Form28", [this] { app_->showShortcutPropertiesWindow(); }},
         {"Form9", [this] { app_->showFileShortcutPropertiesWindow(); }},
     };

@@ -1,0 +1,18 @@
+#pragma once
+// The launcher window's background picture, as the windows that choose it change it.
+
+class QImage;
+
+namespace launcher {
+
+class LauncherBackground {
+public:
+    virtual ~LauncherBackground() = default;
+
+    // The built-in picture, none (the window's plain grey shows), or a picture.
+    virtual void ShowBuiltInPicture() = 0;
+    virtual void RemovePicture() = 0;
+    virtual void ShowPicture(const QImage& picture) = 0;
+};
+
+}  // namespace launcher

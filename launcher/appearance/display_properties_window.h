@@ -1,0 +1,71 @@
+#pragma once
+// The Display Properties window (Form5): chooses the launcher window's background, the
+// built-in blue-to-white picture, none (plain grey) or a picture file; previews the choice on a
+// small drawing of the launcher window; saves it in wallpaper.vlm and applies it at once.
+//
+// Controls: Option1 "Blue to white", Option3 "Grey, blank", Option2 "Customised picture",
+// Label1 "Path:", Text1 (the picture path, filled only by the opening steps and "Browse"),
+// Command1 "Browse", Command2 "Save", Command3 "Cancel", Command4 "&Preview", and the four
+// preview frames titled "Preview Picture" of which one is shown: BluePreview, CustomPreview,
+// GreyPreview, InvalidPreview.
+
+#include <QDialog>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace launcher {
+
+class Application;
+
+class DisplayPropertiesWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit DisplayPropertiesWindow(Application& app, QWidget* parent = nullptr);
+
+    // The path the file picker last delivered; empty until a file is picked.
+    const QString& PickedPicturePath() const { return pickedPicturePath_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The preview frame shown; its first three also name the option chosen.
+    enum class PreviewState { Blue, Custom, Grey, Invalid };
+
+    void BuildOptions();
+    void BuildPathControls();
+    void BuildButtons();
+    void BuildPreviews();
+    void RunOpeningSteps();
+
+    void EnableAllOptions();
+    void PassFocusOnFromPath();
+    void Browse();
+    void Preview();
+    void Save();
+
+    bool CustomPictureValid() const;
+    void ShowPreview(PreviewState state);
+    bool ConfirmSave();
+    // Writes the value and shows the chosen background (Blue, Grey or Custom) in the launcher.
+    void SaveWallpaper(PreviewState choice, const QString& value);
+
+    Application& app_;
+    QString pickedPicturePath_;
+
+    QRadioButton* blueOption_ = nullptr;
+    QRadioButton* greyOption_ = nullptr;
+    QRadioButton* customOption_ = nullptr;
+    QLineEdit* pathBox_ = nullptr;
+    QGroupBox* bluePreview_ = nullptr;
+    QGroupBox* customPreview_ = nullptr;
+    QGroupBox* greyPreview_ = nullptr;
+    QGroupBox* invalidPreview_ = nullptr;
+    QLabel* customPicture_ = nullptr;
+};
+
+}  // namespace launcher
