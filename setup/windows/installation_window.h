@@ -1,0 +1,31 @@
+#pragma once
+// The Installation window: the install path, the licence, and the installation itself.
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace setup {
+
+class SetupProgram;
+
+class InstallationWindow : public QDialog {
+    Q_OBJECT
+public:
+    InstallationWindow(SetupProgram& program, QWidget* parent = nullptr);
+
+    static QString DefaultInstallPath() { return QStringLiteral("c:\\velmos"); }
+
+private:
+    void BuildControls();
+    void Install();
+    bool InstallPathAccepted(const QString& installPath);
+    void Browse();
+    void ReadLicence();
+    void Help();
+
+    SetupProgram& program_;
+    QLineEdit* pathBox_ = nullptr;
+};
+
+}  // namespace setup
