@@ -1,6 +1,7 @@
 // velmos.exe: the Velmo Strell command bar.
 #include "launcher/window/launcher_application.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/shell/own_batch_runner.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
     platform::shell::HostShell shell(fs);
+    platform::shell::UseOwnBatchRunner(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;
     platform::ui::ScreenModals modals;
 

@@ -5,7 +5,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcrypt-dev attr xdg-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation fonts-lato
+  libcrypt-dev attr xdg-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation
+  libglib2.0-bin desktop-file-utils
+  fonts-lato
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -45,6 +45,8 @@ public:
                       const QString& workingFolder = QStringLiteral("c:\\")) override;
     bool startProgram(const QString& commandLine) override;
 
+    dosfs::DosFs& fileSystem() const { return fs_; }
+
     // The program that opens URLs, folders and documents; "xdg-open" found on PATH.
     void setOpener(const QString& program) { opener_ = program; }
 

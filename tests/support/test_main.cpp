@@ -1,11 +1,16 @@
-// Every test program runs on Qt's offscreen platform with one QApplication.
+// Every test program runs on Qt's offscreen platform with one QApplication, and with a
+// configuration folder of its own.
 #include "platform/ui/widgets.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Autostart entries and other per-user configuration go to a folder of this run only.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
     platform::ui::ApplyClassicStyle(app);
     testing::InitGoogleTest(&argc, argv);
