@@ -2,6 +2,7 @@
 
 #include "common/onevalue/one_value_file.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/shell/runner_program.h"
 #include "setup/steps/setup_files.h"
 
 namespace setup {
@@ -45,7 +46,8 @@ void CopyShippedFiles(DosFs& fs, const SetupLocation& where, const InstallTarget
     for (const QString& name : InstallFolderFiles)
         Copy(fs, where.SourceFolder + name, target.TargetPrefix + name, notWritten);
     Copy(fs, where.SourceFolder + LogoFile, target.InstallRoot + LogoFile, notWritten);
-    Copy(fs, where.SourceFolder + RunTimeSupportFile, SystemFolder + RunTimeSupportFile, notWritten);
+    const QString runner = platform::shell::RunnerFileName();
+    Copy(fs, where.SourceFolder + runner, SystemFolder + runner, notWritten);
 }
 
 void MakeProbeFolder(DosFs& fs, const InstallTarget& target, NotWritten& notWritten) {

@@ -27,9 +27,9 @@ inline const QStringList InstallFolderFiles = {
     QStringLiteral("webname.vlm"),
 };
 
-// The platform's helper that runs batch files and the start-up folder, kept in the system
-// folder like the run-time library of the desktop the launcher was written for.
-inline const QString RunTimeSupportFile = QStringLiteral("velmo-run");
+// The run-time support the launcher needs on this platform is the platform's own helper
+// (platform::shell::RunnerFileName()), which runs batch files and the start-up folder; it goes
+// into the system folder under its own name.
 inline const QString SystemFolder = QStringLiteral("c:\\windows\\system\\");
 
 // The start-up link: made through the link maker with these values, found under this path.

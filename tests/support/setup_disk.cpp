@@ -8,7 +8,7 @@ QStringList DistributionFileNames() {
     return {QStringLiteral("setup.exe"),   QStringLiteral("velmos.exe"),  QStringLiteral("help.txt"),
             QStringLiteral("top.txt"),     QStringLiteral("left.txt"),    QStringLiteral("vname.vlm"),
             QStringLiteral("dirname.vlm"), QStringLiteral("webname.vlm"), QStringLiteral("logo.ico"),
-            QStringLiteral("velmo-run"),   QStringLiteral("license.txt")};
+            QStringLiteral("velmorun.exe"),   QStringLiteral("license.txt")};
 }
 
 QByteArray DistributionBytes(const QString& name) { return "shipped " + name.toLatin1() + "\r\n"; }

@@ -38,7 +38,7 @@ protected:
         for (const char* name : {"velmos.exe", "help.txt", "top.txt", "left.txt", "vname.vlm", "dirname.vlm", "webname.vlm"})
             EXPECT_EQ(DistributionBytes(QString::fromLatin1(name)), prefix_.bytes(prefix + QString::fromLatin1(name))) << name;
         EXPECT_EQ(DistributionBytes(QStringLiteral("logo.ico")), prefix_.bytes(root + QStringLiteral("logo.ico")));
-        EXPECT_EQ(DistributionBytes(QStringLiteral("velmo-run")), prefix_.bytes(QStringLiteral("c:\\windows\\system\\velmo-run")));
+        EXPECT_EQ(DistributionBytes(QStringLiteral("velmorun.exe")), prefix_.bytes(QStringLiteral("c:\\windows\\system\\velmorun.exe")));
         EXPECT_FALSE(fs().exists(prefix + QStringLiteral("license.txt")));
         EXPECT_FALSE(fs().exists(prefix + QStringLiteral("setup.exe")));
     }
