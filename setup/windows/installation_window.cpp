@@ -114,21 +114,32 @@ void InstallationWindow::Install() {
         return;
 
     setCursor(Qt::WaitCursor);
+    NotWritten notWritten;
+    if (!PrepareInstallFolder(target, notWritten)) {
+        unsetCursor();
+        return;
+    }
+    InstallLauncherFiles(program_.fs(), program_.state().Location, target, program_.createShellLink(), notWritten);
+    unsetCursor();
+    Finish(target, notWritten);
+}
+
+// A missing folder is made once the user agrees; false when they do not.
+bool InstallationWindow::PrepareInstallFolder(const InstallTarget& target, NotWritten& notWritten) {
     platform::dosfs::DosFs& fs = program_.fs();
     const SetupLocation& where = program_.state().Location;
     EnterSourceFolder(fs, where);
-    NotWritten notWritten;
-    if (!fs.isFolder(target.InstallPath)) {
-        if (program_.ask(CreateFolderQuestion(target.InstallPath), InstallationTitle, Buttons::YesNo, Icon::None,
-                         this) != Answer::Yes) {
-            unsetCursor();
-            return;
-        }
-        CreateInstallFolder(fs, where, target, notWritten);
-    }
-    InstallLauncherFiles(fs, where, target, program_.createShellLink(), notWritten);
-    unsetCursor();
+    if (fs.isFolder(target.InstallPath))
+        return true;
+    if (program_.ask(CreateFolderQuestion(target.InstallPath), InstallationTitle, Buttons::YesNo, Icon::None, this) !=
+        Answer::Yes)
+        return false;
+    CreateInstallFolder(fs, where, target, notWritten);
+    return true;
+}
 
+// The end message, the offer to start the launcher, and the end of the program.
+void InstallationWindow::Finish(const InstallTarget& target, const NotWritten& notWritten) {
     if (notWritten.empty())
         program_.ask(InstallCompleteMessage, SetupTitle, Buttons::Ok, Icon::None, this);
     else

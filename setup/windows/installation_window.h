@@ -7,7 +7,9 @@ class QLineEdit;
 
 namespace setup {
 
+class NotWritten;
 class SetupProgram;
+struct InstallTarget;
 
 class InstallationWindow : public QDialog {
     Q_OBJECT
@@ -20,6 +22,8 @@ private:
     void BuildControls();
     void Install();
     bool InstallPathAccepted(const QString& installPath);
+    bool PrepareInstallFolder(const InstallTarget& target, NotWritten& notWritten);
+    void Finish(const InstallTarget& target, const NotWritten& notWritten);
     void Browse();
     void ReadLicence();
     void Help();

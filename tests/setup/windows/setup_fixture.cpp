@@ -41,7 +41,9 @@ void SetupFixture::ClickMain() { Click(setupWindow(), "MainButton"); }
 void SetupFixture::NoteHelpPositions() {
     modals_.on(QStringLiteral("HelpViewer"), [this](QDialog& viewer) {
         helpPositions_.append(program_->state().HelpPosition);
+        // The setup program's copy: no "&Help" menu, and its own place (825, 750 twips).
         EXPECT_EQ(nullptr, viewer.findChild<QObject*>(QStringLiteral("HelpMenu")));
+        EXPECT_EQ(QPoint(55, 50), viewer.pos());
         viewer.reject();
     });
 }
