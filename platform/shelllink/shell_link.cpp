@@ -1,19 +1,10 @@
 #include "platform/shelllink/shell_link.h"
 
 #include "platform/shelllink/autostart_entry.h"
-#include "platform/shelllink/relative_link_path.h"
+#include "platform/shelllink/link_paths.h"
 #include "platform/shelllink/start_up_folder.h"
 
 namespace platform::shelllink {
-
-namespace {
-
-QString FolderOf(const QString& fullPath) {
-    const qsizetype cut = fullPath.lastIndexOf(QLatin1Char('\\'));
-    return cut <= 2 ? fullPath.left(3) : fullPath.left(cut);
-}
-
-}  // namespace
 
 bool fCreateShellLink(dosfs::DosFs& fs, const QString& folder, const QString& name, const QString& target,
                       const QString& arguments) {
@@ -26,7 +17,7 @@ bool fCreateShellLink(dosfs::DosFs& fs, const QString& folder, const QString& na
     ShellLink link;
     link.target = fs.absolute(target);
     link.arguments = arguments;
-    link.workingFolder = FolderOf(link.target);
+    link.workingFolder = TargetFolder(link.target);
     link.relativePath = RelativeLinkPath(linkFolder, link.target);
     const QByteArray bytes = WriteShellLink(link);
     if (bytes.isEmpty() || !fs.writeFile(dosfs::joinPath(linkFolder, name), bytes))

@@ -27,8 +27,9 @@ QByteArray WriteShellLink(const ShellLink& link);
 // The link in the bytes, or nothing when they are not a link we can read. Safe on any input.
 std::optional<ShellLink> ReadShellLink(const QByteArray& bytes);
 
-// Writes folder\name (folder with or without a trailing backslash) pointing at target.
-// False when the file cannot be written.
+// Writes folder\name (folder with or without a trailing backslash) pointing at target, to be
+// started in the target's folder. A link in the start-up folder also registers the prefix's
+// autostart entry (autostart_entry.h). False when the link, or that entry, cannot be written.
 bool fCreateShellLink(dosfs::DosFs& fs, const QString& folder, const QString& name,
                       const QString& target, const QString& arguments);
 

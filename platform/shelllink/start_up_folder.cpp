@@ -2,6 +2,7 @@
 
 #include "platform/dosfs/dosfs.h"
 #include "platform/shell/shell.h"
+#include "platform/shelllink/link_paths.h"
 #include "platform/shelllink/shell_link.h"
 
 namespace platform::shelllink {
@@ -24,9 +25,7 @@ QString TargetOf(const dosfs::DosFs& fs, const ShellLink& link) {
 QString WorkingFolderOf(const dosfs::DosFs& fs, const ShellLink& link, const QString& target) {
     if (!link.workingFolder.trimmed().isEmpty() && fs.isFolder(link.workingFolder))
         return fs.absolute(link.workingFolder);
-    const QString full = fs.absolute(target);
-    const qsizetype cut = full.lastIndexOf(QLatin1Char('\\'));
-    return cut <= 2 ? full.left(3) : full.left(cut);
+    return TargetFolder(fs.absolute(target));
 }
 
 bool Start(dosfs::DosFs& fs, shell::Shell& shell, const ShellLink& link, const QString& target) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The start-up folder at log-in, outside the test platform: links made as the setup program
-# makes them register the prefix's autostart entry; the session's own reader (gio) starts that
-# entry, which starts a stand-in launcher and a batch file that removes a file, an empty folder
-# and itself. Once the links are gone the entry starts nothing.
+# The start-up folder at log-in, outside the test platform. A link made as the setup program
+# makes it registers the prefix's autostart entry, and the session's own reader (gio) starts
+# that entry, which starts a stand-in launcher. Then, as an uninstallation does, a program
+# starts a batch file that removes that very program, its folder, a file and itself; after
+# that the entry starts nothing.
 set -euo pipefail
 dist=$1
 prefix_tool=$2
@@ -17,13 +18,14 @@ export VELMO_PREFIX="$work/prefix"
 unset QT_QPA_PLATFORM
 drive_c=$("$prefix_tool" "$VELMO_PREFIX")
 startup='c:\windows\start menu\programs\startup'
+startup_host="$drive_c/windows/start menu/programs/startup"
 fail() { echo "FAILED: $*"; exit 1; }
+wait_for() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 
 # The distribution disk: the runner beside the program that makes the link.
-mkdir -p "$work/disk" "$drive_c/velmos" "$drive_c/empty folder"
+mkdir -p "$work/disk" "$drive_c/velmos"
 cp "$dist/velmorun.exe" "$link_tool" "$work/disk/"
 maker="$work/disk/$(basename "$link_tool")"
-
 cat > "$drive_c/velmos/velmos.exe" <<STANDIN
 #!/bin/sh
 log='$work/started'
@@ -31,11 +33,9 @@ log='$work/started'
 mv "\$log.part" "\$log"
 STANDIN
 chmod +x "$drive_c/velmos/velmos.exe"
-printf 'junk\r\n' > "$drive_c/junk.txt"
-printf 'del c:\\junk.txt\r\nrmdir "c:\\empty folder"\r\n del c:\\cleanup.bat\r\nexit\r\n' > "$drive_c/cleanup.bat"
 
 "$maker" "$startup" velmos.lnk 'c:\velmos\velmos.exe' '' || fail "velmos.lnk not made"
-"$maker" "$startup\\" cleanup.lnk 'c:\cleanup.bat' '' || fail "cleanup.lnk not made"
+"$maker" "$startup\\" velmos.lnk 'c:\velmos\velmos.exe' '' || fail "velmos.lnk not made again"
 rm -rf "$work/disk"  # the disk is taken out: the prefix keeps its own runner
 
 entries=("$XDG_CONFIG_HOME"/autostart/*.desktop)
@@ -46,18 +46,27 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 [ -x "$drive_c/windows/system/velmorun.exe" ] || fail "no runner in the prefix's system folder"
 
-wait_for() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
-
 gio launch "$entry"
 wait_for '[ -f "$work/started" ]' || fail "the launcher was not started"
 [ "$(cat "$work/started")" = "$drive_c/velmos" ] || fail "started: $(cat "$work/started")"
-wait_for '[ ! -e "$drive_c/cleanup.bat" ]' || fail "the batch file is still there"
-[ ! -e "$drive_c/junk.txt" ] || fail "junk.txt is still there"
-[ ! -e "$drive_c/empty folder" ] || fail "the empty folder is still there"
-
-# Uninstalled: the links are gone, the entry starts nothing of ours.
-rm "$drive_c/windows/start menu/programs/startup/velmos.lnk" "$drive_c/windows/start menu/programs/startup/cleanup.lnk"
 rm "$work/started"
+
+# The uninstallation: the launcher's link goes; a program of its own starts the removal batch
+# file (through a link here) and ends; the batch file outlives it and removes it.
+rm "$startup_host/velmos.lnk"
+mkdir -p "$drive_c/my setup"
+cp "$drive_c/windows/system/velmorun.exe" "$drive_c/my setup/setup.exe"
+printf 'junk\r\n' > "$drive_c/junk.txt"
+printf '%s\r\n' 'del "c:\my setup\setup.exe" c:\junk.txt' 'rmdir "c:\my setup"' \
+  "del \"$startup\\cleanup.lnk\"" ' del c:\cleanup.bat' 'exit' > "$drive_c/cleanup.bat"
+"$link_tool" "$startup" cleanup.lnk 'c:\cleanup.bat' '' || fail "cleanup.lnk not made"
+"$drive_c/my setup/setup.exe" --startup --prefix "$VELMO_PREFIX" || fail "the starter failed"
+wait_for '[ ! -e "$drive_c/cleanup.bat" ]' || fail "the batch file is still there"
+[ ! -e "$drive_c/my setup" ] || fail "the starter or its folder is still there: $(ls -A "$drive_c/my setup")"
+[ ! -e "$drive_c/junk.txt" ] || fail "junk.txt is still there"
+[ -z "$(ls -A "$startup_host")" ] || fail "left in the start-up folder: $(ls -A "$startup_host")"
+[ ! -e "$work/started" ] || fail "the launcher was started by the uninstallation"
+
 gio launch "$entry"
 sleep 1
 [ ! -e "$work/started" ] || fail "started after the uninstallation"

@@ -1,6 +1,6 @@
 // What runs at log-in: every link of the start-up folder, through the shell.
 #include "platform/shell/shell.h"
-#include "platform/shelllink/relative_link_path.h"
+#include "platform/shelllink/link_paths.h"
 #include "platform/shelllink/shell_link.h"
 #include "platform/shelllink/start_up_folder.h"
 #include "tests/support/test_prefix.h"

@@ -1,4 +1,4 @@
-#include "platform/shelllink/relative_link_path.h"
+#include "platform/shelllink/link_paths.h"
 
 #include <QStringList>
 
@@ -30,6 +30,11 @@ QString RelativeLinkPath(const QString& folder, const QString& target) {
         parts << QStringLiteral(".");
     parts += to.mid(common);
     return parts.join(QLatin1Char('\\'));
+}
+
+QString TargetFolder(const QString& target) {
+    const qsizetype cut = target.lastIndexOf(QLatin1Char('\\'));
+    return cut <= 2 ? target.left(3) : target.left(cut);
 }
 
 }  // namespace platform::shelllink
