@@ -8,6 +8,7 @@ packages=(
   libcrypt-dev attr xdg-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation
   clang libclang-rt-14-dev
   libglib2.0-bin desktop-file-utils
+  fonts-lato
 )
 missing=()
 for p in "${packages[@]}"; do

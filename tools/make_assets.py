@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the launcher's built-in pictures: the blue background, the logo, the icon, the
-folder and web pictures of the shortcut windows, and the Display Properties window's drawing
-of the launcher window and its invalid-picture placeholder."""
+"""Draws the built-in pictures: the launcher's blue background, the setup window's picture, the
+logo, the icon, the folder and web pictures of the shortcut windows, and the Display
+Properties window's drawing of the launcher window and its invalid-picture placeholder."""
 import math
 import struct
 import zlib
@@ -29,6 +29,19 @@ def background(x, y):
     r = int(10 + 40 * t + 12 * streak)
     g = int(36 + 70 * t + 18 * streak)
     b = int(120 + 110 * t + 20 * streak)
+    return (min(r, 255), min(g, 255), min(b, 255), 255)
+
+
+def setup_background(x, y):
+    # The setup window: deep blue at the top left into teal at the bottom right, with two
+    # soft light waves across the lower half, dark enough for white lettering.
+    t = (x / 250 + y / 150) / 2
+    wave = max(0.0, 1 - abs(y - 104 - 10 * math.sin(x / 28.0)) / 14)
+    wave2 = max(0.0, 1 - abs(y - 124 - 8 * math.sin(x / 21.0 + 1)) / 9)
+    glow = 0.55 * wave + 0.35 * wave2
+    r = int(14 + 20 * t + 90 * glow)
+    g = int(32 + 90 * t + 110 * glow)
+    b = int(110 + 60 * t + 90 * glow)
     return (min(r, 255), min(g, 255), min(b, 255), 255)
 
 
@@ -281,6 +294,7 @@ def ico(png_bytes, size):
 
 def main():
     (ASSETS / "background.png").write_bytes(png(257, 49, background))
+    (ASSETS / "setup_background.png").write_bytes(png(250, 150, setup_background))
     logo_png = logo(64)
     (ASSETS / "logo.png").write_bytes(logo_png)
     (ASSETS / "dist" / "logo.ico").write_bytes(ico(logo(32), 32))

@@ -1,22 +1,8 @@
 #include "launcher/settings/settings_files.h"
 
-#include "common/onevalue/one_value.h"
-
 namespace launcher {
 
 using platform::dosfs::DosFs;
-
-std::optional<QString> ReadOneValueFile(const DosFs& fs, const QString& path) {
-    const auto bytes = fs.readFile(path);
-    if (!bytes)
-        return std::nullopt;
-    return onevalue::ReadField(*bytes);
-}
-
-bool WriteOneValueFile(DosFs& fs, const QString& path, const QString& value, unsigned attributes) {
-    const auto bytes = onevalue::EncodeValue(value);
-    return bytes && fs.writeFile(path, *bytes, attributes);
-}
 
 namespace {
 

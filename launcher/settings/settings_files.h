@@ -3,6 +3,7 @@
 // Readers open the file by its bare name in the current folder (start-up has made InstallDir
 // current); writers take the install directory.
 
+#include "common/onevalue/one_value_file.h"
 #include "platform/dosfs/dosfs.h"
 
 #include <QString>
@@ -11,12 +12,8 @@
 
 namespace launcher {
 
-// The first field of a one-value file; nothing when the file is missing or holds no field.
-std::optional<QString> ReadOneValueFile(const platform::dosfs::DosFs& fs, const QString& path);
-// Replaces a one-value file with the value (plain-line, quoted when it holds a comma).
-// False when the value cannot be stored or the write fails.
-bool WriteOneValueFile(platform::dosfs::DosFs& fs, const QString& path, const QString& value,
-                       unsigned attributes = platform::dosfs::Normal);
+using onevalue::ReadOneValueFile;
+using onevalue::WriteOneValueFile;
 
 // wallpaper.vlm: "blue" (the built-in picture), "grey" (none), or a picture path.
 inline const QString WallpaperBuiltIn = QStringLiteral("blue");

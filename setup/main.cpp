@@ -1,0 +1,34 @@
+// setup.exe: installs Velmo Strell from its distribution disk and removes it again.
+#include "platform/dosfs/dosfs.h"
+#include "platform/shell/own_batch_runner.h"
+#include "platform/shell/shell.h"
+#include "platform/shelllink/shell_link.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/modals.h"
+#include "platform/ui/widgets.h"
+#include "setup/steps/start_menu_link.h"
+#include "setup/windows/setup_program.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication qtApp(argc, argv);
+    platform::ui::ApplyClassicStyle(qtApp);
+    qtApp.setQuitOnLastWindowClosed(false);
+
+    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
+    platform::shell::HostShell shell(fs);
+    // The removal batch file runs in a process of its own that outlives the setup program.
+    platform::shell::UseOwnBatchRunner(shell);
+    platform::ui::ScreenMessageBoxes messageBoxes;
+    platform::ui::ScreenModals modals;
+
+    // The setup program's own folder as a DOS path; the z: drive maps the whole host.
+    const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
+    setup::SetupProgram program(
+        {fs, shell, messageBoxes, modals, setup::StartMenuLinkMaker(&platform::shelllink::fCreateShellLink)});
+    program.Start(ownFolder.value_or(QString()));
+    if (program.ended())
+        return 0;
+    return qtApp.exec();
+}
