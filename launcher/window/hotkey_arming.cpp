@@ -1,0 +1,36 @@
+#include "launcher/window/hotkey_arming.h"
+
+#include "launcher/app/application.h"
+#include "launcher/settings/hotkey_setting.h"
+#include "launcher/window/launcher_window.h"
+#include "launcher/window/summon.h"
+#include "platform/hotkey/global_hotkey.h"
+
+namespace launcher {
+
+using platform::hotkey::GrabOutcome;
+
+void ArmHotkey(Application& app, LauncherWindow& window, platform::hotkey::GlobalHotkey& hotkey) {
+    EnterInstallDir(app);
+    const QString text = ReadHotkeySetting(app.fs());
+    if (text.isEmpty())
+        return;
+    const auto combination = platform::hotkey::ParseKeyCombination(text);
+    if (!combination) {
+        window.ShowStatus(QStringLiteral("Hotkey %1 is not understood.").arg(text));
+        return;
+    }
+    switch (hotkey.grab(*combination, [&window] { SummonLauncher(window); })) {
+    case GrabOutcome::HeldElsewhere:
+        window.ShowStatus(QStringLiteral("Hotkey %1 is held by another program.").arg(text));
+        break;
+    case GrabOutcome::NoSuchKey:
+        window.ShowStatus(QStringLiteral("No key gives hotkey %1.").arg(text));
+        break;
+    case GrabOutcome::Grabbed:
+    case GrabOutcome::Unavailable:
+        break;
+    }
+}
+
+}  // namespace launcher

@@ -1,0 +1,25 @@
+#include "launcher/window/summon.h"
+
+#include "launcher/window/command_box.h"
+#include "launcher/window/launcher_window.h"
+
+#include <QApplication>
+
+namespace launcher {
+
+void SummonLauncher(LauncherWindow& window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal && !window.isVisible())
+        return;
+    if (window.isVisible())
+        window.BringBack();
+    QWidget* front = modal ? modal : &window;
+    front->raise();
+    front->activateWindow();
+    if (!modal) {
+        window.commandBox()->setFocus(Qt::OtherFocusReason);
+        window.commandBox()->selectAll();
+    }
+}
+
+}  // namespace launcher
