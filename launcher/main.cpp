@@ -4,7 +4,7 @@
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
-#include "platform/hotkey/x11_hotkey.h"
+#include "platform/desktop/x11_hotkey.h"
 #include "platform/instance/single_instance.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/message_boxes.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     app.Start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())
         return 0;
-    platform::hotkey::X11Hotkey hotkey;
+    platform::desktop::X11Hotkey hotkey;
     launcher::ArmHotkey(app, app.window(), hotkey);
     return qtApp.exec();
 }

@@ -4,18 +4,18 @@
 #include "launcher/settings/hotkey_setting.h"
 #include "launcher/window/launcher_window.h"
 #include "launcher/window/summon.h"
-#include "platform/hotkey/global_hotkey.h"
+#include "platform/desktop/global_hotkey.h"
 
 namespace launcher {
 
-using platform::hotkey::GrabOutcome;
+using platform::desktop::GrabOutcome;
 
-void ArmHotkey(Application& app, LauncherWindow& window, platform::hotkey::GlobalHotkey& hotkey) {
+void ArmHotkey(Application& app, LauncherWindow& window, platform::desktop::GlobalHotkey& hotkey) {
     EnterInstallDir(app);
     const QString text = ReadHotkeySetting(app.fs());
     if (text.isEmpty())
         return;
-    const auto combination = platform::hotkey::ParseKeyCombination(text);
+    const auto combination = platform::desktop::ParseKeyCombination(text);
     if (!combination) {
         window.ShowStatus(QStringLiteral("Hotkey %1 is not understood.").arg(text));
         return;

@@ -2,6 +2,7 @@
 
 #include "launcher/window/command_box.h"
 #include "launcher/window/launcher_window.h"
+#include "platform/desktop/window_activation.h"
 
 #include <QApplication>
 
@@ -9,13 +10,11 @@ namespace launcher {
 
 void SummonLauncher(LauncherWindow& window) {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal && !window.isVisible())
-        return;
     if (window.isVisible())
         window.BringBack();
     QWidget* front = modal ? modal : &window;
     front->raise();
-    front->activateWindow();
+    platform::desktop::ActivateOnRequest(front);
     if (!modal) {
         window.commandBox()->setFocus(Qt::OtherFocusReason);
         window.commandBox()->selectAll();

@@ -3,14 +3,14 @@
 // connection the program's windows use, so the press also tells Qt the user's latest time
 // (window managers then let the window take the focus).
 
-#include "platform/hotkey/global_hotkey.h"
+#include "platform/desktop/global_hotkey.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QList>
 
 struct xcb_connection_t;
 
-namespace platform::hotkey {
+namespace platform::desktop {
 
 class X11Hotkey : public GlobalHotkey, private QAbstractNativeEventFilter {
 public:
@@ -35,4 +35,4 @@ private:
     std::function<void()> onPress_;
 };
 
-}  // namespace platform::hotkey
+}  // namespace platform::desktop

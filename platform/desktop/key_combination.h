@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace platform::hotkey {
+namespace platform::desktop {
 
 // Modifier bits, with the values of the X protocol's modifier masks.
 enum Modifier : unsigned {
@@ -26,4 +26,4 @@ struct KeyCombination {
 // the parts allowed; the key comes last. Nothing when the text is no such combination.
 std::optional<KeyCombination> ParseKeyCombination(const QString& text);
 
-}  // namespace platform::hotkey
+}  // namespace platform::desktop

@@ -1,11 +1,11 @@
 #pragma once
 // A key combination taken for the whole desktop: pressing it in any program calls back here.
 
-#include "platform/hotkey/key_combination.h"
+#include "platform/desktop/key_combination.h"
 
 #include <functional>
 
-namespace platform::hotkey {
+namespace platform::desktop {
 
 enum class GrabOutcome {
     Grabbed,
@@ -22,4 +22,4 @@ public:
     virtual GrabOutcome grab(const KeyCombination& combination, std::function<void()> onPress) = 0;
 };
 
-}  // namespace platform::hotkey
+}  // namespace platform::desktop

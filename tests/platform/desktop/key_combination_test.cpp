@@ -1,4 +1,4 @@
-#include "platform/hotkey/key_combination.h"
+#include "platform/desktop/key_combination.h"
 #include "tests/support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace platform::hotkey;
+using namespace platform::desktop;
 
 TEST(KeyCombinationTest, ParsesWhatUsersWrite) {
     const struct {

@@ -1,9 +1,9 @@
-#include "platform/hotkey/x11_hotkey.h"
+#include "platform/desktop/x11_hotkey.h"
+
+#include "platform/desktop/x11_connection.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QMetaObject>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
@@ -11,19 +11,12 @@
 #include <cstdlib>
 #include <memory>
 
-namespace platform::hotkey {
+namespace platform::desktop {
 
 namespace {
 
 constexpr unsigned NumLockKeysym = 0xff7f;
 constexpr uint8_t BadAccess = 10;
-
-xcb_connection_t* displayConnection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 struct KeySymbolsDeleter {
     void operator()(xcb_key_symbols_t* symbols) const { xcb_key_symbols_free(symbols); }
@@ -72,7 +65,7 @@ X11Hotkey::~X11Hotkey() { Release(); }
 
 GrabOutcome X11Hotkey::grab(const KeyCombination& combination, std::function<void()> onPress) {
     Release();
-    connection_ = displayConnection();
+    connection_ = DisplayConnection();
     if (!connection_)
         return GrabOutcome::Unavailable;
     KeySymbols symbols(xcb_key_symbols_alloc(connection_));
@@ -138,4 +131,4 @@ bool X11Hotkey::nativeEventFilter(const QByteArray& eventType, void* message, qi
     return false;  // Qt finds no window of its own for it, but keeps its time
 }
 
-}  // namespace platform::hotkey
+}  // namespace platform::desktop

@@ -1,10 +1,10 @@
-#include "platform/hotkey/key_combination.h"
+#include "platform/desktop/key_combination.h"
 
 #include <QStringList>
 
 #include <xkbcommon/xkbcommon.h>
 
-namespace platform::hotkey {
+namespace platform::desktop {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<KeyCombination> ParseKeyCombination(const QString& text) {
     return combination;
 }
 
-}  // namespace platform::hotkey
+}  // namespace platform::desktop
