@@ -98,10 +98,10 @@ TEST_F(SummonTest, TheHotkeyFileSetsTheHotkeyAndWhatCannotBeTakenIsReported) {
         {"\"ctrl+alt+space\"\r\n", GrabOutcome::Grabbed, true, greeting},
         {"ctrl+alt+space\r\n", GrabOutcome::Unavailable, true, greeting},
         {"ctrl+alt+space\r\n", GrabOutcome::HeldElsewhere, true,
-         QStringLiteral("Hotkey ctrl+alt+space is held by another program.")},
-        {"ctrl+alt+space\r\n", GrabOutcome::NoSuchKey, true, QStringLiteral("No key gives hotkey ctrl+alt+space.")},
+         QStringLiteral("The hotkey is in use by another program.")},
+        {"ctrl+alt+space\r\n", GrabOutcome::NoSuchKey, true, QStringLiteral("The hotkey's key is not on this keyboard.")},
         {"ctrl+alt+spacebar\r\n", GrabOutcome::Grabbed, false,
-         QStringLiteral("Hotkey ctrl+alt+spacebar is not understood.")},
+         QStringLiteral("The hotkey in hotkey.vlm is not understood.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file ? c.file : "no file");
