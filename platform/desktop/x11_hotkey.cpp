@@ -76,12 +76,13 @@ GrabOutcome X11Hotkey::grab(const KeyCombination& combination, std::function<voi
     ignoredModifiers_ = XCB_MOD_MASK_LOCK | numLock;
     const unsigned lockStates[] = {0, XCB_MOD_MASK_LOCK, numLock, XCB_MOD_MASK_LOCK | numLock};
 
+    // Not owner events: a press goes to the grab even while a window of ours has the focus.
     QList<xcb_void_cookie_t> cookies;
     for (xcb_window_t root : rootWindows(connection_))
         for (xcb_keycode_t keycode : keycodes)
             for (unsigned locks : lockStates) {
                 const unsigned modifiers = combination.modifiers | locks;
-                cookies.append(xcb_grab_key_checked(connection_, 1, root, modifiers, keycode,
+                cookies.append(xcb_grab_key_checked(connection_, 0, root, modifiers, keycode,
                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
                 grabs_.append({root, keycode, modifiers});
             }
@@ -124,11 +125,11 @@ bool X11Hotkey::nativeEventFilter(const QByteArray& eventType, void* message, qi
     const unsigned modifiers = press->state & 0xff & ~ignoredModifiers_;
     for (const Grab& g : grabs_)
         if (g.root == press->event && g.keycode == press->detail && modifiers == modifiers_) {
-            // After Qt has taken the press's time: the window may then take the focus.
+            // Outside the event filter, once Qt has handled the event.
             QMetaObject::invokeMethod(QCoreApplication::instance(), onPress_, Qt::QueuedConnection);
             break;
         }
-    return false;  // Qt finds no window of its own for it, but keeps its time
+    return false;  // Qt finds no window of its own for it
 }
 
 }  // namespace platform::desktop

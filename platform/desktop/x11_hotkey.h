@@ -1,7 +1,6 @@
 #pragma once
 // The global hotkey on X11: a passive key grab on the root windows, through the display
-// connection the program's windows use, so the press also tells Qt the user's latest time
-// (window managers then let the window take the focus).
+// connection the program's windows use, whose events reach it through Qt's event filter.
 
 #include "platform/desktop/global_hotkey.h"
 

@@ -101,6 +101,9 @@ if [ "${1:-}" = --on-display ]; then
     wait_until focused "$l1" || fail "the hotkey did not focus the bar (locks: ${locks:-none})"
     [ -z "$locks" ] || xdotool key $locks
   done
+  # Pressed in the bar itself, it types nothing and selects the box's text.
+  xdotool type --delay 30 'abc'
+  xdotool key ctrl+alt+space
   enter 'dir c:\'
   expect_opened 5 "$(drive_c p1)"
 
@@ -110,8 +113,11 @@ if [ "${1:-}" = --on-display ]; then
   wait_until has_bar "$l3" || fail "--show with no launcher running started none"
 
   # A launcher killed with SIGKILL leaves its socket behind; the next start takes it over.
+  sockets() { find "$XDG_RUNTIME_DIR" -type s | wc -l; }
+  [ "$(sockets)" = 3 ] || fail "three launchers run, with $(sockets) sockets"
   kill -KILL "$l3"
   wait "$l3" 2>/dev/null || true
+  [ "$(sockets)" = 3 ] || fail "the killed launcher took its socket with it"
   start_on p3
   l3=${pids[-1]}
   wait_until has_bar "$l3" || fail "the start after a killed launcher shows no bar"
