@@ -16,20 +16,9 @@
 
 #include <cstdio>
 
-namespace {
-
-QStringList argumentsOf(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return arguments;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     using launcher::LaunchOptions;
-    const LaunchOptions options = launcher::ParseLaunchOptions(argumentsOf(argc, argv));
+    const LaunchOptions options = launcher::ParseLaunchOptions(argc, argv);
     if (options.action == LaunchOptions::Action::Help) {
         std::fputs(launcher::HelpText, stdout);
         return 0;
@@ -47,14 +36,15 @@ int main(int argc, char** argv) {
 
     // One launcher per prefix: a later start shows the running one and ends, before it has
     // made any window of its own.
-    platform::instance::SingleInstance instance(fs.prefix());
+    using platform::instance::SingleInstance;
+    SingleInstance instance(fs.prefix());
     switch (instance.Claim()) {
-    case platform::instance::SingleInstance::Role::HandedOver:
+    case SingleInstance::Role::HandedOver:
         return 0;
-    case platform::instance::SingleInstance::Role::Unanswered:
+    case SingleInstance::Role::Unanswered:
         std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
         return 1;
-    case platform::instance::SingleInstance::Role::First:
+    case SingleInstance::Role::First:
         break;
     }
 
@@ -65,7 +55,7 @@ int main(int argc, char** argv) {
     // The launcher's own folder as a DOS path; the z: drive maps the whole host.
     const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
     launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
-    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp, [&app] {
+    QObject::connect(&instance, &SingleInstance::showRequested, &qtApp, [&app] {
         launcher::SummonLauncher(app.window());
     });
     app.Start(ownFolder.value_or(QStringLiteral("c:\\")));

@@ -35,4 +35,11 @@ LaunchOptions ParseLaunchOptions(const QStringList& arguments) {
     return options;
 }
 
+LaunchOptions ParseLaunchOptions(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return ParseLaunchOptions(arguments);
+}
+
 }  // namespace launcher

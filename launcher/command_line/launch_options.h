@@ -19,6 +19,8 @@ struct LaunchOptions {
 
 // The arguments after the program name.
 LaunchOptions ParseLaunchOptions(const QStringList& arguments);
+// The same from main's argument vector, in the local encoding.
+LaunchOptions ParseLaunchOptions(int argc, char** argv);
 
 extern const char* const HelpText;
 

@@ -14,6 +14,8 @@ namespace {
 constexpr QByteArrayView ShowRequest = "show\n";
 constexpr QByteArrayView ShownAnswer = "shown\n";
 constexpr int ConnectTimeoutMs = 2000;
+// How long a later start waits for the running instance to answer (it may be busy a moment).
+constexpr int AnswerTimeoutMs = 10000;
 // Two starts at once wait for each other this long at most; a start is never blocked.
 constexpr int LockTimeoutMs = 10000;
 

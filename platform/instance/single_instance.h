@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+class QLocalSocket;
+
 namespace platform::instance {
 
 // The socket path of the channel for a key path: the same folder, however it is spelt
@@ -31,17 +33,14 @@ public:
     // the instance then runs on alone).
     bool listening() const { return server_.isListening(); }
 
-    // How long a later start waits for the running instance to answer.
-    static constexpr int AnswerTimeoutMs = 10000;
-
 signals:
     // A later start asked this instance to show itself.
     void showRequested();
 
 private:
-    Role HandOver(class QLocalSocket& socket);
+    Role HandOver(QLocalSocket& socket);
     void Listen();
-    void Answer(class QLocalSocket* socket);
+    void Answer(QLocalSocket* socket);
 
     QString name_;
     QLocalServer server_;
