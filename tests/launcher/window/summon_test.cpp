@@ -34,7 +34,6 @@ protected:
         EXPECT_TRUE(box().hasFocus());
         EXPECT_EQ(selected, box().selectedText());
     }
-    QString statusText() { return window().findChild<QLabel*>(QStringLiteral("StatusLine"))->text(); }
 };
 
 TEST_F(SummonTest, BringsTheBarBackWithTheFocusInTheBoxAndItsTextSelected) {
