@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   libglib2.0-bin desktop-file-utils
   fonts-lato
+  libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QWindow>
 
 static void initLauncherAssets() { Q_INIT_RESOURCE(assets); }
 
@@ -98,6 +99,17 @@ void LauncherWindow::ShowPicture(const QImage& picture) {
 }
 
 bool LauncherWindow::hasPicture() const { return !picture_->pixmap().isNull(); }
+
+void LauncherWindow::ShowStatus(const QString& text) { statusLine_->setText(text); }
+
+void LauncherWindow::BringBack() {
+    if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    } else if (windowHandle() && !windowHandle()->isExposed()) {
+        hide();  // Qt still counts it as shown: map it anew
+        show();
+    }
+}
 
 namespace {
 

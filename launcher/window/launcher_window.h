@@ -35,6 +35,11 @@ public:
     void ShowPicture(const QImage& picture) override;
     bool hasPicture() const;
 
+    // Replaces the text of the status line.
+    void ShowStatus(const QString& text);
+    // Back on the screen when minimised, or when it was unmapped behind the program's back.
+    void BringBack();
+
     // Sets top, then left, from the saved texts; absent or non-numeric values leave the
     // designed coordinate.
     void ApplySavedPosition(const SavedPosition& saved);

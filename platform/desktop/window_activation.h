@@ -1,0 +1,14 @@
+#pragma once
+// Giving a window the keyboard focus because the user asked for it from outside the program
+// (another process, a global key). Window managers refuse the focus to a program that asks
+// with the time of its own last input; this asks as a task bar does when the user clicks it.
+
+class QWidget;
+
+namespace platform::desktop {
+
+// Activates the window: on X11 through the window manager's _NET_ACTIVE_WINDOW request from
+// a pager, or by setting the input focus where no window manager runs; elsewhere as Qt does.
+void ActivateOnRequest(QWidget* window);
+
+}  // namespace platform::desktop

@@ -1,0 +1,11 @@
+#pragma once
+// The X display connection the program's windows use.
+
+struct xcb_connection_t;
+
+namespace platform::desktop {
+
+// Null when the program does not run on X11 (Wayland, the offscreen platform of tests).
+xcb_connection_t* DisplayConnection();
+
+}  // namespace platform::desktop

@@ -1,0 +1,135 @@
+#include "platform/desktop/x11_hotkey.h"
+
+#include "platform/desktop/x11_connection.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace platform::desktop {
+
+namespace {
+
+constexpr unsigned NumLockKeysym = 0xff7f;
+constexpr uint8_t BadAccess = 10;
+
+struct KeySymbolsDeleter {
+    void operator()(xcb_key_symbols_t* symbols) const { xcb_key_symbols_free(symbols); }
+};
+using KeySymbols = std::unique_ptr<xcb_key_symbols_t, KeySymbolsDeleter>;
+
+// The keycodes that give a key symbol (an X-allocated list ending in XCB_NO_SYMBOL).
+QList<xcb_keycode_t> keycodesOf(xcb_key_symbols_t* symbols, unsigned keysym) {
+    QList<xcb_keycode_t> keycodes;
+    xcb_keycode_t* list = xcb_key_symbols_get_keycode(symbols, keysym);
+    for (xcb_keycode_t* k = list; k && *k != XCB_NO_SYMBOL; ++k)
+        keycodes.append(*k);
+    std::free(list);
+    return keycodes;
+}
+
+// The modifier bit the Num Lock key sets in this keyboard mapping (usually Mod2).
+unsigned numLockModifier(xcb_connection_t* connection, xcb_key_symbols_t* symbols) {
+    const QList<xcb_keycode_t> numLock = keycodesOf(symbols, NumLockKeysym);
+    xcb_get_modifier_mapping_reply_t* reply =
+        xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr);
+    if (!reply)
+        return XCB_MOD_MASK_2;
+    unsigned mask = 0;
+    const xcb_keycode_t* keycodes = xcb_get_modifier_mapping_keycodes(reply);
+    for (int modifier = 0; modifier < 8 && !mask; ++modifier)
+        for (int i = 0; i < reply->keycodes_per_modifier; ++i)
+            if (numLock.contains(keycodes[modifier * reply->keycodes_per_modifier + i]))
+                mask = 1u << modifier;
+    std::free(reply);
+    return mask ? mask : unsigned{XCB_MOD_MASK_2};
+}
+
+QList<xcb_window_t> rootWindows(xcb_connection_t* connection) {
+    QList<xcb_window_t> roots;
+    for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem; xcb_screen_next(&it))
+        roots.append(it.data->root);
+    return roots;
+}
+
+}  // namespace
+
+X11Hotkey::X11Hotkey() = default;
+
+X11Hotkey::~X11Hotkey() { Release(); }
+
+GrabOutcome X11Hotkey::grab(const KeyCombination& combination, std::function<void()> onPress) {
+    Release();
+    connection_ = DisplayConnection();
+    if (!connection_)
+        return GrabOutcome::Unavailable;
+    KeySymbols symbols(xcb_key_symbols_alloc(connection_));
+    const QList<xcb_keycode_t> keycodes = keycodesOf(symbols.get(), combination.keysym);
+    if (keycodes.isEmpty())
+        return GrabOutcome::NoSuchKey;
+    const unsigned numLock = numLockModifier(connection_, symbols.get());
+    ignoredModifiers_ = XCB_MOD_MASK_LOCK | numLock;
+    const unsigned lockStates[] = {0, XCB_MOD_MASK_LOCK, numLock, XCB_MOD_MASK_LOCK | numLock};
+
+    // Not owner events: a press goes to the grab even while a window of ours has the focus.
+    QList<xcb_void_cookie_t> cookies;
+    for (xcb_window_t root : rootWindows(connection_))
+        for (xcb_keycode_t keycode : keycodes)
+            for (unsigned locks : lockStates) {
+                const unsigned modifiers = combination.modifiers | locks;
+                cookies.append(xcb_grab_key_checked(connection_, 0, root, modifiers, keycode,
+                                                    XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+                grabs_.append({root, keycode, modifiers});
+            }
+    bool heldElsewhere = false;
+    for (const xcb_void_cookie_t& cookie : cookies)
+        if (xcb_generic_error_t* error = xcb_request_check(connection_, cookie)) {
+            heldElsewhere = heldElsewhere || error->error_code == BadAccess;
+            std::free(error);
+        }
+    if (heldElsewhere) {
+        Release();
+        return GrabOutcome::HeldElsewhere;
+    }
+    modifiers_ = combination.modifiers;
+    onPress_ = std::move(onPress);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    return GrabOutcome::Grabbed;
+}
+
+void X11Hotkey::Release() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app)
+        app->removeNativeEventFilter(this);
+    if (connection_ && app) {  // the connection lives as long as the application
+        for (const Grab& g : grabs_)
+            xcb_ungrab_key(connection_, g.keycode, g.root, g.modifiers);
+        xcb_flush(connection_);
+    }
+    grabs_.clear();
+    onPress_ = nullptr;
+}
+
+bool X11Hotkey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
+        return false;
+    auto* press = reinterpret_cast<xcb_key_press_event_t*>(event);
+    const unsigned modifiers = press->state & 0xff & ~ignoredModifiers_;
+    for (const Grab& g : grabs_)
+        if (g.root == press->event && g.keycode == press->detail && modifiers == modifiers_) {
+            // Outside the event filter, once Qt has handled the event.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), onPress_, Qt::QueuedConnection);
+            break;
+        }
+    return false;  // Qt finds no window of its own for it
+}
+
+}  // namespace platform::desktop
