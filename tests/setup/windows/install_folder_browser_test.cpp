@@ -1,4 +1,5 @@
 #include "platform/ui/drive_list.h"
+#include "tests/support/accessibility.h"
 #include "platform/ui/folder_list.h"
 #include "tests/setup/windows/setup_fixture.h"
 
@@ -51,6 +52,7 @@ protected:
 TEST_F(InstallFolderBrowserTest, LooksAsDesignedAndStartsAtTheRootOfC) {
     Browse([](QDialog& browser) {
         EXPECT_EQ(QStringLiteral("Browse"), browser.windowTitle());
+        testing_support::ExpectAccessibleNames(browser);
         EXPECT_EQ(QSize(249, 276), browser.size());  // 3735 by 4140 twips
         EXPECT_FALSE(browser.windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_EQ(QStringLiteral("Select directory to install to..."), Control<QLabel>(browser, "PromptLabel")->text());

@@ -1,4 +1,5 @@
 #include "tests/setup/windows/setup_fixture.h"
+#include "tests/support/accessibility.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -55,6 +56,7 @@ protected:
 TEST_F(InstallationWindowTest, LooksAsDesigned) {
     InInstallationWindow([](QDialog& window) {
         EXPECT_EQ(kInstallationTitle, window.windowTitle());
+        testing_support::ExpectAccessibleNames(window);
         EXPECT_EQ(QSize(393, 193), window.size());  // 5895 by 2895 twips
         EXPECT_EQ(window.minimumSize(), window.maximumSize());
         EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));

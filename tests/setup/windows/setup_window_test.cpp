@@ -1,4 +1,5 @@
 #include "setup/windows/setup_window.h"
+#include "tests/support/accessibility.h"
 #include "tests/setup/windows/setup_fixture.h"
 
 #include <QApplication>
@@ -43,6 +44,7 @@ TEST_F(SetupWindowTest, LooksAsDesigned) {
     QWidget& window = setupWindow();
     EXPECT_EQ(QStringLiteral("Form1"), window.objectName());
     EXPECT_EQ(kSetupTitle, window.windowTitle());
+    testing_support::ExpectAccessibleNames(window);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(QSize(500, 300), window.size());  // 7500 by 4500 twips
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
