@@ -4,11 +4,15 @@
 #include "launcher/about/about_window.h"
 #include "launcher/about/welcome_window.h"
 #include "launcher/appearance/documents_folder_window.h"
+#include "launcher/options/options_window.h"
 #include "launcher/passwords/delete_password_prompt.h"
 #include "launcher/passwords/password_protection_window.h"
 #include "launcher/passwords/password_settings_prompt.h"
 #include "launcher/passwords/unlock_password_prompt.h"
 #include "launcher/pickers/file_picker_window.h"
+#include "launcher/window/command_box.h"
+#include "launcher/window/document_search.h"
+#include "launcher/window/launch_password_prompt.h"
 #include "launcher/window/launcher_window.h"
 #include "launcher/window/startup.h"
 #include "platform/ui/modals.h"
@@ -55,44 +59,42 @@ void LauncherApplication::showNewFileShortcutWindow() {}
 void LauncherApplication::showDisplayProperties() {}
 void LauncherApplication::showNewFolderShortcutWindow() {}
 void LauncherApplication::showNewWebShortcutWindow() {}
-void LauncherApplication::showOptionsWindow() {}
 void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets&) {}
 void LauncherApplication::showShortcutPropertiesWindow() {}
 void LauncherApplication::showFileShortcutPropertiesWindow() {}
 bool LauncherApplication::showChangeFolderShortcutWindow() { return false; }
 bool LauncherApplication::showChangeWebShortcutWindow() { return false; }
 
-namespace {
+// Open: the window is created (running Load) when this is its first use, shown modally, and
+// destroyed when it closes.
+void LauncherApplication::showOptionsWindow() {
+    EnterInstallDir(*this);
+    OptionsWindow& options = optionsWindow();
+    options.PrepareToShow();
+    modals().run(options);
+    options_.reset();
+}
 
-// Stands in for the Options window until it arrives: its fields, no window.
-class PlaceholderOptions : public OptionsAccess {
-public:
-    OptionsSelection& selection() override { return selection_; }
-    QString currentFileShortcut() override { return QString(); }
-    QString currentFolderShortcut() override { return QString(); }
-    QString currentWebShortcut() override { return QString(); }
-    QWidget* widget() override { return nullptr; }
-
-private:
-    OptionsSelection selection_;
-};
-
-}  // namespace
-
-OptionsAccess& LauncherApplication::options() {
-    if (!options_)
-        options_ = std::make_unique<PlaceholderOptions>();
+OptionsWindow& LauncherApplication::optionsWindow() {
+    if (!options_) {
+        // Held before it loads, so that a use during Load finds this window.
+        options_ = std::make_unique<OptionsWindow>(*this, window_.get());
+        options_->Load();
+    }
     return *options_;
 }
-void LauncherApplication::reloadShortcutLists() {}
-void LauncherApplication::refreshFileShortcutList() {}
+
+OptionsAccess& LauncherApplication::options() { return optionsWindow(); }
+void LauncherApplication::reloadShortcutLists() { optionsWindow().ReloadShortcutLists(); }
+void LauncherApplication::refreshFileShortcutList() { optionsWindow().RefreshFileShortcutList(); }
 
 // The database mode delivers into the launcher state; the requesters with a field of their
 // own call RunFilePicker and take its result.
 void LauncherApplication::showFilePicker(const QString& caption) { RunFilePicker(*this, caption); }
 
-// The properties and Options windows, which own the name and the lock, arrive later.
-QString LauncherApplication::passwordShortcutName() { return QString(); }
+// The file shortcut properties window, which owns the lock, arrives later; until then the
+// prompts work on the Options window's current file shortcut.
+QString LauncherApplication::passwordShortcutName() { return options().currentFileShortcut(); }
 void LauncherApplication::setPropertiesLockState(LockState, const QString&) {}
 void LauncherApplication::closeFileShortcutProperties() {}
 
@@ -116,6 +118,19 @@ void LauncherApplication::showPasswordProtectionWindow(ProtectionMode mode, cons
     protection.setMode(mode);
     protection.setPassword(password);
     modals().run(protection);
+}
+
+void LauncherApplication::showLaunchPasswordPrompt() {
+    QWidget* owner = options_ ? static_cast<QWidget*>(options_.get()) : window_.get();
+    LaunchPasswordPrompt prompt(*this, owner);
+    modals().run(prompt);
+}
+
+bool LauncherApplication::findDocument(const QString& name) { return DocumentSearch(*this, name); }
+
+void LauncherApplication::setCommandText(const QString& text) {
+    if (window_)
+        window_->commandBox()->setText(text);
 }
 
 void LauncherApplication::endProgram() {

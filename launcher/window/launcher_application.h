@@ -10,6 +10,7 @@
 namespace launcher {
 
 class LauncherWindow;
+class OptionsWindow;
 
 struct PlatformServices {
     platform::dosfs::DosFs& fs;
@@ -63,13 +64,18 @@ public:
     void showUnlockPasswordPrompt() override;
     void showPasswordSettingsPrompt() override;
     void showPasswordProtectionWindow(ProtectionMode mode, const QString& password) override;
+    void showLaunchPasswordPrompt() override;
+    bool findDocument(const QString& name) override;
+    void setCommandText(const QString& text) override;
     void endProgram() override;
 
 private:
     PlatformServices services_;
     LauncherState state_;
     std::unique_ptr<LauncherWindow> window_;
-    std::unique_ptr<OptionsAccess> options_;
+    // The Options window, from its first use until it closes.
+    OptionsWindow& optionsWindow();
+    std::unique_ptr<OptionsWindow> options_;
     std::function<void()> end_;
     bool ended_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/dosfs/wildcard.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::dosfs {
 
@@ -57,6 +58,22 @@ QString FolderView::firstMatch(const QString& pattern, unsigned attributes) cons
             return name;
     }
     return {};
+}
+
+QStringList FolderView::files(bool includeHidden) const {
+    QStringList out;
+    std::optional<detail::FolderAttributes> stored;
+    for (const Entry& entry : entries_) {
+        if (entry.folder)
+            continue;
+        if (!stored)
+            stored.emplace(fs_->attributeStore(), hostPath_);
+        const unsigned bits = stored->of(entry.name);
+        if (!(bits & System) && (includeHidden || !(bits & Hidden)))
+            out.append(entry.name);
+    }
+    std::sort(out.begin(), out.end(), detail::comesBeforeInDirectoryOrder);
+    return out;
 }
 
 }  // namespace platform::dosfs
