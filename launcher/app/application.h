@@ -76,7 +76,7 @@ public:
     virtual void showPasswordProtectionWindow(ProtectionMode mode, const QString& password) = 0;
 
     // What the Options window uses of the launcher window: the launch password prompt (Form15)
-    // for PendingShortcut, over the Options window; the document search of the command box
+    // for PendingShortcut; the document search of the command box
     // (ResolvedTarget and ResolvedFolder when found); and the command box's text.
     virtual void showLaunchPasswordPrompt() = 0;
     virtual bool findDocument(const QString& name) = 0;

@@ -33,24 +33,32 @@ void LauncherApplication::Start(const QString& launcherFolder) {
 
 QWidget* LauncherApplication::launcherWindow() { return window_.get(); }
 
+// Windows opened from the Options window stand over it, so that it is active again when they
+// close.
+QWidget* LauncherApplication::dialogOwner() {
+    if (options_ && options_->isVisible())
+        return options_.get();
+    return window_.get();
+}
+
 void LauncherApplication::showWelcomeWindow() {
     WelcomeWindow welcome(*this, window_.get());
     modals().run(welcome);
 }
 
 void LauncherApplication::showDocumentsFolderWindow() {
-    DocumentsFolderWindow documents(*this, window_.get());
+    DocumentsFolderWindow documents(*this, dialogOwner());
     modals().run(documents);
 }
 
 void LauncherApplication::showAboutWindow() {
-    AboutWindow about(*this, window_.get());
+    AboutWindow about(*this, dialogOwner());
     modals().run(about);
 }
 
 void LauncherApplication::showHelpViewer() {
     help::HelpViewerWindow viewer(state_.HelpPosition, help::LauncherViewerPosition,
-                                  [this] { showAboutWindow(); }, window_.get());
+                                  [this] { showAboutWindow(); }, dialogOwner());
     modals().run(viewer);
 }
 
@@ -99,7 +107,7 @@ void LauncherApplication::setPropertiesLockState(LockState, const QString&) {}
 void LauncherApplication::closeFileShortcutProperties() {}
 
 void LauncherApplication::showDeletePasswordPrompt() {
-    DeletePasswordPrompt prompt(*this, passwordShortcutName(), window_.get());
+    DeletePasswordPrompt prompt(*this, passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
@@ -121,8 +129,7 @@ void LauncherApplication::showPasswordProtectionWindow(ProtectionMode mode, cons
 }
 
 void LauncherApplication::showLaunchPasswordPrompt() {
-    QWidget* owner = options_ ? static_cast<QWidget*>(options_.get()) : window_.get();
-    LaunchPasswordPrompt prompt(*this, owner);
+    LaunchPasswordPrompt prompt(*this, dialogOwner());
     modals().run(prompt);
 }
 

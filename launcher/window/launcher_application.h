@@ -73,6 +73,7 @@ private:
     PlatformServices services_;
     LauncherState state_;
     std::unique_ptr<LauncherWindow> window_;
+    QWidget* dialogOwner();
     // The Options window, from its first use until it closes.
     OptionsWindow& optionsWindow();
     std::unique_ptr<OptionsWindow> options_;

@@ -139,7 +139,11 @@ QStringList RightClickAndChoose(QListWidget* list, const QString& entry, const c
     return captions;
 }
 
-void PressKey(QDialog& options, Qt::Key key) {
+void PressKeyIn(QDialog& options, Qt::Key key) {
+    // The window a key goes to is the active one; the test platform activates no window when
+    // another one closes.
+    options.activateWindow();
+    QApplication::processEvents();
     QTest::keyClick(&options, key);
     QApplication::processEvents();
 }

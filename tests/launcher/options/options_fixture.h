@@ -88,7 +88,7 @@ void DoubleClick(QListWidget* list, const QString& entry);
 // pop-up's item by its system name. Gives the pop-up's captions ("-" for a separator), empty
 // when no pop-up opened.
 QStringList RightClickAndChoose(QListWidget* list, const QString& entry, const char* item);
-void PressKey(QDialog& options, Qt::Key key);
+void PressKeyIn(QDialog& options, Qt::Key key);
 void ClickButton(QDialog& options, const char* systemName);
 void Close(QDialog& options);
 
