@@ -52,7 +52,7 @@ public:
     // The first name a Dir query for path\pattern gives, empty when none.
     QString firstMatch(const QString& pattern, unsigned attributes = 0) const;
     // The files, alphabetical: hidden ones only when asked for, system ones never (as the file
-    // list control shows them).
+    // list control shows them). A view may be read on another thread while nothing changes it.
     QStringList files(bool includeHidden) const;
 
 private:

@@ -18,10 +18,7 @@ FolderView DosFs::viewFolder(const QString& folder) const {
 }
 
 void FolderView::read() {
-    exists_ = detail::hostIsFolder(hostPath_);
-    if (!exists_)
-        return;
-    for (const detail::HostEntry& entry : detail::hostEntries(hostPath_))
+    for (const detail::HostEntry& entry : detail::hostEntries(hostPath_, &exists_))
         entries_.append({entry.name, entry.folder});
 }
 

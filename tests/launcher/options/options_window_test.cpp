@@ -218,6 +218,23 @@ TEST_F(OptionsWindowTest, DocumentsListFollowsTheWalk) {
     });
 }
 
+// Many folders keep the walk's order and every file's path.
+TEST_F(OptionsWindowTest, DocumentsOfManyFoldersKeepTheWalksOrder) {
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {  // more than one batch of folders
+        const QString name = QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0'));
+        prefix_.put(QStringLiteral("c:\\docs\\") + name + QStringLiteral("\\") + name + QStringLiteral(".txt"), "x");
+        prefix_.put(QStringLiteral("c:\\docs\\") + name + QStringLiteral("\\hidden.txt"), "x", platform::dosfs::Hidden);
+        expected.prepend(name + QStringLiteral(".txt"));
+    }
+    const launcher::DocumentListing listing = launcher::ListDocuments(prefix_.fs(), QStringLiteral("c:\\docs"));
+    EXPECT_EQ(expected, listing.names);
+    ASSERT_EQ(expected.size(), listing.paths.size());
+    EXPECT_EQ(QStringLiteral("c:\\docs\\f699\\f699.txt"), listing.paths.first());
+    EXPECT_EQ(QStringLiteral("c:\\docs\\f000\\f000.txt"), listing.paths.last());
+    EXPECT_EQ(QStringLiteral("c:\\docs\\f000\\"), listing.lastListedFolder);
+}
+
 TEST_F(OptionsWindowTest, DocumentsFolderWithoutSubfoldersListsEachFileOnce) {
     const struct { const char* docsFolder; QStringList listed; } cases[] = {
         {"c:\\my documents", {"a.txt", "b.txt"}},
