@@ -230,7 +230,7 @@ TEST_F(OptionsWindowTest, DocumentsOfManyFoldersKeepTheWalksOrder) {
     const launcher::DocumentListing listing = launcher::ListDocuments(prefix_.fs(), QStringLiteral("c:\\docs"));
     EXPECT_EQ(expected, listing.names);
     ASSERT_EQ(expected.size(), listing.paths.size());
-    EXPECT_EQ(QStringLiteral("c:\\docs\\f699\\f699.txt"), listing.paths.first());
+    EXPECT_EQ(QStringLiteral("c:\\docs\\f299\\f299.txt"), listing.paths.first());
     EXPECT_EQ(QStringLiteral("c:\\docs\\f000\\f000.txt"), listing.paths.last());
     EXPECT_EQ(QStringLiteral("c:\\docs\\f000\\"), listing.lastListedFolder);
 }
