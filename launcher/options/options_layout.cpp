@@ -108,11 +108,14 @@ void OptionsWindow::BuildControls() {
         app_.showHelpViewer();
     });
 
-    // The designed size is the client area below the menu bar.
+    SetTwipsGeometry(content, 0, 0, ClientWidth, ClientHeight);
+}
+
+// The designed size is the client area below the menu bar, which has its menus by now.
+void OptionsWindow::PlaceClientAreaBelowMenuBar() {
     const int menuHeight = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, platform::ui::TwipsToPixels(ClientWidth), menuHeight);
-    SetTwipsGeometry(content, 0, 0, ClientWidth, ClientHeight);
-    content->move(0, menuHeight);
+    findChild<QWidget*>(QStringLiteral("OptionsClientArea"))->move(0, menuHeight);
     setFixedSize(platform::ui::TwipsToPixels(ClientWidth), platform::ui::TwipsToPixels(ClientHeight) + menuHeight);
 }
 

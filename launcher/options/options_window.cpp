@@ -22,6 +22,7 @@ OptionsWindow::OptionsWindow(Application& app, QWidget* parent)
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
     BuildControls();
     BuildMenuBar();
+    PlaceClientAreaBelowMenuBar();
     BuildPopupMenus();
     ConnectSelectionRecording();
     ConnectListActions();

@@ -60,6 +60,7 @@ private:
     void BuildControls();
     void BuildViews(QWidget* content);
     void BuildViewOptions(QWidget* content);
+    void PlaceClientAreaBelowMenuBar();
     // Menus, pop-ups and double-clicks (options_menus.cpp).
     void BuildMenuBar();
     void BuildPopupMenus();

@@ -44,7 +44,9 @@ TEST_F(OptionsWindowTest, LooksAsDesigned) {
         EXPECT_FALSE(d.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(d.minimumSize(), d.maximumSize());
         const int menuHeight = d.findChild<QMenuBar*>()->height();
+        EXPECT_GT(menuHeight, 10);
         EXPECT_EQ(QSize(410, 298 + menuHeight), d.size());  // 6150 by 4470 twips below the menu bar
+        EXPECT_EQ(QPoint(0, menuHeight), d.findChild<QWidget*>(QStringLiteral("OptionsClientArea"))->pos());
 
         const struct { const char* name; const char* text; QRect twips; } controls[] = {
             {"LogoIcon", nullptr, {120, 120, 375, 375}},
