@@ -18,15 +18,17 @@ bool HasCurrentItem(const QListWidget* list) { return !CurrentListEntry(list).is
 }  // namespace
 
 ListPopupTrigger::ListPopupTrigger(QListWidget* list, std::function<void(const QPoint&)> open)
-    : QObject(list), list_(list), open_(std::move(open)) {
+    : QObject(list), list_(list), viewport_(list->viewport()), open_(std::move(open)) {
     // Every right-button event reaches the viewport, where it is taken before the list moves.
     list_->setContextMenuPolicy(Qt::PreventContextMenu);
-    list_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     list_->installEventFilter(this);
 }
 
+// The viewport is known by its address: while the list is being destroyed, it can no longer
+// be asked for it.
 bool ListPopupTrigger::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_->viewport())
+    if (watched == viewport_)
         return RightButtonEvent(event);
     if (watched == list_)
         return KeyEvent(event);

@@ -31,6 +31,7 @@ private:
     bool KeyEvent(QEvent* event);
 
     QListWidget* list_;
+    QObject* viewport_;
     std::function<void(const QPoint&)> open_;
 };
 
