@@ -52,6 +52,7 @@ template <typename List>
 List* PlaceList(List* list, const QString& systemName, const QString& content, QRect twips) {
     NameWidget(list, systemName, content);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);  // a documents list of many thousand names shows at once
     SetTwipsGeometry(list, twips.x(), twips.y(), twips.width(), twips.height());
     return list;
 }

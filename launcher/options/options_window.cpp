@@ -46,7 +46,6 @@ void OptionsWindow::done(int result) {
 }
 
 void OptionsWindow::ShowView(OptionsView view) {
-    view_ = view;
     for (int i = 0; i < 4; ++i) {
         const bool shown = i == static_cast<int>(view);
         views_[i].heading->setVisible(shown);
@@ -64,7 +63,8 @@ void OptionsWindow::FastStrellChanged(bool checked) {
         app_.messageBoxes().show(
             QStringLiteral("The Fast Strell setting could not be saved in short.vlm. It applies until "
                            "Velmo Strell is closed."),
-            QStringLiteral("Velmo Strell"), platform::ui::Buttons::Ok, platform::ui::Icon::Exclamation, this);
+            QStringLiteral("Velmo Strell"), platform::ui::Buttons::Ok, platform::ui::Icon::Exclamation,
+            isVisible() ? static_cast<QWidget*>(this) : app_.launcherWindow());
 }
 
 }  // namespace launcher

@@ -50,7 +50,6 @@ public:
 
     const QString& ClosingMark() const { return closingMark_; }
     const QString& LastListedFolder() const { return lastListedFolder_; }
-    OptionsView view() const { return view_; }
 
     // Closing marks the window as closing; its owner then destroys it.
     void done(int result) override;
@@ -82,7 +81,6 @@ private:
     QString closingMark_;
     QString lastListedFolder_;
     QStringList documentPaths_;  // DocumentPaths: the full path of each documents list entry
-    OptionsView view_ = OptionsView::FileShortcuts;
 
     QMenuBar* menuBar_ = nullptr;
     QListWidget* commands_ = nullptr;

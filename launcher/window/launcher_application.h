@@ -70,12 +70,14 @@ public:
     void endProgram() override;
 
 private:
-    PlatformServices services_;
-    LauncherState state_;
-    std::unique_ptr<LauncherWindow> window_;
+    // The window that windows opened now stand over.
     QWidget* dialogOwner();
     // The Options window, from its first use until it closes.
     OptionsWindow& optionsWindow();
+
+    PlatformServices services_;
+    LauncherState state_;
+    std::unique_ptr<LauncherWindow> window_;
     std::unique_ptr<OptionsWindow> options_;
     std::function<void()> end_;
     bool ended_ = false;

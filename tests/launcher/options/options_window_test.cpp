@@ -394,6 +394,7 @@ TEST_F(OptionsWindowTest, FirstUseElsewhereCreatesTheWindowHidden) {
         EXPECT_EQ(QStringList{QStringLiteral("first.txt")}, Entries(List(d, "List4")));
         EXPECT_EQ(QStringList{QStringLiteral("notes")}, Entries(List(d, "File1"))) << "Open refreshes the file list";
         Close(d);
+        EXPECT_EQ(QStringLiteral("c"), dynamic_cast<launcher::OptionsWindow&>(d).ClosingMark());
     });
     OpenOptions([](QDialog& d) {
         EXPECT_TRUE(dynamic_cast<launcher::OptionsWindow&>(d).ClosingMark().isEmpty());
