@@ -11,7 +11,7 @@ struct Command {
     const char* description;
 };
 
-// "web ms" is the usual first web shortcut: the example names the page it would open.
+// The "web" example ends with the page that a shortcut named ms would open.
 constexpr std::array<Command, 12> Commands = {{
     {"exit", "This command shuts down the program"},
     {"help", "This command brings up the help screen"},
