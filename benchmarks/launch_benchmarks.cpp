@@ -1,5 +1,6 @@
-// Speed of the document walk (against find(1) on the same tree) and of one Fast Strell
-// prediction in a crowded install directory.
+// Speed of the document walk and of creating the Options window (against find(1) on the same
+// tree) and of one Fast Strell prediction in a crowded install directory.
+#include "launcher/options/options_window.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/document_search.h"
 #include "launcher/window/fast_strell.h"
@@ -74,6 +75,8 @@ BenchLauncher& DocumentTree() {
         }
         touch(docs + QStringLiteral("/project042/part17/needle.doc"));
         bench->app.state().DocsFolder = QStringLiteral("c:\\my documents");
+        bench->fs.writeFile(QStringLiteral("c:\\velmos\\dirname.vlm"), "\"work c:\\work\"\r\n");
+        bench->fs.writeFile(QStringLiteral("c:\\velmos\\webname.vlm"), "\"ms http://www.example.com\"\r\n");
         return bench;
     }();
     return *tree;
@@ -86,6 +89,16 @@ void BM_DocumentSearch(benchmark::State& state) {
         if (!found)
             state.SkipWithError("needle.doc not found");
         benchmark::DoNotOptimize(found);
+    }
+}
+
+// Load of a new Options window walks the same tree and lists its 99,001 documents.
+void BM_CreateOptionsWindow(benchmark::State& state) {
+    BenchLauncher& tree = DocumentTree();
+    for (auto _ : state) {
+        launcher::OptionsWindow window(tree.app, nullptr);
+        window.Load();
+        benchmark::DoNotOptimize(&window);
     }
 }
 
@@ -146,6 +159,7 @@ void BM_PredictFolderShortcut(benchmark::State& state) { RunPredictionFor(state,
 }  // namespace
 
 BENCHMARK(BM_DocumentSearch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CreateOptionsWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FindCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PredictFileShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the built-in pictures: the launcher's blue background, the setup window's picture, the
-logo, the icon, the folder and web pictures of the shortcut windows, and the Display
-Properties window's drawing of the launcher window and its invalid-picture placeholder."""
+logo, the icon, the folder and web pictures of the shortcut windows, the Display Properties
+window's drawing of the launcher window and its invalid-picture placeholder, and the Options
+window's view icons."""
 import math
 import struct
 import zlib
@@ -292,6 +293,116 @@ def ico(png_bytes, size):
     return header + entry + png_bytes
 
 
+# ---- the four view icons of the Options window, drawn at their size on screen ----------------
+
+def smooth(width, height, shape, samples=4):
+    """A picture whose pixels average shape(u, v) (u, v in 0..1) over samples x samples points."""
+
+    def pixel(x, y):
+        total = [0.0, 0.0, 0.0, 0.0]
+        for i in range(samples):
+            for j in range(samples):
+                u = (x + (i + 0.5) / samples) / width
+                v = (y + (j + 0.5) / samples) / height
+                r, g, b, a = shape(u, v)
+                total[0] += r * a
+                total[1] += g * a
+                total[2] += b * a
+                total[3] += a
+        n = samples * samples
+        alpha = total[3] / n
+        if alpha == 0:
+            return (0, 0, 0, 0)
+        return tuple(int(round(c / total[3])) for c in total[:3]) + (int(round(alpha)),)
+
+    return png(width, height, pixel)
+
+
+OUTLINE = (64, 64, 64, 255)
+
+
+def page(u, v, fold, inner):
+    """A sheet of paper with its top right corner folded; inner(u, v) draws on the sheet."""
+    left, right, top, bottom = 0.08, 0.92, 0.04, 0.96
+    if not (left <= u <= right and top <= v <= bottom):
+        return (0, 0, 0, 0)
+    corner = (u - (right - fold)) + (top + fold - v)
+    if corner > fold:
+        return (0, 0, 0, 0)  # cut off by the fold
+    edge = 0.05
+    if corner > fold - edge or u < left + edge or u > right - edge or v < top + edge * 0.8 or v > bottom - edge * 0.8:
+        return OUTLINE
+    if u > right - fold and v < top + fold:
+        return (200, 200, 200, 255)  # the folded flap
+    return inner(u, v)
+
+
+def file_icon(u, v):
+    # A program file: a page holding a small window with a blue title bar.
+    def inner(u, v):
+        if 0.24 <= u <= 0.76 and 0.42 <= v <= 0.78:
+            if v < 0.52:
+                return (0, 0, 128, 255)
+            if u < 0.28 or u > 0.72 or v > 0.74:
+                return (96, 96, 96, 255)
+            return (192, 192, 192, 255)
+        return (255, 255, 255, 255)
+
+    return page(u, v, 0.3, inner)
+
+
+def folder_icon(u, v):
+    # A manila folder with its tab on the left.
+    tab = 0.12 <= u <= 0.45 and 0.18 <= v <= 0.3
+    body = 0.06 <= u <= 0.94 and 0.26 <= v <= 0.86
+    if not (tab or body):
+        return (0, 0, 0, 0)
+    edge = 0.05
+    if body and (u < 0.06 + edge or u > 0.94 - edge or v > 0.86 - edge or (v < 0.26 + edge and u > 0.45)):
+        return (128, 96, 0, 255)
+    if tab and not body:
+        if u < 0.12 + edge or u > 0.45 - edge or v < 0.18 + edge:
+            return (128, 96, 0, 255)
+        return (240, 208, 96, 255)
+    shade = int(40 * v)
+    return (255, 224 - shade // 2, 112 - shade, 255)
+
+
+def web_icon(u, v):
+    # A globe: blue sea, green land, and lines of latitude and longitude.
+    x, y = u - 0.5, v - 0.5
+    r = math.hypot(x, y)
+    if r > 0.46:
+        return (0, 0, 0, 0)
+    if r > 0.42:
+        return (0, 32, 96, 255)
+    land = (math.sin(9 * u + 1.0) + math.cos(7 * v - 2.0 + 4 * u)) > 0.2
+    colour = (48, 160, 64, 255) if land else (40, 110, 220, 255)
+    # meridians (ellipses through the poles) and parallels
+    for k in (0.0, 0.22, 0.38):
+        if k == 0.0:
+            if abs(x) < 0.018:
+                return (230, 240, 255, 255)
+        elif abs(math.hypot(x / k, y / 0.42) - 1) < 0.04:
+            return (230, 240, 255, 255)
+    for p in (-0.2, 0.0, 0.2):
+        if abs(y - p) < 0.018:
+            return (230, 240, 255, 255)
+    return colour
+
+
+def document_icon(u, v):
+    # A document: a page with lines of text.
+    def inner(u, v):
+        for line in (0.36, 0.48, 0.6, 0.72, 0.84):
+            width = 0.72 if line != 0.84 else 0.52
+            if abs(v - line) < 0.025 and 0.22 <= u <= width:
+                return (0, 0, 128, 255)
+        return (255, 255, 255, 255)
+
+    return page(u, v, 0.3, inner)
+
+
 def main():
     (ASSETS / "background.png").write_bytes(png(257, 49, background))
     (ASSETS / "setup_background.png").write_bytes(png(250, 150, setup_background))
@@ -302,6 +413,10 @@ def main():
     (ASSETS / "web.png").write_bytes(web(32))
     (ASSETS / "launcher_preview.png").write_bytes(launcher_preview())
     (ASSETS / "invalid_picture.png").write_bytes(invalid_picture())
+    (ASSETS / "view_file.png").write_bytes(smooth(23, 30, file_icon))
+    (ASSETS / "view_folder.png").write_bytes(smooth(25, 25, folder_icon))
+    (ASSETS / "view_web.png").write_bytes(smooth(25, 25, web_icon))
+    (ASSETS / "view_document.png").write_bytes(smooth(20, 23, document_icon))
 
 
 if __name__ == "__main__":

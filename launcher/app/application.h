@@ -59,7 +59,7 @@ public:
     virtual void showShortcutPropertiesWindow() = 0;
     virtual void showFileShortcutPropertiesWindow() = 0;
 
-    // Refreshes of the Options window, when it exists.
+    // Refreshes of the Options window, creating it hidden when it does not exist yet.
     virtual void reloadShortcutLists() = 0;
     virtual void refreshFileShortcutList() = 0;
 
@@ -77,6 +77,13 @@ public:
     virtual void showUnlockPasswordPrompt() = 0;
     virtual void showPasswordSettingsPrompt() = 0;
     virtual void showPasswordProtectionWindow(ProtectionMode mode, const QString& password) = 0;
+
+    // What the Options window uses of the launcher window: the launch password prompt (Form15)
+    // for PendingShortcut; the document search of the command box
+    // (ResolvedTarget and ResolvedFolder when found); and the command box's text.
+    virtual void showLaunchPasswordPrompt() = 0;
+    virtual bool findDocument(const QString& name) = 0;
+    virtual void setCommandText(const QString& text) = 0;
 
     // Ends the program at once (the caller has saved what must be saved).
     virtual void endProgram() = 0;

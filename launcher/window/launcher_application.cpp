@@ -5,6 +5,7 @@
 #include "launcher/about/welcome_window.h"
 #include "launcher/appearance/display_properties_window.h"
 #include "launcher/appearance/documents_folder_window.h"
+#include "launcher/options/options_window.h"
 #include "launcher/passwords/delete_password_prompt.h"
 #include "launcher/passwords/password_protection_window.h"
 #include "launcher/passwords/password_settings_prompt.h"
@@ -15,6 +16,9 @@
 #include "launcher/shortcut_windows/folder_shortcut_window.h"
 #include "launcher/shortcut_windows/shortcut_properties_window.h"
 #include "launcher/shortcut_windows/web_shortcut_window.h"
+#include "launcher/window/command_box.h"
+#include "launcher/window/document_search.h"
+#include "launcher/window/launch_password_prompt.h"
 #include "launcher/window/launcher_window.h"
 #include "launcher/window/startup.h"
 #include "platform/ui/modals.h"
@@ -37,10 +41,15 @@ void LauncherApplication::Start(const QString& launcherFolder) {
 QWidget* LauncherApplication::launcherWindow() { return window_.get(); }
 LauncherBackground& LauncherApplication::launcherBackground() { return *window_; }
 
-// A window opened from another modal window stays above it.
-QWidget* LauncherApplication::modalOwner() {
-    QWidget* shown = QApplication::activeModalWidget();
-    return shown ? shown : window_.get();
+// A window opened from another stands over it, so that the other is active again when it
+// closes: the modal window on screen, else the Options window while it is shown (the test
+// platform shows windows without modality), else the launcher window.
+QWidget* LauncherApplication::dialogOwner() {
+    if (QWidget* shown = QApplication::activeModalWidget())
+        return shown;
+    if (options_ && options_->isVisible())
+        return options_.get();
+    return window_.get();
 }
 
 void LauncherApplication::showWelcomeWindow() {
@@ -49,18 +58,18 @@ void LauncherApplication::showWelcomeWindow() {
 }
 
 void LauncherApplication::showDocumentsFolderWindow() {
-    DocumentsFolderWindow documents(*this, window_.get());
+    DocumentsFolderWindow documents(*this, dialogOwner());
     modals().run(documents);
 }
 
 void LauncherApplication::showAboutWindow() {
-    AboutWindow about(*this, window_.get());
+    AboutWindow about(*this, dialogOwner());
     modals().run(about);
 }
 
 void LauncherApplication::showHelpViewer() {
     help::HelpViewerWindow viewer(state_.HelpPosition, help::LauncherViewerPosition,
-                                  [this] { showAboutWindow(); }, window_.get());
+                                  [this] { showAboutWindow(); }, dialogOwner());
     modals().run(viewer);
 }
 
@@ -77,57 +86,50 @@ void LauncherApplication::showNewWebShortcutWindow() {
     WebShortcutWindow web(*this, std::nullopt, window_.get());
     modals().run(web);
 }
-void LauncherApplication::showOptionsWindow() {}
 // Modal over the window that opened it: the launcher window, the Options window or a
 // properties window.
 void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets& presets) {
-    FileShortcutWindow fileShortcut(*this, presets, modalOwner());
+    FileShortcutWindow fileShortcut(*this, presets, dialogOwner());
     modals().run(fileShortcut);
 }
 // Change mode takes the name from the Options window's list; a save closes the window as
 // accepted, and the properties window that asked then closes too.
 bool LauncherApplication::showChangeFolderShortcutWindow() {
-    FolderShortcutWindow folder(*this, options().currentFolderShortcut(), modalOwner());
+    FolderShortcutWindow folder(*this, options().currentFolderShortcut(), dialogOwner());
     return modals().run(folder) == QDialog::Accepted;
 }
 bool LauncherApplication::showChangeWebShortcutWindow() {
-    WebShortcutWindow web(*this, options().currentWebShortcut(), modalOwner());
+    WebShortcutWindow web(*this, options().currentWebShortcut(), dialogOwner());
     return modals().run(web) == QDialog::Accepted;
 }
 
-namespace {
+// Open: the window is created (running Load) when this is its first use, shown modally, and
+// destroyed when it closes.
+void LauncherApplication::showOptionsWindow() {
+    EnterInstallDir(*this);
+    OptionsWindow& options = optionsWindow();
+    options.PrepareToShow();
+    modals().run(options);
+    options_.reset();
+}
 
-// Stands in for the Options window until it arrives: its fields, no window.
-class PlaceholderOptions : public OptionsAccess {
-public:
-    OptionsSelection& selection() override { return selection_; }
-    QString currentFileShortcut() override { return QString(); }
-    QString currentFolderShortcut() override { return QString(); }
-    QString currentWebShortcut() override { return QString(); }
-    QWidget* widget() override { return nullptr; }
-
-private:
-    OptionsSelection selection_;
-};
-
-}  // namespace
-
-OptionsAccess& LauncherApplication::options() {
-    if (!options_)
-        options_ = std::make_unique<PlaceholderOptions>();
+OptionsWindow& LauncherApplication::optionsWindow() {
+    if (!options_) {
+        // Held before it loads, so that a use during Load finds this window.
+        options_ = std::make_unique<OptionsWindow>(*this, window_.get());
+        options_->Load();
+    }
     return *options_;
 }
 
 // The Options window opens both properties windows, after filling its selection state.
 void LauncherApplication::showShortcutPropertiesWindow() {
-    QWidget* owner = options().widget();
-    ShortcutPropertiesWindow properties(*this, owner ? owner : window_.get());
+    ShortcutPropertiesWindow properties(*this, dialogOwner());
     modals().run(properties);
 }
 
 void LauncherApplication::showFileShortcutPropertiesWindow() {
-    QWidget* owner = options().widget();
-    FileShortcutPropertiesWindow properties(*this, owner ? owner : window_.get());
+    FileShortcutPropertiesWindow properties(*this, dialogOwner());
     fileProperties_ = &properties;
     modals().run(properties);
     fileProperties_ = nullptr;
@@ -136,12 +138,12 @@ void LauncherApplication::showFileShortcutPropertiesWindow() {
 QWidget* LauncherApplication::fileShortcutOwner() {
     if (fileProperties_)
         return fileProperties_;
-    QWidget* owner = options().widget();
-    return owner ? owner : window_.get();
+    return dialogOwner();
 }
 
-void LauncherApplication::reloadShortcutLists() {}
-void LauncherApplication::refreshFileShortcutList() {}
+OptionsAccess& LauncherApplication::options() { return optionsWindow(); }
+void LauncherApplication::reloadShortcutLists() { optionsWindow().ReloadShortcutLists(); }
+void LauncherApplication::refreshFileShortcutList() { optionsWindow().RefreshFileShortcutList(); }
 
 // The database mode delivers into the launcher state; the requesters with a field of their
 // own call RunFilePicker and take its result.
@@ -181,6 +183,18 @@ void LauncherApplication::showPasswordProtectionWindow(ProtectionMode mode, cons
     protection.setMode(mode);
     protection.setPassword(password);
     modals().run(protection);
+}
+
+void LauncherApplication::showLaunchPasswordPrompt() {
+    LaunchPasswordPrompt prompt(*this, dialogOwner());
+    modals().run(prompt);
+}
+
+bool LauncherApplication::findDocument(const QString& name) { return DocumentSearch(*this, name); }
+
+void LauncherApplication::setCommandText(const QString& text) {
+    if (window_)
+        window_->commandBox()->setText(text);
 }
 
 void LauncherApplication::endProgram() {

@@ -13,6 +13,7 @@ namespace launcher {
 
 class FileShortcutPropertiesWindow;
 class LauncherWindow;
+class OptionsWindow;
 
 struct PlatformServices {
     platform::dosfs::DosFs& fs;
@@ -67,18 +68,24 @@ public:
     void showUnlockPasswordPrompt() override;
     void showPasswordSettingsPrompt() override;
     void showPasswordProtectionWindow(ProtectionMode mode, const QString& password) override;
+    void showLaunchPasswordPrompt() override;
+    bool findDocument(const QString& name) override;
+    void setCommandText(const QString& text) override;
     void endProgram() override;
 
 private:
-    QWidget* modalOwner();
+    // The window that windows opened now stand over.
+    QWidget* dialogOwner();
     // Owner of the windows opened for a file shortcut: its open properties window, else the
-    // Options window, else the launcher window.
+    // window that windows opened now stand over.
     QWidget* fileShortcutOwner();
+    // The Options window, from its first use until it closes.
+    OptionsWindow& optionsWindow();
 
     PlatformServices services_;
     LauncherState state_;
     std::unique_ptr<LauncherWindow> window_;
-    std::unique_ptr<OptionsAccess> options_;
+    std::unique_ptr<OptionsWindow> options_;
     QPointer<FileShortcutPropertiesWindow> fileProperties_;  // while Form9 is open
     std::function<void()> end_;
     bool ended_ = false;

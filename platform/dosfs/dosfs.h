@@ -51,6 +51,9 @@ public:
     FolderView subfolder(const QString& name) const;   // name as subfolders() gives it
     // The first name a Dir query for path\pattern gives, empty when none.
     QString firstMatch(const QString& pattern, unsigned attributes = 0) const;
+    // The files, alphabetical: hidden ones only when asked for, system ones never (as the file
+    // list control shows them). A view may be read on another thread while nothing changes it.
+    QStringList files(bool includeHidden) const;
 
 private:
     friend class DosFs;

@@ -4,6 +4,7 @@
 #include "platform/dosfs/wildcard.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform::dosfs {
 
@@ -17,10 +18,7 @@ FolderView DosFs::viewFolder(const QString& folder) const {
 }
 
 void FolderView::read() {
-    exists_ = detail::hostIsFolder(hostPath_);
-    if (!exists_)
-        return;
-    for (const detail::HostEntry& entry : detail::hostEntries(hostPath_))
+    for (const detail::HostEntry& entry : detail::hostEntries(hostPath_, &exists_))
         entries_.append({entry.name, entry.folder});
 }
 
@@ -57,6 +55,22 @@ QString FolderView::firstMatch(const QString& pattern, unsigned attributes) cons
             return name;
     }
     return {};
+}
+
+QStringList FolderView::files(bool includeHidden) const {
+    QStringList out;
+    std::optional<detail::FolderAttributes> stored;
+    for (const Entry& entry : entries_) {
+        if (entry.folder)
+            continue;
+        if (!stored)
+            stored.emplace(fs_->attributeStore(), hostPath_);
+        const unsigned bits = stored->of(entry.name);
+        if (!(bits & System) && (includeHidden || !(bits & Hidden)))
+            out.append(entry.name);
+    }
+    std::sort(out.begin(), out.end(), detail::comesBeforeInDirectoryOrder);
+    return out;
 }
 
 }  // namespace platform::dosfs

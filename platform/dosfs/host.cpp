@@ -139,10 +139,13 @@ ListingCache& listingCache() {
 
 }  // namespace
 
-QList<HostEntry> hostEntries(const QString& hostFolder) {
+QList<HostEntry> hostEntries(const QString& hostFolder, bool* isFolder) {
     const QByteArray folderBytes = hostBytes(hostFolder);
     struct stat st {};
-    if (::stat(folderBytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+    const bool folder = ::stat(folderBytes.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (isFolder)
+        *isFolder = folder;
+    if (!folder)
         return {};
     if (auto cached = listingCache().find(hostFolder, st))
         return *cached;

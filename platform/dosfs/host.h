@@ -27,7 +27,8 @@ struct HostEntry {
     QString name;
     bool folder;
 };
-QList<HostEntry> hostEntries(const QString& hostFolder);
+// isFolder, when given, tells whether the folder is there.
+QList<HostEntry> hostEntries(const QString& hostFolder, bool* isFolder = nullptr);
 
 // Directory order: alphabetical without regard to case; names that differ only in case
 // (possible on the host) in a fixed order.

@@ -40,6 +40,11 @@ TEST_P(FolderViews, AnswerWhatAWalkAsks) {
     }
     EXPECT_EQ(QStringLiteral("A"), docs.firstMatch(QStringLiteral("a"), Directory));
     EXPECT_EQ(QString(), docs.firstMatch(QStringLiteral("a")));
+    // The files as the file list control shows them.
+    for (bool hidden : {false, true})
+        EXPECT_EQ(fs.fileList(QStringLiteral("c:\\docs\\b"), QStringLiteral("*.*"), hidden), b.files(hidden)) << hidden;
+    EXPECT_EQ((QStringList{"Plan.doc", "secret.doc"}), b.files(true));
+    EXPECT_TRUE(docs.files(true).isEmpty());
 }
 
 TEST_P(FolderViews, MissingFolderHasNothing) {

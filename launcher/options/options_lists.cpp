@@ -1,0 +1,117 @@
+// The Options window's lists: how Load, the reload and the refresh fill them, and what a
+// choice in them records in the selection state.
+
+#include "launcher/app/application.h"
+#include "launcher/options/document_listing.h"
+#include "launcher/options/options_selection.h"
+#include "launcher/options/options_window.h"
+#include "launcher/stores/shortcut_database.h"
+#include "platform/ui/file_list.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QListWidget>
+
+#include <functional>
+
+namespace launcher {
+
+namespace {
+
+// Keys and clicks that arrive while the documents walk lets window events run are dropped,
+// so that no command starts in the middle of this one; windows still paint and move.
+class UserInputDropper : public QObject {
+public:
+    UserInputDropper() { QCoreApplication::instance()->installEventFilter(this); }
+    ~UserInputDropper() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// A choice is a click on a name, or moving to it with the keys.
+void RecordChoices(QListWidget* list, const std::function<void(const QString&)>& record) {
+    QObject::connect(list, &QListWidget::itemClicked, list, [record](QListWidgetItem* item) { record(item->text()); });
+    QObject::connect(list, &QListWidget::currentItemChanged, list, [record](QListWidgetItem* item) {
+        if (item && item->isSelected())
+            record(item->text());
+    });
+}
+
+}  // namespace
+
+void OptionsWindow::Load() {
+    if (closingMark_ == QLatin1String("c"))
+        return;
+    EnterInstallDir(app_);
+    fileShortcuts_->setPath(app_.state().InstallDir);
+    FillShortcutLists();
+    if (!app_.state().DocsFolder.isEmpty())
+        FillDocumentsList();
+    ShowView(OptionsView::FileShortcuts);
+    if (!app_.state().FastStrellEnabled)
+        fastStrell_->setChecked(false);
+}
+
+void OptionsWindow::PrepareToShow() {
+    EnterInstallDir(app_);
+    PointFileListAtInstallDir();
+}
+
+void OptionsWindow::ReloadShortcutLists() {
+    folderShortcuts_->clear();
+    webShortcuts_->clear();
+    EnterInstallDir(app_);
+    fileShortcuts_->setPath(app_.state().InstallDir);
+    FillShortcutLists();
+    ShowView(OptionsView::FileShortcuts);
+}
+
+void OptionsWindow::RefreshFileShortcutList() { fileShortcuts_->refresh(); }
+
+void OptionsWindow::PointFileListAtInstallDir() {
+    fileShortcuts_->setPath(app_.state().InstallDir);
+    fileShortcuts_->setPattern(QStringLiteral("*"));
+    fileShortcuts_->refresh();
+}
+
+// A folder database that stays missing leaves the web list empty too.
+void OptionsWindow::FillShortcutLists() {
+    if (EnsureDatabase(app_, ShortcutKind::Folder) == DatabaseAvailability::Unavailable)
+        return;
+    folderShortcuts_->addItems(ListShortcutNames(ShortcutKind::Folder, ReadDatabase(app_, ShortcutKind::Folder)));
+    if (EnsureDatabase(app_, ShortcutKind::Web) == DatabaseAvailability::Unavailable)
+        return;
+    webShortcuts_->addItems(ListShortcutNames(ShortcutKind::Web, ReadDatabase(app_, ShortcutKind::Web)));
+}
+
+void OptionsWindow::FillDocumentsList() {
+    const UserInputDropper dropper;
+    const DocumentListing listing = ListDocuments(app_.fs(), app_.state().DocsFolder);
+    documents_->addItems(listing.names);
+    documentPaths_ = listing.paths;
+    lastListedFolder_ = listing.lastListedFolder;
+}
+
+void OptionsWindow::ConnectSelectionRecording() {
+    RecordChoices(fileShortcuts_, [this](const QString& name) { selection_.SelectedShortcut = name; });
+    RecordChoices(folderShortcuts_, [this](const QString& name) { ChooseFolderShortcut(selection_, name); });
+    RecordChoices(webShortcuts_, [this](const QString& name) { ChooseWebShortcut(selection_, name); });
+}
+
+}  // namespace launcher

@@ -1,0 +1,181 @@
+// What the Options window does with a folder or web shortcut: Properties, Delete and Execute.
+
+#include "tests/launcher/options/options_fixture.h"
+
+#include <QListWidget>
+
+namespace {
+
+using namespace options_tests;
+using platform::shell::ShellCall;
+using platform::ui::Answer;
+using platform::ui::Buttons;
+using platform::ui::Icon;
+
+const QByteArray Folders = "my docs c:\\alpha\r\ndocs c:\\beta\r\ngone c:\\gone\r\nab c:\\ab";
+const QByteArray Webs = "ms http://www.example.com/Home\r\nmy old ftp://one.example.org\r\nold ftp://two.example.org\r\n"
+                        "bad http:no-slashes";
+
+class DatabaseShortcutCommandsTest : public OptionsFixture {
+protected:
+    DatabaseShortcutCommandsTest() {
+        for (const char* folder : {"c:\\alpha", "c:\\beta", "c:\\ab"})
+            prefix_.makeFolders(QString::fromLatin1(folder));
+        PutDatabase("dirname.vlm", Folders);
+        PutDatabase("webname.vlm", Webs);
+    }
+    // Shows the view of the list and clicks the name in it.
+    static QListWidget* ChooseIn(QDialog& d, const char* list, const QString& name) {
+        ClickButton(d, QByteArray(list) == "List3" ? "WebShortcutsOption" : "FolderShortcutsOption");
+        QListWidget* shortcuts = List(d, list);
+        Click(shortcuts, name);
+        return shortcuts;
+    }
+    static ShellCall FileManagerCall(const QString& folder) {
+        return {ShellCall::Kind::StartProgram, QString(), QStringLiteral("c:\\windows\\explorer.exe ") + folder,
+                QString(), QStringLiteral("c:\\velmos")};
+    }
+    void ExpectFailure(const char* text) {
+        ExpectBox(QString::fromLatin1(text), QStringLiteral("Velmo Strell"), Buttons::Ok, Icon::Exclamation);
+    }
+    QByteArray FolderDatabase() { return prefix_.bytes(InInstallDir(QStringLiteral("dirname.vlm"))); }
+};
+
+// Properties looks the stored value up: any drive-letter path (a folder that has gone too), an
+// http:// or ftp:// address of a record that starts with the name; else the name shows.
+TEST_F(DatabaseShortcutCommandsTest, PropertiesShowsTheStoredValue) {
+    const struct { const char* list; const char* name; const char* location; const char* kind; } cases[] = {
+        {"List2", "docs", "c:\\beta", "f"},
+        {"List2", "my docs", "c:\\alpha", "f"},
+        {"List2", "gone", "c:\\gone", "f"},
+        {"List3", "ms", "http://www.example.com/Home", "w"},
+        {"List3", "old", "ftp://two.example.org", "w"},
+        {"List3", "my old", "ftp://one.example.org", "w"},
+        {"List3", "bad", "bad", "w"},
+    };
+    OpenOptions([&](QDialog& d) {
+        for (const auto& c : cases) {
+            for (bool byPopup : {false, true}) {
+                SCOPED_TRACE(std::string(c.name) + (byPopup ? " pop-up" : " double-click"));
+                const QString name = QString::fromLatin1(c.name);
+                QListWidget* list = ChooseIn(d, c.list, name);
+                app().openings.clear();
+                if (byPopup) {
+                    EXPECT_EQ(QStringLiteral("Properties of ") + name,
+                              RightClickAndChoose(list, name, "prop2").value(0));
+                } else {
+                    DoubleClick(list, name);
+                }
+                ASSERT_EQ(QStringList{QStringLiteral("Form28")}, OpenedForms());
+                const launcher::OptionsSelection& s = app().openings[0].selection;
+                EXPECT_EQ(name, s.SelectedName);
+                EXPECT_EQ(QString::fromLatin1(c.location), s.SelectedLocation);
+                EXPECT_EQ(QString::fromLatin1(c.kind), s.SelectedKind);
+                EXPECT_EQ(name, list->currentItem()->text());
+            }
+        }
+        Close(d);
+    });
+    EXPECT_TRUE(boxes_.shown().isEmpty());
+}
+
+// The pop-up's Properties and Delete take the kind of the last click and the current item of
+// that kind's list, whichever list the pop-up opened over.
+TEST_F(DatabaseShortcutCommandsTest, PopupCommandsFollowTheLastClick) {
+    OpenOptions([&](QDialog& d) {
+        QListWidget* folders = ChooseIn(d, "List2", QStringLiteral("docs"));
+        ChooseIn(d, "List3", QStringLiteral("ms"));
+        ClickButton(d, "FolderShortcutsOption");
+        EXPECT_EQ(QStringLiteral("Properties of docs"), RightClickAndChoose(folders, QStringLiteral("docs"), "prop2").value(0));
+        ASSERT_EQ(1, app().openings.size());
+        EXPECT_EQ(QStringLiteral("ms"), app().openings[0].selection.SelectedName);
+        EXPECT_EQ(QStringLiteral("http://www.example.com/Home"), app().openings[0].selection.SelectedLocation);
+        Close(d);
+    });
+}
+
+// Records "my docs" and "docs": every command on docs works on the second record only.
+TEST_F(DatabaseShortcutCommandsTest, CommandsActOnTheRecordOfTheExactName) {
+    ExpectBox(QStringLiteral("Are you sure you want to delete: (docs)?"), QStringLiteral("Delete Shortcut"),
+              Buttons::OkCancel, Icon::None, Answer::Ok);
+    OpenOptions([&](QDialog& d) {
+        QListWidget* folders = ChooseIn(d, "List2", QStringLiteral("docs"));
+        RightClickAndChoose(folders, QStringLiteral("docs"), "exec2");
+        EXPECT_TRUE(Selection(d).SelectedShortcut.isEmpty());
+        Click(folders, QStringLiteral("docs"));
+        RightClickAndChoose(folders, QStringLiteral("docs"), "del2");
+        EXPECT_EQ((QStringList{"my docs", "gone", "ab"}), Entries(folders));
+        EXPECT_TRUE(List(d, "File1")->isVisible()) << "the reload shows the file shortcuts";
+        Close(d);
+    });
+    EXPECT_EQ(QList<ShellCall>{FileManagerCall(QStringLiteral("c:\\beta"))}, shell_.calls());
+    EXPECT_EQ(QByteArray("\"my docs c:\\alpha\r\ngone c:\\gone\r\nab c:\\ab\"\r\n"), FolderDatabase());
+}
+
+TEST_F(DatabaseShortcutCommandsTest, DeleteChangesNothingUnlessConfirmed) {
+    ExpectBox(QStringLiteral("Are you sure you want to delete: (my docs)?"), QStringLiteral("Delete Shortcut"),
+              Buttons::OkCancel, Icon::None, Answer::Cancel);
+    ExpectBox(QStringLiteral("Are you sure you want to delete: (my docs)?"), QStringLiteral("Delete Shortcut"),
+              Buttons::OkCancel, Icon::None, Answer::Ok);
+    OpenOptions([&](QDialog& d) {
+        QListWidget* folders = ChooseIn(d, "List2", QStringLiteral("my docs"));
+        RightClickAndChoose(folders, QStringLiteral("my docs"), "del2");
+        EXPECT_EQ('"' + Folders + "\"\r\n", FolderDatabase());
+        EXPECT_EQ(4, folders->count());
+        RightClickAndChoose(folders, QStringLiteral("my docs"), "del2");
+        Close(d);
+    });
+    EXPECT_EQ(QByteArray("\"docs c:\\beta\r\ngone c:\\gone\r\nab c:\\ab\"\r\n"), FolderDatabase());
+}
+
+// A folder that has gone, or whose own name has only two characters, does not open here.
+TEST_F(DatabaseShortcutCommandsTest, ExecuteOpensWhatTheShortcutNames) {
+    ExpectFailure("This folder does not exist");
+    ExpectFailure("This folder does not exist");
+    ExpectFailure("This web page does not exist");
+    OpenOptions([&](QDialog& d) {
+        for (const char* name : {"my docs", "gone", "ab"}) {
+            QListWidget* folders = ChooseIn(d, "List2", QString::fromLatin1(name));
+            RightClickAndChoose(folders, QString::fromLatin1(name), "exec2");
+        }
+        for (const char* name : {"ms", "old", "bad"}) {
+            QListWidget* webs = ChooseIn(d, "List3", QString::fromLatin1(name));
+            RightClickAndChoose(webs, QString::fromLatin1(name), "exec2");
+        }
+        Close(d);
+    });
+    const QList<ShellCall> expected = {
+        FileManagerCall(QStringLiteral("c:\\alpha")),
+        {ShellCall::Kind::ShellExecute, QStringLiteral("Form8"), QStringLiteral("http://www.example.com/Home"),
+         QStringLiteral("c:\\"), QStringLiteral("c:\\velmos")},
+        {ShellCall::Kind::ShellExecute, QStringLiteral("Form8"), QStringLiteral("ftp://two.example.org"),
+         QStringLiteral("c:\\"), QStringLiteral("c:\\velmos")},
+    };
+    EXPECT_EQ(expected, shell_.calls());
+}
+
+// Executing again needs a new click; a database that stays missing keeps the bare name.
+TEST_F(DatabaseShortcutCommandsTest, ExecuteEmptiesTheSelectedShortcut) {
+    OpenOptions([&](QDialog& d) {
+        QListWidget* folders = ChooseIn(d, "List2", QStringLiteral("docs"));
+        RightClickAndChoose(folders, QStringLiteral("docs"), "exec2");
+        RightClickAndChoose(folders, QStringLiteral("docs"), "exec2");
+        EXPECT_EQ(1, shell_.calls().size());
+        EXPECT_TRUE(Selection(d).SelectedShortcut.isEmpty());
+
+        prefix_.fs().removeFile(InInstallDir(QStringLiteral("dirname.vlm")));
+        ExpectBox(QStringLiteral("Velmo Strell cannot find the folder shortcut database called dirname.vlm in "
+                                 "C:\\VELMOS. Do you want to find it yourself?"),
+                  QStringLiteral("Database Missing"), Buttons::YesNo, Icon::None, Answer::No);
+        ExpectBox(QStringLiteral("The folder shortcut database could not be opened"), QStringLiteral("Database Missing"),
+                  Buttons::Ok, Icon::None);
+        Click(folders, QStringLiteral("docs"));
+        RightClickAndChoose(folders, QStringLiteral("docs"), "exec2");
+        boxes_.verifyAllShown();
+        EXPECT_EQ(QStringLiteral("docs"), Selection(d).SelectedShortcut);
+        Close(d);
+    });
+    EXPECT_EQ(1, shell_.calls().size());
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "tests/launcher/options/options_fixture.h"
+
+#include "launcher/options/options_window.h"
+#include "launcher/passwords/password_store.h"
+#include "launcher/window/launcher_window.h"
+#include "platform/dosfs/dosfs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace launcher {
+
+bool operator==(const OptionsSelection& a, const OptionsSelection& b) {
+    return a.SelectedShortcut == b.SelectedShortcut && a.SelectedTargetFile == b.SelectedTargetFile &&
+           a.SelectedTargetFolder == b.SelectedTargetFolder && a.SelectedName == b.SelectedName &&
+           a.SelectedLocation == b.SelectedLocation && a.SelectedKind == b.SelectedKind;
+}
+
+void PrintTo(const OptionsSelection& s, std::ostream* out) {
+    for (const QString* field : {&s.SelectedShortcut, &s.SelectedTargetFile, &s.SelectedTargetFolder,
+                                 &s.SelectedName, &s.SelectedLocation, &s.SelectedKind})
+        *out << '"' << field->toStdString() << "\" ";
+}
+
+}  // namespace launcher
+
+namespace options_tests {
+
+void OptionsTestApp::Record(const char* form) {
+    openings.append({QString::fromLatin1(form), options().selection(), fs().currentFolder()});
+}
+
+OptionsFixture::OptionsFixture() {
+    auto app = std::make_unique<OptionsTestApp>(launcher::PlatformServices{prefix_.fs(), shell_, boxes_, modals_});
+    app->setEndProgram([this] { ended_ = true; });
+    app_ = std::move(app);
+    PrepareInstallDir();
+    PutDatabase("dirname.vlm", "");
+    PutDatabase("webname.vlm", "");
+    StartLauncher();
+    modals_.on(QStringLiteral("Form8"), [this](QDialog& options) { optionsScript_(options); });
+}
+
+QStringList OptionsFixture::OpenedForms() const {
+    QStringList forms;
+    for (const Opening& opening : static_cast<const OptionsTestApp&>(*app_).openings)
+        forms.append(opening.form);
+    return forms;
+}
+
+void OptionsFixture::OpenOptions(const std::function<void(QDialog&)>& script) {
+    const int before = modals_.timesOpened(QStringLiteral("Form8"));
+    optionsScript_ = script;
+    QTest::mouseClick(window().findChild<QPushButton*>(QStringLiteral("OptionsButton")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(before + 1, modals_.timesOpened(QStringLiteral("Form8")));
+}
+
+void OptionsFixture::PutDatabase(const char* file, const QByteArray& text) {
+    prefix_.put(InInstallDir(QString::fromLatin1(file)), '"' + text + "\"\r\n");
+}
+
+void OptionsFixture::PutFileShortcut(const QString& name, const QString& folder, const QString& target,
+                                     const std::optional<QString>& password) {
+    prefix_.put(InInstallDir(name), folder.toLatin1() + "\r\n", platform::dosfs::Hidden);
+    prefix_.put(InInstallDir(name + QStringLiteral(".ex")), target.toLatin1() + "\r\n", platform::dosfs::Hidden);
+    if (password) {
+        EXPECT_TRUE(launcher::StorePassword(prefix_.fs(), QStringLiteral("c:\\velmos"), name, *password));
+    }
+}
+
+launcher::OptionsSelection& Selection(QDialog& options) {
+    return dynamic_cast<launcher::OptionsWindow&>(options).selection();
+}
+
+QListWidget* List(QDialog& options, const char* systemName) {
+    auto* list = options.findChild<QListWidget*>(QString::fromLatin1(systemName));
+    EXPECT_NE(nullptr, list) << systemName;
+    return list;
+}
+
+QStringList Entries(QListWidget* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i)
+        entries.append(list->item(i)->text());
+    return entries;
+}
+
+namespace {
+
+QPoint PlaceOf(QListWidget* list, const QString& entry) {
+    const QList<QListWidgetItem*> found = list->findItems(entry, Qt::MatchExactly);
+    if (found.isEmpty())  // below the last entry
+        return QPoint(10, list->viewport()->height() - 4);
+    list->scrollToItem(found.first());
+    return list->visualItemRect(found.first()).center();
+}
+
+}  // namespace
+
+void Click(QListWidget* list, const QString& entry) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, PlaceOf(list, entry));
+    QApplication::processEvents();
+}
+
+void DoubleClick(QListWidget* list, const QString& entry) {
+    const QPoint at = PlaceOf(list, entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
+QStringList RightClickAndChoose(QListWidget* list, const QString& entry, const char* item) {
+    QStringList captions;
+    QTimer chooser;
+    chooser.setSingleShot(true);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        QAction* chosen = menu->findChild<QAction*>(QString::fromLatin1(item));
+        EXPECT_NE(nullptr, chosen) << item;
+        if (chosen)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    chooser.start(0);
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, PlaceOf(list, entry));
+    QApplication::processEvents();
+    return captions;
+}
+
+void PressKeyIn(QDialog& options, Qt::Key key) {
+    // The window a key goes to is the active one; the test platform activates no window when
+    // another one closes.
+    options.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(&options, key);
+    QApplication::processEvents();
+}
+
+void ClickButton(QDialog& options, const char* systemName) {
+    auto* button = options.findChild<QAbstractButton*>(QString::fromLatin1(systemName));
+    ASSERT_NE(nullptr, button) << systemName;
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    QApplication::processEvents();
+}
+
+void Close(QDialog& options) { ClickButton(options, "Command1"); }
+
+}  // namespace options_tests
