@@ -2,7 +2,6 @@
 
 #include "common/onevalue/one_value.h"
 #include "launcher/app/application.h"
-#include "launcher/settings/settings_files.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/message_boxes.h"
@@ -138,8 +137,12 @@ NameVerdict renamedNameVerdict(Application& app, const QString& newName) {
 bool writeHiddenLine(DosFs& fs, const QString& path, const QString& value) {
     // The whole file is replaced at once, hidden from the start: clearing the old file's
     // attributes first would leave it visible if the program died before the write.
-    // Quoted when the value holds a comma, so that it reads back whole.
-    return WriteOneValueFile(fs, path, value, platform::dosfs::Hidden);
+    // Quoted when the value holds a comma, so that it reads back whole; so is a target folder
+    // whose name ends in a blank, which a plain line would lose.
+    std::optional<QByteArray> bytes = onevalue::EncodeValue(value);
+    if (bytes && !value.isEmpty() && onevalue::ReadField(*bytes) != value)
+        bytes = onevalue::QuotedForm(value);
+    return bytes && fs.writeFile(path, *bytes, platform::dosfs::Hidden);
 }
 
 }  // namespace
@@ -221,8 +224,12 @@ NameVerdict ProbeRenamedName(Application& app, const QString& oldName, const QSt
 QString TargetFolderOf(Application& app, const QString& targetPath) {
     if (targetPath.isEmpty())
         return QString();
-    const QString path = targetPath.contains(QLatin1Char('\\')) ? targetPath : app.fs().absolute(targetPath);
-    QString folder = path.left(path.lastIndexOf(QLatin1Char('\\')));
+    // The file system takes "/" as a separator too: the folder ends at the last of either.
+    const auto lastSeparator = [](const QString& path) {
+        return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    };
+    const QString path = lastSeparator(targetPath) >= 0 ? targetPath : app.fs().absolute(targetPath);
+    QString folder = path.left(lastSeparator(path));
     // A drive root keeps its backslash.
     if (folder.isEmpty() || (folder.size() == 2 && folder[1] == QLatin1Char(':')))
         folder += QLatin1Char('\\');

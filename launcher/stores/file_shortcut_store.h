@@ -57,8 +57,8 @@ SaveResult SaveFileShortcut(Application& app, const QString& name, const QString
                             const std::optional<QString>& password,
                             const PasswordStore& storePassword = {});
 
-// The folder part of a target path: before its last backslash, a drive root keeping its
-// backslash; a path without one gives the folder it resolves in (the current folder).
+// The folder part of a target path: before its last backslash (or "/"), a drive root keeping
+// its backslash; a path without one gives the folder it resolves in (the current folder).
 QString TargetFolderOf(Application& app, const QString& targetPath);
 
 // Nothing when N or N.ex cannot be opened.

@@ -162,6 +162,8 @@ TEST_F(FileShortcutStore, SaveWritesHiddenOneLineFiles) {
         {"  c:\\Apps\\Editor.EXE ", "c:\\Apps", "c:\\Apps\\Editor.EXE\r\n"},
         {"a:\\setup.exe", "a:\\", "a:\\setup.exe\r\n"},
         {"c:\\my, apps\\x.exe", "c:\\my, apps", "\"c:\\my, apps\\x.exe\"\r\n"},  // read back whole
+        {"c:\\Apps/Tools/x.exe", "c:\\Apps/Tools", "c:\\Apps/Tools/x.exe\r\n"},   // "/" separates too
+        {"c:\\Tools \\x.exe", "c:\\Tools ", "c:\\Tools \\x.exe\r\n"},  // the folder's blank is kept
         {"run.bat", "c:\\velmos", "run.bat\r\n"},                              // resolves in InstallDir
     };
     for (const auto& c : cases) {
