@@ -21,6 +21,9 @@ using platform::ui::Icon;
 namespace {
 
 const QString CommandNamesTitle = QStringLiteral("Command names");
+// Probes test names only: an empty probe file needs no room, so a full disk does not stop
+// them (the save after them reports that).
+const QByteArray ProbeBytes;
 const QString ShortcutNamesTitle = QStringLiteral("Shortcut names");
 const QString SubfolderMessage = QStringLiteral("Shortcut name has the same name as a Velmo Strell subfolder");
 
@@ -68,6 +71,15 @@ NameInInstallDir lookAt(Application& app, const QString& name) {
     return {!folder, folder, (*attributes & platform::dosfs::Hidden) != 0};
 }
 
+// Whether a probe file of a plain name can be made in the probe folder (and is gone again).
+bool probeFolderTakesFiles(DosFs& fs, const QString& folder) {
+    const QString plain = joinPath(folder, QStringLiteral("probe"));
+    if (!fs.writeFile(plain, QByteArray()))
+        return false;
+    fs.removeFile(plain);
+    return true;
+}
+
 // Makes the probe file in vmx with make(); when that fails, re-creates a missing vmx and
 // tries once more. A second failure ends the probe with a message; false then.
 bool makeProbeFile(Application& app, const std::function<bool()>& make) {
@@ -83,10 +95,12 @@ bool makeProbeFile(Application& app, const std::function<bool()>& make) {
     if (fs.changeFolder(folder) && make())
         return true;
     EnterInstallDir(app);
-    if (fs.isFolder(folder))
-        refuse(app, UnusableNameMessage, ShortcutNamesTitle);
-    else
+    if (!fs.isFolder(folder))
         refuse(app, ProbeFolderMessage(app), ShortcutNamesTitle);
+    else if (probeFolderTakesFiles(fs, folder))
+        refuse(app, UnusableNameMessage, ShortcutNamesTitle);  // the name is the trouble
+    else
+        refuse(app, ProbeFolderNotWritableMessage(app), ShortcutNamesTitle);
     return false;
 }
 
@@ -152,6 +166,11 @@ QString ProbeFolderMessage(Application& app) {
            QStringLiteral(" is missing and could not be created.");
 }
 
+QString ProbeFolderNotWritableMessage(Application& app) {
+    return QStringLiteral("Velmo Strell cannot check shortcut names: nothing can be written in the folder ") +
+           ProbeFolder(app) + QStringLiteral(".");
+}
+
 void ShowFileShortcutNotSaved(Application& app) {
     ShowMessage(app, FileShortcutNotSavedMessage, StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
 }
@@ -188,7 +207,7 @@ NameVerdict ProbeNewName(Application& app, const QString& name) {
     if (!usableName(app, n))
         return NameVerdict::Refused;
     const QString probeFile = joinPath(ProbeFolder(app), n);
-    if (!makeProbeFile(app, [&] { return app.fs().writeFile(probeFile, "Test\r\n"); }))
+    if (!makeProbeFile(app, [&] { return app.fs().writeFile(probeFile, ProbeBytes); }))
         return NameVerdict::Refused;
     const NameVerdict verdict = newNameVerdict(app, n);
     endProbe(app, probeFile);
@@ -203,11 +222,9 @@ NameVerdict ProbeRenamedName(Application& app, const QString& oldName, const QSt
     const QString copy = joinPath(ProbeFolder(app), from);
     const QString probeFile = joinPath(ProbeFolder(app), to);
     const auto makeCopy = [&] {
-        // The name is what is tested: without the old main file a plain probe file will do.
-        const bool made = app.fs().isFile(ShortcutMainFile(app, from))
-                              ? app.fs().copyFile(ShortcutMainFile(app, from), copy)
-                              : app.fs().writeFile(copy, "Test\r\n");
-        if (!made)
+        // The name is what is tested, not what the file holds: an empty file under the old
+        // name stands for the copy of the main file.
+        if (!app.fs().writeFile(copy, ProbeBytes))
             return false;
         if (from == to || app.fs().rename(copy, probeFile))
             return true;
@@ -244,12 +261,14 @@ SaveResult SaveFileShortcut(Application& app, const QString& name, const QString
         return SaveResult::Refused;
     DosFs& fs = app.fs();
     EnterInstallDir(app);
-    bool saved = writeHiddenLine(fs, ShortcutTargetFile(app, n), path);
-    saved = writeHiddenLine(fs, ShortcutMainFile(app, n), TargetFolderOf(app, path)) && saved;
-    if (password)
-        saved = storePassword && storePassword(n, *password) && saved;
-    else  // saving without a password over a protected shortcut removes the protection
-        saved = removeHiddenFile(fs, ShortcutPasswordFile(app, n)) && saved;
+    // A write that fails (a full disk) ends the save: the files after it keep the shortcut as
+    // it was, its password above all, rather than be changed for a save reported as failed.
+    const bool saved =
+        writeHiddenLine(fs, ShortcutTargetFile(app, n), path) &&
+        writeHiddenLine(fs, ShortcutMainFile(app, n), TargetFolderOf(app, path)) &&
+        (password ? storePassword && storePassword(n, *password)
+                  // saving without a password over a protected shortcut removes the protection
+                  : removeHiddenFile(fs, ShortcutPasswordFile(app, n)));
     if (!saved)
         return SaveResult::NotSaved;
     ShowMessage(app, QStringLiteral("File shortcut has been saved"), QStringLiteral("Shortcut Saved"), Buttons::Ok, Icon::None);
