@@ -13,6 +13,9 @@ inline const QString DocsFolderDoubleQuoteMessage =
 inline const QString DocsFolderNotInCodePageMessage = QStringLiteral(
     "The documents folder can only use the characters of the Western European (Windows-1252) "
     "character set.");
+// docs.vlm could not be written (a full disk): the folder holds for this run only.
+inline const QString DocsFolderNotSavedMessage =
+    QStringLiteral("The documents folder could not be saved. It is used only until Velmo Strell is closed.");
 
 // The message text when the folder cannot be stored, or nothing when it can.
 std::optional<QString> DocsFolderProblem(const QString& folder);

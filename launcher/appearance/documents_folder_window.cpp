@@ -59,7 +59,7 @@ void DocumentsFolderWindow::BuildControls() {
 }
 
 // Stored exactly as typed: no trimming, and no check that the folder exists. A write that
-// fails is not reported; the folder still holds for this run.
+// fails is reported; the folder still holds for this run.
 void DocumentsFolderWindow::Ok() {
     const QString folder = folderBox_->text();
     if (const auto problem = DocsFolderProblem(folder)) {
@@ -69,8 +69,11 @@ void DocumentsFolderWindow::Ok() {
         return;
     }
     EnterInstallDir(app_);
-    WriteDocsFolderSetting(app_.fs(), app_.state().InstallDir, folder);
+    const bool written = WriteDocsFolderSetting(app_.fs(), app_.state().InstallDir, folder);
     app_.state().DocsFolder = folder;
+    if (!written)
+        app_.messageBoxes().show(DocsFolderNotSavedMessage, DocsFolderMessageTitle, platform::ui::Buttons::Ok,
+                                 platform::ui::Icon::Exclamation, this);
     accept();
 }
 

@@ -2,7 +2,6 @@
 
 #include "common/onevalue/one_value.h"
 #include "launcher/app/application.h"
-#include "launcher/settings/settings_files.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/message_boxes.h"
@@ -22,6 +21,9 @@ using platform::ui::Icon;
 namespace {
 
 const QString CommandNamesTitle = QStringLiteral("Command names");
+// Probes test names only: an empty probe file needs no room, so a full disk does not stop
+// them (the save after them reports that).
+const QByteArray ProbeBytes;
 const QString ShortcutNamesTitle = QStringLiteral("Shortcut names");
 const QString SubfolderMessage = QStringLiteral("Shortcut name has the same name as a Velmo Strell subfolder");
 
@@ -69,6 +71,15 @@ NameInInstallDir lookAt(Application& app, const QString& name) {
     return {!folder, folder, (*attributes & platform::dosfs::Hidden) != 0};
 }
 
+// Whether a probe file of a plain name can be made in the probe folder (and is gone again).
+bool probeFolderTakesFiles(DosFs& fs, const QString& folder) {
+    const QString plain = joinPath(folder, QStringLiteral("probe"));
+    if (!fs.writeFile(plain, QByteArray()))
+        return false;
+    fs.removeFile(plain);
+    return true;
+}
+
 // Makes the probe file in vmx with make(); when that fails, re-creates a missing vmx and
 // tries once more. A second failure ends the probe with a message; false then.
 bool makeProbeFile(Application& app, const std::function<bool()>& make) {
@@ -84,10 +95,12 @@ bool makeProbeFile(Application& app, const std::function<bool()>& make) {
     if (fs.changeFolder(folder) && make())
         return true;
     EnterInstallDir(app);
-    if (fs.isFolder(folder))
-        refuse(app, UnusableNameMessage, ShortcutNamesTitle);
-    else
+    if (!fs.isFolder(folder))
         refuse(app, ProbeFolderMessage(app), ShortcutNamesTitle);
+    else if (probeFolderTakesFiles(fs, folder))
+        refuse(app, UnusableNameMessage, ShortcutNamesTitle);  // the name is the trouble
+    else
+        refuse(app, ProbeFolderNotWritableMessage(app), ShortcutNamesTitle);
     return false;
 }
 
@@ -138,8 +151,12 @@ NameVerdict renamedNameVerdict(Application& app, const QString& newName) {
 bool writeHiddenLine(DosFs& fs, const QString& path, const QString& value) {
     // The whole file is replaced at once, hidden from the start: clearing the old file's
     // attributes first would leave it visible if the program died before the write.
-    // Quoted when the value holds a comma, so that it reads back whole.
-    return WriteOneValueFile(fs, path, value, platform::dosfs::Hidden);
+    // Quoted when the value holds a comma, so that it reads back whole; so is a target folder
+    // whose name ends in a blank, which a plain line would lose.
+    std::optional<QByteArray> bytes = onevalue::EncodeValue(value);
+    if (bytes && !value.isEmpty() && onevalue::ReadField(*bytes) != value)
+        bytes = onevalue::QuotedForm(value);
+    return bytes && fs.writeFile(path, *bytes, platform::dosfs::Hidden);
 }
 
 }  // namespace
@@ -147,6 +164,11 @@ bool writeHiddenLine(DosFs& fs, const QString& path, const QString& value) {
 QString ProbeFolderMessage(Application& app) {
     return QStringLiteral("Velmo Strell cannot check shortcut names: the folder ") + ProbeFolder(app) +
            QStringLiteral(" is missing and could not be created.");
+}
+
+QString ProbeFolderNotWritableMessage(Application& app) {
+    return QStringLiteral("Velmo Strell cannot check shortcut names: nothing can be written in the folder ") +
+           ProbeFolder(app) + QStringLiteral(".");
 }
 
 void ShowFileShortcutNotSaved(Application& app) {
@@ -185,7 +207,7 @@ NameVerdict ProbeNewName(Application& app, const QString& name) {
     if (!usableName(app, n))
         return NameVerdict::Refused;
     const QString probeFile = joinPath(ProbeFolder(app), n);
-    if (!makeProbeFile(app, [&] { return app.fs().writeFile(probeFile, "Test\r\n"); }))
+    if (!makeProbeFile(app, [&] { return app.fs().writeFile(probeFile, ProbeBytes); }))
         return NameVerdict::Refused;
     const NameVerdict verdict = newNameVerdict(app, n);
     endProbe(app, probeFile);
@@ -200,11 +222,9 @@ NameVerdict ProbeRenamedName(Application& app, const QString& oldName, const QSt
     const QString copy = joinPath(ProbeFolder(app), from);
     const QString probeFile = joinPath(ProbeFolder(app), to);
     const auto makeCopy = [&] {
-        // The name is what is tested: without the old main file a plain probe file will do.
-        const bool made = app.fs().isFile(ShortcutMainFile(app, from))
-                              ? app.fs().copyFile(ShortcutMainFile(app, from), copy)
-                              : app.fs().writeFile(copy, "Test\r\n");
-        if (!made)
+        // The name is what is tested, not what the file holds: an empty file under the old
+        // name stands for the copy of the main file.
+        if (!app.fs().writeFile(copy, ProbeBytes))
             return false;
         if (from == to || app.fs().rename(copy, probeFile))
             return true;
@@ -221,8 +241,12 @@ NameVerdict ProbeRenamedName(Application& app, const QString& oldName, const QSt
 QString TargetFolderOf(Application& app, const QString& targetPath) {
     if (targetPath.isEmpty())
         return QString();
-    const QString path = targetPath.contains(QLatin1Char('\\')) ? targetPath : app.fs().absolute(targetPath);
-    QString folder = path.left(path.lastIndexOf(QLatin1Char('\\')));
+    // The file system takes "/" as a separator too: the folder ends at the last of either.
+    const auto lastSeparator = [](const QString& path) {
+        return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
+    };
+    const QString path = lastSeparator(targetPath) >= 0 ? targetPath : app.fs().absolute(targetPath);
+    QString folder = path.left(lastSeparator(path));
     // A drive root keeps its backslash.
     if (folder.isEmpty() || (folder.size() == 2 && folder[1] == QLatin1Char(':')))
         folder += QLatin1Char('\\');
@@ -237,12 +261,14 @@ SaveResult SaveFileShortcut(Application& app, const QString& name, const QString
         return SaveResult::Refused;
     DosFs& fs = app.fs();
     EnterInstallDir(app);
-    bool saved = writeHiddenLine(fs, ShortcutTargetFile(app, n), path);
-    saved = writeHiddenLine(fs, ShortcutMainFile(app, n), TargetFolderOf(app, path)) && saved;
-    if (password)
-        saved = storePassword && storePassword(n, *password) && saved;
-    else  // saving without a password over a protected shortcut removes the protection
-        saved = removeHiddenFile(fs, ShortcutPasswordFile(app, n)) && saved;
+    // A write that fails (a full disk) ends the save: the files after it keep the shortcut as
+    // it was, its password above all, rather than be changed for a save reported as failed.
+    const bool saved =
+        writeHiddenLine(fs, ShortcutTargetFile(app, n), path) &&
+        writeHiddenLine(fs, ShortcutMainFile(app, n), TargetFolderOf(app, path)) &&
+        (password ? storePassword && storePassword(n, *password)
+                  // saving without a password over a protected shortcut removes the protection
+                  : removeHiddenFile(fs, ShortcutPasswordFile(app, n)));
     if (!saved)
         return SaveResult::NotSaved;
     ShowMessage(app, QStringLiteral("File shortcut has been saved"), QStringLiteral("Shortcut Saved"), Buttons::Ok, Icon::None);

@@ -28,6 +28,8 @@ inline const QString UnusableNameMessage = QStringLiteral(
     "Shortcut names must be usable as file names: they cannot contain \\ / : * ? \" < > |");
 // The probe folder vmx is missing and cannot be created.
 QString ProbeFolderMessage(Application& app);
+// No probe file of any name can be made in the probe folder.
+QString ProbeFolderNotWritableMessage(Application& app);
 // A save that failed; the windows show it for SaveResult::NotSaved (OK, exclamation icon,
 // title "Velmo Strell").
 inline const QString FileShortcutNotSavedMessage =
@@ -51,14 +53,15 @@ using PasswordStore = std::function<bool(const QString& name, const QString& pas
 
 // Saved: all files written and "File shortcut has been saved" shown. Refused: the name or
 // path cannot be stored; a message has been shown and nothing written. NotSaved: a write
-// failed (the other steps ran); the caller shows FileShortcutNotSavedMessage.
+// failed and the steps after it did not run (the password file is left as it was); the
+// caller shows FileShortcutNotSavedMessage.
 enum class SaveResult { Saved, Refused, NotSaved };
 SaveResult SaveFileShortcut(Application& app, const QString& name, const QString& targetPath,
                             const std::optional<QString>& password,
                             const PasswordStore& storePassword = {});
 
-// The folder part of a target path: before its last backslash, a drive root keeping its
-// backslash; a path without one gives the folder it resolves in (the current folder).
+// The folder part of a target path: before its last backslash (or "/"), a drive root keeping
+// its backslash; a path without one gives the folder it resolves in (the current folder).
 QString TargetFolderOf(Application& app, const QString& targetPath);
 
 // Nothing when N or N.ex cannot be opened.

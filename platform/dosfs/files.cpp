@@ -58,13 +58,21 @@ bool replaceFile(AttributeStore store, const QString& target, unsigned attribute
             return false;
         inExtendedAttribute = error == 0;
     }
-    if (!file.commit(target))
-        return false;
     if (inExtendedAttribute) {
+        if (!file.commit(target))
+            return false;
         detail::forgetStored(target);
         return true;
     }
-    return detail::writeStored(AttributeStore::Sidecar, target, bits);
+    // The sidecar first: when it cannot be rewritten (a full disk) the old file stays as it
+    // was, instead of being replaced without the attributes asked for.
+    const unsigned oldBits = detail::readStored(AttributeStore::Sidecar, target);
+    if (!detail::writeStored(AttributeStore::Sidecar, target, bits))
+        return false;
+    if (file.commit(target))
+        return true;
+    detail::writeStored(AttributeStore::Sidecar, target, oldBits);
+    return false;
 }
 
 // Where a new or replaced file goes: empty when it cannot be written there.
@@ -155,13 +163,20 @@ bool DosFs::rename(const QString& from, const QString& to) {
                            : renameNoReplace(source, target);
     if (!moved)
         return false;
-    detail::syncFolder(detail::hostParent(target));
     if (!keptBySidecar) {
+        detail::syncFolder(detail::hostParent(target));
         detail::forgetStored(target);  // nothing stale may stick to the new name
         return true;
     }
+    // The attributes go with the entry; where they cannot be recorded under the new name (a
+    // full disk), the entry goes back rather than lose them.
+    if (!detail::writeStored(store_, target, bits)) {
+        ::rename(detail::hostBytes(target).constData(), detail::hostBytes(source).constData());
+        return false;
+    }
+    detail::syncFolder(detail::hostParent(target));
     detail::forgetStored(source);
-    return detail::writeStored(store_, target, bits);
+    return true;
 }
 
 bool DosFs::removeFile(const QString& dosPath) {

@@ -96,8 +96,10 @@ QStringList BatchLines(const QByteArray& text) {
     QStringList lines = dosfs::fromAnsi(bytes).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
+    // A file written through a text stream may end its lines in CR CR LF; no CR at the end of
+    // a line is part of a path.
     for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
+        while (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
     }
     return lines;

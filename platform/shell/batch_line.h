@@ -29,8 +29,9 @@ struct BatchCommand {
 // Command words match without regard to case.
 BatchCommand ParseBatchLine(const QString& line);
 
-// The lines of a batch file's bytes (Windows-1252), split at CR LF or LF; a last line without
-// a line end counts, and a Ctrl-Z ends the text as it does for the desktop's interpreter.
+// The lines of a batch file's bytes (Windows-1252), split at LF with the CRs before it dropped
+// (CR LF, or CR CR LF from a text stream); a last line without a line end counts, and a
+// Ctrl-Z ends the text as it does for the desktop's interpreter.
 QStringList BatchLines(const QByteArray& text);
 
 }  // namespace platform::shell

@@ -1,6 +1,7 @@
 // The Display Properties window (Form5), opened with the "display" command as the user does.
 #include "launcher/window/command_box.h"
 #include "launcher/window/launcher_window.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QApplication>
@@ -519,6 +520,23 @@ TEST_F(DisplayPropertiesTest, AFailedWriteIsReported) {
     boxes_.verifyAllShown();
     EXPECT_FALSE(window().hasPicture());
     EXPECT_TRUE(prefix_.fs().isFolder(WallpaperVlm));
+}
+
+// On a full disk the old wallpaper.vlm stays byte for byte.
+TEST_F(DisplayPropertiesTest, AFullDiskIsReportedAndTheOldSettingStays) {
+    Start("blue\r\n");
+    const QStringList before = testing_support::FolderState(prefix_.fs(), QStringLiteral("c:\\velmos"));
+    boxes_.expect(SaveQuestion, Title, Buttons::YesNo, Icon::None, Answer::Yes);
+    boxes_.expect(NotSavedMessage, Title, Buttons::Ok, Icon::Exclamation);
+    OpenDisplay([](QDialog& w) {
+        Choose(w, "Option3");
+        testing_support::FullDisk full;
+        Click(w, "Command2");
+        EXPECT_FALSE(w.isVisible());
+    });
+    boxes_.verifyAllShown();
+    EXPECT_FALSE(window().hasPicture());
+    EXPECT_EQ(testing_support::FolderState(prefix_.fs(), QStringLiteral("c:\\velmos")), before);
 }
 
 }  // namespace

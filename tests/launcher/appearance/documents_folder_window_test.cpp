@@ -1,6 +1,7 @@
 #include "launcher/appearance/docs_folder_text.h"
 
 #include "tests/support/accessibility.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QApplication>
@@ -165,6 +166,24 @@ TEST_F(DocumentsFolderWindowTest, RefusesAFolderTheSettingsFileCannotHold) {
         EXPECT_EQ(QByteArray("c:\\my documents\r\n"), prefix_.bytes(DocsVlm));
         EXPECT_EQ("c:\\my documents", state().DocsFolder.toStdString());
     }
+}
+
+// On a full disk docs.vlm stays as it was, and the user learns that the folder holds for this
+// run only.
+TEST_F(DocumentsFolderWindowTest, AFullDiskIsReportedAndDocsVlmStays) {
+    EXPECT_EQ(QStringLiteral("The documents folder could not be saved. It is used only until Velmo Strell is closed."),
+              launcher::DocsFolderNotSavedMessage);
+    boxes_.expect(launcher::DocsFolderNotSavedMessage, QStringLiteral("Velmo Strell"), Buttons::Ok, Icon::Exclamation);
+    const QStringList before = testing_support::FolderState(prefix_.fs(), QStringLiteral("c:\\velmos"));
+    OpenDocumentsFolder([&](QDialog& w) {
+        Retype(w, QStringLiteral("d:\\papers"));
+        testing_support::FullDisk full;
+        Click(w, "OkButton");
+        EXPECT_FALSE(w.isVisible());
+    });
+    boxes_.verifyAllShown();
+    EXPECT_EQ(testing_support::FolderState(prefix_.fs(), QStringLiteral("c:\\velmos")), before);
+    EXPECT_EQ("d:\\papers", state().DocsFolder.toStdString());
 }
 
 TEST_F(DocumentsFolderWindowTest, CancelAndTheCloseBoxChangeNothing) {

@@ -1,6 +1,7 @@
 #include "launcher/passwords/password_store.h"
 
 #include "tests/support/accessibility.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QDialog>
@@ -311,6 +312,29 @@ TEST_F(PasswordWindowsTest, FailedSaveOrRemovalIsReportedAndKeepsTheWindowOpen) 
     }
     EXPECT_TRUE(app().locks.isEmpty());
     EXPECT_TRUE(prefix_.fs().isFolder(Path(QStringLiteral("broken.pas"))));
+}
+
+// On a full disk a new password is reported as not saved and the old password file stays,
+// so the old password still opens the shortcut.
+TEST_F(PasswordWindowsTest, FullDiskPasswordSaveIsReportedAndTheOldOneStays) {
+    app().shortcut = QStringLiteral("secret");
+    const QByteArray old = prefix_.bytes(Path(QStringLiteral("secret.pas")));
+    boxes_.expect(QStringLiteral("The password could not be saved"), QStringLiteral("Password Protection"), Buttons::Ok,
+                  Icon::Exclamation);
+    modals_.on(QStringLiteral("Form14"), [&](QDialog& d) {
+        {
+            testing_support::FullDisk full;
+            Click(d, "SaveButton");
+        }
+        EXPECT_TRUE(d.isVisible());
+        Click(d, "CancelButton");
+    });
+    app().showPasswordProtectionWindow(ProtectionMode::PasswordProtected, QStringLiteral("new one"));
+    boxes_.verifyAllShown();
+    EXPECT_TRUE(app().locks.isEmpty());
+    EXPECT_EQ(old, prefix_.bytes(Path(QStringLiteral("secret.pas"))));
+    EXPECT_EQ(Hidden, prefix_.attributes(Path(QStringLiteral("secret.pas"))));
+    EXPECT_TRUE(Accepts(QStringLiteral("secret"), QStringLiteral("secret")));
 }
 
 TEST_F(PasswordWindowsTest, HelpOpensTheGuideAtThePasswordPage) {

@@ -6,6 +6,7 @@
 #include "launcher/stores/file_shortcut_store.h"
 #include "platform/dosfs/dosfs.h"
 #include "tests/launcher/shortcut_windows/file_shortcut_fixture.h"
+#include "tests/support/full_disk.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -268,7 +269,37 @@ TEST_F(FileShortcutWindowTest, FailedWriteIsReportedAndKeepsTheWindowOpen) {
         Click(w, "Command1");
     });
     EXPECT_TRUE(prefix_.fs().isFolder(InstallFile(QStringLiteral("stuck.ex"))));
-    EXPECT_EQ(1, app().listRefreshed);  // the main file was written: the list shows it
+    EXPECT_FALSE(Exists(QStringLiteral("stuck")));  // the save stopped at the write that failed
+    EXPECT_EQ(1, app().listRefreshed);
+}
+
+// On a full disk the save is reported as failed, the window stays open, and the shortcut
+// being saved over keeps all its files, its password file above all.
+TEST_F(FileShortcutWindowTest, FullDiskSaveIsReportedAndChangesNothing) {
+    PutShortcut(QStringLiteral("vault"), "c:\\safe", "c:\\safe\\vault.txt", QStringLiteral("sesame"));
+    for (const char* password : {"", "new secret"}) {
+        SCOPED_TRACE(password);
+        const QStringList before = testing_support::FolderState(prefix_.fs(), InstallDir);
+        ExpectSure();
+        ExpectOverwrite(Answer::Yes);
+        boxes_.expect(QStringLiteral("The file shortcut could not be saved."), QStringLiteral("Velmo Strell"),
+                      Buttons::Ok, Icon::Exclamation);
+        OpenFromCommandBox([&](QDialog& w) {
+            if (*password)
+                TypePassword(w, QString::fromLatin1(password));
+            TypeInto(NameBox(w), QStringLiteral("vault"));
+            TypeInto(PathBox(w), QStringLiteral("d:\\open\\list.txt"));
+            {
+                testing_support::FullDisk full;
+                Click(w, "Command2");
+            }
+            EXPECT_TRUE(w.isVisible());
+            Click(w, "Command1");
+        });
+        boxes_.verifyAllShown();
+        EXPECT_EQ(testing_support::FolderState(prefix_.fs(), InstallDir), before);
+    }
+    EXPECT_TRUE(PasswordAccepted(QStringLiteral("vault"), QStringLiteral("sesame")));
 }
 
 // The association check on the target's last four characters, selected in the path box while

@@ -6,6 +6,7 @@
 #include "launcher/window/command_box.h"
 #include "platform/ui/drive_list.h"
 #include "platform/ui/folder_list.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QAccessible>
@@ -455,6 +456,43 @@ TEST_F(FolderWebWindowsTest, FailedWriteIsReportedAndTheWindowStaysOpen) {
         EXPECT_TRUE(d.isVisible());
         Click(d, "CloseButton");
     });
+    EXPECT_EQ(0, app().reloads);
+}
+
+// On a full disk an add, a new name or a new path for an existing one, is reported as not
+// saved; the window stays open and the database keeps every byte.
+TEST_F(FolderWebWindowsTest, FullDiskSaveIsReportedAndTheDatabaseStays) {
+    prefix_.put(WebnameVlm, "\"news http://news.example\"\r\n");
+    const struct {
+        const Window& window;
+        const char* name;
+        const char* value;
+        bool taken;
+        const char* notSaved;
+    } cases[] = {
+        {Folder, "work", "c:\\projects\\work", false, "The folder shortcut database could not be saved."},
+        {Folder, "docs", "d:\\papers", true, "The folder shortcut database could not be saved."},
+        {Web, "files", "ftp://files.example", false, "The web shortcut database could not be saved."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = testing_support::FolderState(prefix_.fs(), QStringLiteral("c:\\velmos"));
+        ExpectSure(c.window, Answer::Ok);
+        if (c.taken)
+            ExpectOverwrite(c.window, Answer::Yes);
+        boxes_.expect(QString::fromLatin1(c.notSaved), QStringLiteral("Velmo Strell"), Buttons::Ok, Icon::Exclamation);
+        Open(c.window, [&](QDialog& d) {
+            Fill(d, c.window, QString::fromLatin1(c.name), QString::fromLatin1(c.value));
+            {
+                testing_support::FullDisk full;
+                Click(d, "SaveButton");
+            }
+            EXPECT_TRUE(d.isVisible());
+            Click(d, c.window.closeButton);
+        });
+        boxes_.verifyAllShown();
+        EXPECT_EQ(testing_support::FolderState(prefix_.fs(), QStringLiteral("c:\\velmos")), before);
+    }
     EXPECT_EQ(0, app().reloads);
 }
 

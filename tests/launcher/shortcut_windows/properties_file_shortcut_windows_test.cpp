@@ -2,6 +2,7 @@
 #include "launcher/passwords/password_store.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "tests/launcher/shortcut_windows/properties_test_app.h"
+#include "tests/support/full_disk.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -244,6 +245,29 @@ TEST_F(FileShortcutPropertiesTest, RenameThatFailsOnDiskIsReportedNotAnnounced) 
     });
     EXPECT_EQ(QStringLiteral("plain"), options().selection().SelectedShortcut);
     EXPECT_EQ(1, app().fileListRefreshed);
+}
+
+// A rename writes nothing but empty probe files, so it goes through on a full disk, every
+// file keeping its bytes and its hidden attribute.
+TEST_F(FileShortcutPropertiesTest, RenameGoesThroughOnAFullDisk) {
+    ExpectSureToRename(Answer::Yes);
+    boxes_.expect(QStringLiteral("Command has been renamed"), QStringLiteral("Rename"), Buttons::Ok, Icon::None);
+    modals_.on(QStringLiteral("Form12"), [&](QDialog& d) {
+        NameBox(d)->setText(QStringLiteral("notes"));
+        FullDisk full;
+        Click(d, "Command2");
+        EXPECT_FALSE(d.isVisible());
+    });
+    OpenProperties(QStringLiteral("plain"), [&](QDialog& d) {
+        Choose(d, "ren1");
+        Click(d, "Command1");
+    });
+    EXPECT_FALSE(Exists(QStringLiteral("plain")));
+    EXPECT_EQ("c:\\notes\r\n", prefix_.bytes(InInstallDir(QStringLiteral("notes"))));
+    EXPECT_EQ("c:\\notes\\plain.txt\r\n", prefix_.bytes(InInstallDir(QStringLiteral("notes.ex"))));
+    for (const char* file : {"notes", "notes.ex"})
+        EXPECT_EQ(Hidden, prefix_.attributes(InInstallDir(QString::fromLatin1(file)))) << file;
+    EXPECT_TRUE(prefix_.fs().fileList(InInstallDir(QStringLiteral("vmx")), QStringLiteral("*.*"), true).isEmpty());
 }
 
 struct RepathCase {

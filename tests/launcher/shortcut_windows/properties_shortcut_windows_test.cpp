@@ -1,6 +1,7 @@
 // The folder and web shortcut properties window (Form28) and its rename window (Form7).
 #include "launcher/stores/shortcut_database.h"
 #include "tests/launcher/shortcut_windows/properties_test_app.h"
+#include "tests/support/full_disk.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -238,6 +239,56 @@ TEST_F(ShortcutPropertiesTest, DeleteAsksAndClosesOnlyWhenTheRecordIsGone) {
         EXPECT_EQ(DatabaseBytes(c.after), prefix_.bytes(kFolderDatabase));
     }
     EXPECT_EQ(1, app().listsReloaded);
+}
+
+// On a full disk a rename or a delete is reported as not saved in the kind's words; both
+// windows stay open and the database keeps every byte.
+TEST_F(ShortcutPropertiesTest, FullDiskRenameOrDeleteIsReportedAndTheDatabaseStays) {
+    const struct {
+        const char* kind;
+        const char* name;
+        const char* location;
+        const char* notSaved;
+    } kinds[] = {
+        {"f", "work", "c:\\work", "The folder shortcut database could not be saved."},
+        {"w", "news", "http://news.example", "The web shortcut database could not be saved."},
+    };
+    const QStringList before = FolderState(prefix_.fs(), QStringLiteral("c:\\velmos"));
+    for (const auto& k : kinds) {
+        for (bool rename : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (rename ? ": rename" : ": delete"));
+            const QString name = QString::fromLatin1(k.name);
+            Select(k.kind, name, QString::fromLatin1(k.location));
+            if (rename)
+                ExpectRenameQuestion(name, Answer::Ok);
+            else
+                boxes_.expect(QStringLiteral("Are you sure you want to delete: (") + name + QStringLiteral(")?"),
+                              QStringLiteral("Delete Shortcut"), Buttons::OkCancel, Icon::None, Answer::Ok);
+            boxes_.expect(QString::fromLatin1(k.notSaved), QStringLiteral("Velmo Strell"), Buttons::Ok,
+                          Icon::Exclamation);
+            ScriptFor(QStringLiteral("Form7"), [&](QDialog& d) {
+                QTest::keyClicks(NameField(d), QStringLiteral("renamed"));
+                {
+                    FullDisk full;
+                    Click(d, "SaveButton");
+                }
+                EXPECT_TRUE(d.isVisible());
+                Click(d, "CancelButton");
+            });
+            OpenProperties([&](QDialog& d) {
+                if (rename) {
+                    Choose(d, "RenameShortcut");
+                } else {
+                    FullDisk full;
+                    Choose(d, "DeleteShortcut");
+                }
+                EXPECT_TRUE(d.isVisible());
+                Click(d, "CloseButton");
+            });
+            EXPECT_EQ(FolderState(prefix_.fs(), QStringLiteral("c:\\velmos")), before);
+        }
+    }
+    EXPECT_EQ(0, app().listsReloaded);
 }
 
 TEST_F(ShortcutPropertiesTest, ChangePathOpensTheKindsWindowAndClosesAfterASave) {

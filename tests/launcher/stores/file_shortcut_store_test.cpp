@@ -2,8 +2,11 @@
 #include "launcher/stores/shortcut_database.h"
 #include "platform/dosfs/dosfs.h"
 #include "tests/launcher/stores/store_fixture.h"
+#include "tests/support/full_disk.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -162,6 +165,8 @@ TEST_F(FileShortcutStore, SaveWritesHiddenOneLineFiles) {
         {"  c:\\Apps\\Editor.EXE ", "c:\\Apps", "c:\\Apps\\Editor.EXE\r\n"},
         {"a:\\setup.exe", "a:\\", "a:\\setup.exe\r\n"},
         {"c:\\my, apps\\x.exe", "c:\\my, apps", "\"c:\\my, apps\\x.exe\"\r\n"},  // read back whole
+        {"c:\\Apps/Tools/x.exe", "c:\\Apps/Tools", "c:\\Apps/Tools/x.exe\r\n"},   // "/" separates too
+        {"c:\\Tools \\x.exe", "c:\\Tools ", "c:\\Tools \\x.exe\r\n"},  // the folder's blank is kept
         {"run.bat", "c:\\velmos", "run.bat\r\n"},                              // resolves in InstallDir
     };
     for (const auto& c : cases) {
@@ -213,6 +218,54 @@ TEST_F(FileShortcutStore, FailedSaveIsNotReportedAsSaved) {
     EXPECT_EQ(launcher::SaveFileShortcut(app(), "other", "c:\\x.exe", QStringLiteral("pw"),
                                          [](const QString&, const QString&) { return false; }),
               SaveResult::NotSaved);
+}
+
+// On a full disk a save stops at the first write that fails: the shortcut keeps every file as
+// it was, its password file included, and the failure is no "saved".
+TEST_F(FileShortcutStore, FullDiskSaveChangesNothing) {
+    putShortcut("tool", "c:\\old", "c:\\old\\tool.exe", true);
+    const QStringList before = testing_support::FolderState(prefix_.fs(), InstallDir);
+    for (const std::optional<QString>& password : {std::optional<QString>(), std::optional<QString>("pw")}) {
+        SCOPED_TRACE(password.value_or("no password").toStdString());
+        int stores = 0;
+        const launcher::PasswordStore storePassword = [&](const QString&, const QString&) { return ++stores, true; };
+        {
+            testing_support::FullDisk full;
+            EXPECT_EQ(launcher::SaveFileShortcut(app(), "tool", "c:\\new\\tool.exe", password, storePassword),
+                      SaveResult::NotSaved);
+        }
+        EXPECT_EQ(stores, 0);
+        EXPECT_EQ(testing_support::FolderState(prefix_.fs(), InstallDir), before);
+    }
+}
+
+// The probes write empty files, so a full disk does not stop them; where no file at all can
+// be made in vmx, they say so instead of blaming the name.
+TEST_F(FileShortcutStore, ProbesOnAFullDiskAndInAFolderThatTakesNoFile) {
+    putShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
+    {
+        testing_support::FullDisk full;
+        EXPECT_EQ(launcher::ProbeNewName(app(), "word"), Accepted);
+        EXPECT_EQ(launcher::ProbeRenamedName(app(), "editor", "writer"), Accepted);
+    }
+    EXPECT_EQ(probeFolderContent(), QStringList());
+
+    EXPECT_EQ(launcher::ProbeFolderNotWritableMessage(app()),
+              "Velmo Strell cannot check shortcut names: nothing can be written in the folder c:\\velmos\\vmx.");
+    for (int probe = 0; probe < 2; ++probe) {
+        expectStop(qPrintable(launcher::ProbeFolderNotWritableMessage(app())), "Shortcut names");
+        rlimit files {};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+        rlimit none = files;
+        none.rlim_cur = 3;  // no file can be opened, let alone made
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+        const NameVerdict verdict = probe == 0 ? launcher::ProbeNewName(app(), "word")
+                                               : launcher::ProbeRenamedName(app(), "editor", "writer");
+        ::setrlimit(RLIMIT_NOFILE, &files);
+        EXPECT_EQ(verdict, Refused);
+        boxes_.verifyAllShown();
+    }
+    EXPECT_EQ(probeFolderContent(), QStringList());
 }
 
 TEST_F(FileShortcutStore, ReadFailsWithoutEitherFile) {

@@ -3,6 +3,7 @@
 #include "tests/support/accessibility.h"
 #include "launcher/window/launcher_window.h"
 #include "platform/ui/twips.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QBuffer>
@@ -126,6 +127,23 @@ TEST_F(LauncherWindowTest, ClosingTheWindowSavesThePosition) {
     EXPECT_TRUE(programEnded());
     EXPECT_EQ(QByteArray(" 900 \r\n"), prefix_.bytes(QStringLiteral("c:\\velmos\\top.txt")));
     EXPECT_EQ(QByteArray(" 600 \r\n"), prefix_.bytes(QStringLiteral("c:\\velmos\\left.txt")));
+}
+
+// On a full disk the close still ends the program, without a message, and the position
+// files keep the previous position.
+TEST_F(LauncherWindowTest, ClosingOnAFullDiskKeepsThePreviousPosition) {
+    PrepareInstallDir();
+    prefix_.put(QStringLiteral("c:\\velmos\\top.txt"), " 5295 \r\n", Hidden);
+    prefix_.put(QStringLiteral("c:\\velmos\\left.txt"), " 2400 \r\n", Hidden);
+    StartLauncher();
+    const QStringList before = testing_support::FolderState(prefix_.fs(), QStringLiteral("c:\\velmos"));
+    platform::ui::MoveTwips(&window(), 600, 900);
+    {
+        testing_support::FullDisk full;
+        window().close();
+    }
+    EXPECT_TRUE(programEnded());
+    EXPECT_EQ(testing_support::FolderState(prefix_.fs(), QStringLiteral("c:\\velmos")), before);
 }
 
 TEST_F(LauncherWindowTest, WallpaperSetting) {

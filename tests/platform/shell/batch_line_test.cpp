@@ -82,6 +82,7 @@ TEST(BatchLine, CutsTheFileIntoLines) {
          {"del c:\\velmos\\setup.exe", "rmdir c:\\velmos", " del c:\\velmo.bat", "exit"}},
         {"a\nb", {"a", "b"}},
         {"a\r\n\r\n \r\n", {"a", "", " "}},
+        {"del c:\\x.txt\r\r\nexit\r\r\n", {"del c:\\x.txt", "exit"}},  // written through a text stream
         {"", {}},
         {"del caf\xe9.txt\r\n\x1a" "del gone\r\n", {"del caf\u00e9.txt"}},
     };
