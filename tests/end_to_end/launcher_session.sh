@@ -4,6 +4,8 @@
 # and what was left on disk.
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the launcher runs on the virtual display
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/session_support.sh"
 dist=$1
 prefix_tool=$2
 for tool in xvfb-run xdotool; do
@@ -29,7 +31,7 @@ export PATH="$work/bin:$PATH"
 
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
-. "$HERE/waiting.sh"
+. "$HERE/session_support.sh"
 fail() { echo "FAILED: $*"; exit 1; }
 opened_count() { [ "$(cat "$WORK/opened" 2>/dev/null | wc -l)" -ge "$1" ]; }
 # Types an entry into the focused window and waits for the n-th thing opened, so that each
@@ -53,9 +55,8 @@ xdotool type --delay 30 'EXIT'
 xdotool key Return
 wait_until ended "$launcher" || fail "the launcher did not end on EXIT"
 SESSION
-HERE=$(cd "$(dirname "$0")" && pwd)
 export HERE WORK="$work" DRIVE_C="$drive_c"
-timeout 300 xvfb-run -a bash "$work/session.sh"
+on_display 300 bash "$work/session.sh"
 
 fail() { echo "FAILED: $*"; exit 1; }
 expected_opened="$drive_c/windows

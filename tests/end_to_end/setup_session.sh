@@ -7,6 +7,8 @@
 #   setup_session.sh <dist folder> <prefix tool> <inspect tool>
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the programs run on the virtual display
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/session_support.sh"
 dist=$1
 prefix_tool=$2
 inspect_tool=$3
@@ -46,7 +48,7 @@ export PATH="$work/bin:$PATH"
 
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
-. "$HERE/waiting.sh"
+. "$HERE/session_support.sh"
 fail() { echo "FAILED: $*"; exit 1; }
 seen=""
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | sort || true; }
@@ -216,10 +218,9 @@ expect_installed "$DRIVE_C" 'c:\'
 echo "session done"
 SESSION
 
-HERE=$(cd "$(dirname "$0")" && pwd)
 export HERE DISK="$disk" DRIVE_C="$drive_c" WORK="$work" DIST="$dist" INSPECT="$inspect_tool"
 log="$work/session.log"
-if ! timeout 840 xvfb-run -a bash "$work/session.sh" >"$log" 2>&1; then
+if ! on_display 840 bash "$work/session.sh" >"$log" 2>&1; then
   grep -v -e XDG_RUNTIME_DIR -e '^$' "$log" || true
   echo "FAILED: the session did not finish"
   exit 1

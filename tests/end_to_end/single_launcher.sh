@@ -5,13 +5,13 @@
 # open, which shows where the keyboard focus was.
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the launchers run on the virtual display
+. "$(dirname "$0")/session_support.sh"
 
 fail() { echo "FAILED: $*"; exit 1; }
 
 # ---- on the virtual display ----------------------------------------------------------------
 if [ "${1:-}" = --on-display ]; then
   work=$2
-  . "$(dirname "$0")/waiting.sh"
   pids=()
   trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null && kill -CONT "$p" 2>/dev/null; done; true' EXIT
 
@@ -186,6 +186,6 @@ OPENER
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-timeout 840 xvfb-run -a bash "$0" --on-display "$work" || true
+on_display 840 bash "$0" --on-display "$work" || true
 [ -f "$work/result" ] || fail "the session on the virtual display did not pass"
 echo "single launcher passed"

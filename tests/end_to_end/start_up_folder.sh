@@ -20,7 +20,7 @@ drive_c=$("$prefix_tool" "$VELMO_PREFIX")
 startup='c:\windows\start menu\programs\startup'
 startup_host="$drive_c/windows/start menu/programs/startup"
 fail() { echo "FAILED: $*"; exit 1; }
-. "$(dirname "$0")/waiting.sh"
+. "$(dirname "$0")/session_support.sh"
 # What the entry or the starter started has ended: the runner and what it runs name the prefix.
 settled() { wait_until quiet || fail "still running in the prefix after $1"; }
 quiet() { ! runs_in "$VELMO_PREFIX"; }

@@ -1,7 +1,17 @@
-# Waiting for what can be seen instead of for a time, for the end-to-end scripts (sourced).
-# A wait ends as soon as its condition holds; its bound only matters when something is wrong,
-# so it is generous: a loaded machine or a sanitizer build may be many times slower.
+# For the end-to-end scripts (sourced): a virtual display, and waiting for what can be seen
+# instead of for a time. A wait ends as soon as its condition holds; its bound only matters
+# when something is wrong, so it is generous: a loaded machine or a sanitizer build may be
+# many times slower.
 wait_seconds=${VELMO_WAIT_SECONDS:-60}
+
+# on_display seconds command...: runs the command on a virtual display of its own, for at most
+# that long. The display stays as it is when its last client goes: by default it resets then,
+# and a program that starts in that moment cannot connect.
+on_display() {
+  local limit=$1
+  shift
+  timeout "$limit" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
+}
 
 # wait_until command...: true once the command succeeds, false when the bound has passed.
 wait_until() {
@@ -16,7 +26,7 @@ wait_until() {
 # through a detached runner has no parent here to reap it).
 ended() {
   local stat
-  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
   stat=${stat##*) }
   [ -z "$stat" ] || [ "${stat:0:1}" = Z ]
 }
