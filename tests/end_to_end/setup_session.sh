@@ -145,7 +145,7 @@ seen=""
 gio launch "$XDG_CONFIG_HOME"/autostart/*.desktop
 await_window 'Velmo Strell' || fail "the autostart entry started no launcher"
 launcher=$found
-launcher_pid=$(xdotool getwindowpid "$launcher")
+launcher_pid=$(xdotool getwindowpid "$launcher") || fail "the launcher's window names no process"
 give_focus "$launcher" || fail "the launcher takes no focus"
 xdotool type --delay 30 'exit'
 xdotool key Return
