@@ -3,6 +3,7 @@
 #include "platform/desktop/x11_connection.h"
 
 #include <QCoreApplication>
+#include <QInputEvent>
 #include <QMetaObject>
 
 #include <xcb/xcb.h>
@@ -49,6 +50,25 @@ unsigned numLockModifier(xcb_connection_t* connection, xcb_key_symbols_t* symbol
     std::free(reply);
     return mask ? mask : unsigned{XCB_MOD_MASK_2};
 }
+
+// Keys and clicks from the display: what a press must not be overtaken by.
+bool IsKeyOrClick(const QEvent* event) {
+    if (!event->spontaneous())
+        return false;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The display's clock wraps after 49 days.
+bool IsLater(uint32_t time, uint32_t than) { return static_cast<int32_t>(time - than) > 0; }
 
 QList<xcb_window_t> rootWindows(xcb_connection_t* connection) {
     QList<xcb_window_t> roots;
@@ -99,13 +119,16 @@ GrabOutcome X11Hotkey::grab(const KeyCombination& combination, std::function<voi
     modifiers_ = combination.modifiers;
     onPress_ = std::move(onPress);
     QCoreApplication::instance()->installNativeEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
     return GrabOutcome::Grabbed;
 }
 
 void X11Hotkey::Release() {
     QCoreApplication* app = QCoreApplication::instance();
-    if (app)
+    if (app) {
         app->removeNativeEventFilter(this);
+        app->removeEventFilter(this);
+    }
     if (connection_ && app) {  // the connection lives as long as the application
         for (const Grab& g : grabs_)
             xcb_ungrab_key(connection_, g.keycode, g.root, g.modifiers);
@@ -113,6 +136,7 @@ void X11Hotkey::Release() {
     }
     grabs_.clear();
     onPress_ = nullptr;
+    pressPending_ = false;
 }
 
 bool X11Hotkey::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -126,10 +150,28 @@ bool X11Hotkey::nativeEventFilter(const QByteArray& eventType, void* message, qi
     for (const Grab& g : grabs_)
         if (g.root == press->event && g.keycode == press->detail && modifiers == modifiers_) {
             // Outside the event filter, once Qt has handled the event.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), onPress_, Qt::QueuedConnection);
+            if (!pressPending_)
+                QMetaObject::invokeMethod(this, &X11Hotkey::RunPendingPress, Qt::QueuedConnection);
+            pressPending_ = true;
+            pressTime_ = press->time;
             break;
         }
     return false;  // Qt finds no window of its own for it
+}
+
+bool X11Hotkey::eventFilter(QObject*, QEvent* event) {
+    if (pressPending_ && IsKeyOrClick(event) &&
+        IsLater(static_cast<uint32_t>(static_cast<QInputEvent*>(event)->timestamp()), pressTime_))
+        RunPendingPress();
+    return false;
+}
+
+void X11Hotkey::RunPendingPress() {
+    if (!pressPending_)
+        return;
+    pressPending_ = false;
+    if (onPress_)
+        onPress_();
 }
 
 }  // namespace platform::desktop

@@ -6,12 +6,18 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QList>
+#include <QObject>
+
+#include <cstdint>
 
 struct xcb_connection_t;
 
 namespace platform::desktop {
 
-class X11Hotkey : public GlobalHotkey, private QAbstractNativeEventFilter {
+// A press runs in its place among the keys typed around it: Qt hands on the keys of one batch
+// of display events after everything it has queued, so the press waits for the first key or
+// click that came after it (by the display's clock), or for the event loop when none follows.
+class X11Hotkey : public QObject, public GlobalHotkey, private QAbstractNativeEventFilter {
 public:
     X11Hotkey();
     ~X11Hotkey() override;
@@ -25,6 +31,8 @@ private:
         unsigned modifiers;
     };
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void RunPendingPress();
     void Release();
 
     xcb_connection_t* connection_ = nullptr;
@@ -32,6 +40,8 @@ private:
     unsigned modifiers_ = 0;
     unsigned ignoredModifiers_ = 0;  // Caps Lock and Num Lock: a press counts in any of their states
     std::function<void()> onPress_;
+    bool pressPending_ = false;
+    uint32_t pressTime_ = 0;  // the display's time of the pending press, in milliseconds
 };
 
 }  // namespace platform::desktop

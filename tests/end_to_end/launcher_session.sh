@@ -4,6 +4,8 @@
 # and what was left on disk.
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the launcher runs on the virtual display
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/session_support.sh"
 dist=$1
 prefix_tool=$2
 for tool in xvfb-run xdotool; do
@@ -27,18 +29,34 @@ OPENER
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-cat > "$work/session.sh" <<SESSION
-"$drive_c/velmos/velmos.exe" &
-launcher=\$!
-for i in \$(seq 50); do xdotool search --name '^Velmo Strell\$' >/dev/null 2>&1 && break; sleep 0.2; done
-sleep 1
-xdotool type --delay 30 'dir c:\windows'; xdotool key Return; sleep 0.5
-xdotool type --delay 30 'web HTTP://Example.COM/x'; xdotool key Return; sleep 0.5
-xdotool type --delay 30 'Report.TXT'; xdotool key Return; sleep 0.5
-xdotool type --delay 30 'EXIT'; xdotool key Return
-wait \$launcher
+cat > "$work/session.sh" <<'SESSION'
+set -euo pipefail
+. "$HERE/session_support.sh"
+fail() { echo "FAILED: $*"; exit 1; }
+opened_count() { [ "$(cat "$WORK/opened" 2>/dev/null | wc -l)" -ge "$1" ]; }
+# Types an entry into the focused window and waits for the n-th thing opened, so that each
+# entry is handled before the next is typed.
+enter() {
+  xdotool type --delay 30 "$1"
+  xdotool key Return
+  wait_until opened_count "$2" || fail "\"$1\" opened nothing"
+}
+launcher_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$bar" ]; }
+
+"$DRIVE_C/velmos/velmos.exe" &
+launcher=$!
+bar=$(timeout "$wait_seconds" xdotool search --sync --onlyvisible --name '^Velmo Strell$' | head -1) ||
+  fail "the launcher shows no bar"
+wait_until launcher_focused || fail "the bar has no focus"
+enter 'dir c:\windows' 1
+enter 'web HTTP://Example.COM/x' 2
+enter 'Report.TXT' 3
+xdotool type --delay 30 'EXIT'
+xdotool key Return
+wait_until ended "$launcher" || fail "the launcher did not end on EXIT"
 SESSION
-timeout 60 xvfb-run -a bash "$work/session.sh"
+export HERE WORK="$work" DRIVE_C="$drive_c"
+on_display 300 bash "$work/session.sh"
 
 fail() { echo "FAILED: $*"; exit 1; }
 expected_opened="$drive_c/windows

@@ -7,6 +7,8 @@
 #   setup_session.sh <dist folder> <prefix tool> <inspect tool>
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the programs run on the virtual display
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/session_support.sh"
 dist=$1
 prefix_tool=$2
 inspect_tool=$3
@@ -46,31 +48,32 @@ export PATH="$work/bin:$PATH"
 
 cat > "$work/session.sh" <<'SESSION'
 set -euo pipefail
+. "$HERE/session_support.sh"
 fail() { echo "FAILED: $*"; exit 1; }
 seen=""
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | sort || true; }
-# Waits for a visible window with the title that was not seen before and sets found to its
-# id (no subshell, so that the windows seen are kept).
-await_window() {
-  for _ in $(seq 150); do
-    for id in $(visible "$1"); do
-      case " $seen " in *" $id "*) ;; *) seen="$seen $id"; found=$id; return 0 ;; esac
-    done
-    sleep 0.1
+# Sets found to a visible window with the title that was not seen before (no subshell, so
+# that the windows seen are kept).
+new_window() {
+  for id in $(visible "$1"); do
+    case " $seen " in *" $id "*) ;; *) seen="$seen $id"; found=$id; return 0 ;; esac
   done
   return 1
 }
-gone() { for _ in $(seq 100); do xdotool getwindowname "$1" >/dev/null 2>&1 || return 0; sleep 0.1; done; return 1; }
+await_window() { wait_until new_window "$1"; }
+window_gone() { ! xdotool getwindowname "$1" >/dev/null 2>&1; }
+gone() { wait_until window_gone "$1"; }
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+give_focus() { timeout "$wait_seconds" xdotool windowfocus --sync "$1"; }
 # Answers the next message box with the title by a key: Return for OK and Yes, Escape for
 # Cancel and No.
 answer() {
   await_window "$1" || fail "no message box \"$1\" ($3)"
-  sleep 0.3
-  xdotool windowfocus --sync "$found" key "$2"
+  give_focus "$found" || fail "message box \"$1\" ($3) takes no focus"
+  xdotool key "$2"
   gone "$found" || fail "message box \"$1\" ($3) stays"
 }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
-ended() { for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
 # The setup window, its main button (Install or Uninstall) and Exit; the Installation
 # window's path box, Install and Cancel: centres in pixels.
@@ -80,7 +83,6 @@ start_setup() {
   "$1" & setup_pid=$!
   await_window 'Velmo Strell Setup' || fail "no setup window from $1"
   form1=$found
-  sleep 0.5
 }
 main_button() { click "$form1" 250 262; }
 exit_button() { click "$form1" 72 262; }
@@ -88,17 +90,19 @@ open_installation() {
   main_button
   await_window Installation || fail "no Installation window"
   form2=$found
-  sleep 0.3
 }
+# Typed keys go where the keyboard focus is: the modal window takes it when it opens.
 type_path() {
+  wait_until focused "$form2" || fail "the Installation window takes no focus"
   click "$form2" 152 46
-  xdotool key --window "$form2" ctrl+a
+  xdotool key ctrl+a
   xdotool type --delay 20 "$1"
-  sleep 0.2
 }
 install_button() { click "$form2" 56 164; }
 cancel_button() { click "$form2" 144 164; }
-expect_end() { ended "$setup_pid" || fail "setup did not end ($1)"; }
+expect_end() { wait_until ended "$setup_pid" || fail "setup did not end ($1)"; }
+# The batch file of a removal runs on after the setup program and deletes itself last.
+batch_done() { [ ! -e "$DRIVE_C/velmo.bat" ]; }
 
 crlf() { printf '%s\r\n' "$@"; }
 hidden() { [ "$("$INSPECT" attributes "$1")" = 0x2 ] || fail "$1 is not hidden"; }
@@ -141,10 +145,12 @@ seen=""
 gio launch "$XDG_CONFIG_HOME"/autostart/*.desktop
 await_window 'Velmo Strell' || fail "the autostart entry started no launcher"
 launcher=$found
-sleep 1
-xdotool windowfocus --sync "$launcher" type --delay 30 'exit'
+launcher_pid=$(xdotool getwindowpid "$launcher") || fail "the launcher's window names no process"
+give_focus "$launcher" || fail "the launcher takes no focus"
+xdotool type --delay 30 'exit'
 xdotool key Return
 gone "$launcher" || fail "the launcher did not end"
+wait_until ended "$launcher_pid" || fail "the launcher's process did not end"
 
 # 2. Over the earlier installation, from d:, which opens in install mode.
 printf '"mine c:\\mine"\r\n' > "$DRIVE_C/velmos/dirname.vlm"
@@ -177,7 +183,7 @@ start_setup "$DISK/setup.exe"
 main_button
 answer 'Velmo Strell Setup' Return "uninstall question"
 expect_end "uninstall, created folder"
-for _ in $(seq 100); do [ -e "$DRIVE_C/velmo.bat" ] || break; sleep 0.1; done
+wait_until batch_done || fail "velmo.bat of the created folder did not finish"
 cp "$DISK/check.vlm" "$WORK/check.after-uninstall" 2>/dev/null || true
 
 # 5. An existing folder with the user's files: no question; then removed again.
@@ -197,7 +203,7 @@ start_setup "$DISK/setup.exe"
 main_button
 answer 'Velmo Strell Setup' Return "uninstall question, existing folder"
 expect_end "uninstall, existing folder"
-for _ in $(seq 100); do [ -e "$DRIVE_C/velmo.bat" ] || break; sleep 0.1; done
+wait_until batch_done || fail "velmo.bat of the existing folder did not finish"
 
 # 6. The root of c:.
 start_setup "$DISK/setup.exe"
@@ -212,9 +218,9 @@ expect_installed "$DRIVE_C" 'c:\'
 echo "session done"
 SESSION
 
-export DISK="$disk" DRIVE_C="$drive_c" WORK="$work" DIST="$dist" INSPECT="$inspect_tool"
+export HERE DISK="$disk" DRIVE_C="$drive_c" WORK="$work" DIST="$dist" INSPECT="$inspect_tool"
 log="$work/session.log"
-if ! timeout 240 xvfb-run -a bash "$work/session.sh" >"$log" 2>&1; then
+if ! on_display 840 bash "$work/session.sh" >"$log" 2>&1; then
   grep -v -e XDG_RUNTIME_DIR -e '^$' "$log" || true
   echo "FAILED: the session did not finish"
   exit 1

@@ -5,6 +5,7 @@
 # open, which shows where the keyboard focus was.
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the launchers run on the virtual display
+. "$(dirname "$0")/session_support.sh"
 
 fail() { echo "FAILED: $*"; exit 1; }
 
@@ -12,7 +13,7 @@ fail() { echo "FAILED: $*"; exit 1; }
 if [ "${1:-}" = --on-display ]; then
   work=$2
   pids=()
-  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null && kill -CONT "$p" 2>/dev/null; done; true' EXIT
 
   start_on() {  # prefix [options]: starts that prefix's launcher in the background
     VELMO_PREFIX="$work/$1" "$work/$1/drive_c/velmos/velmos.exe" "${@:2}" &
@@ -20,12 +21,8 @@ if [ "${1:-}" = --on-display ]; then
   }
   run_on() {  # prefix [options]: runs that prefix's launcher and gives its status
     local status=0
-    VELMO_PREFIX="$work/$1" timeout 30 "$work/$1/drive_c/velmos/velmos.exe" "${@:2}" || status=$?
+    VELMO_PREFIX="$work/$1" timeout "$wait_seconds" "$work/$1/drive_c/velmos/velmos.exe" "${@:2}" || status=$?
     echo "$status"
-  }
-  wait_until() {  # command...: true once the command succeeds within ten seconds
-    for _ in $(seq 50); do "$@" && return 0; sleep 0.2; done
-    return 1
   }
   bar_of() { xdotool search --all --pid "$1" --name '^Velmo Strell$' 2>/dev/null | head -1; }
   has_bar() { [ -n "$(bar_of "$1")" ]; }
@@ -75,7 +72,7 @@ if [ "${1:-}" = --on-display ]; then
   [ "$(run_on p1)" = 0 ] || fail "a second start did not end with status 0"
   [ "$(bars_shown)" = 2 ] || fail "a second start left $(bars_shown) bars"
   wait_until focused "$l1" || fail "a second start did not focus the first bar"
-  above "$w1" "$w2" || fail "a second start did not raise the first bar"
+  wait_until above "$w1" "$w2" || fail "a second start did not raise the first bar"
   enter 'dir c:\velmos'  # replaces the half-typed entry, which was selected
   expect_opened 3 "$(drive_c p1)/velmos"
   xdotool key Up Up Return  # the history from before the hand-over
@@ -101,10 +98,15 @@ if [ "${1:-}" = --on-display ]; then
     wait_until focused "$l1" || fail "the hotkey did not focus the bar (locks: ${locks:-none})"
     [ -z "$locks" ] || xdotool key $locks
   done
-  # Pressed in the bar itself, it types nothing and selects the box's text.
+  # Pressed in the bar itself, it types nothing and selects the box's text; keys typed before
+  # and after it keep their places while the launcher is too busy to read them (stopped here,
+  # so that it gets them all at once).
+  kill -STOP "$l1"
   xdotool type --delay 30 'abc'
   xdotool key ctrl+alt+space
-  enter 'dir c:\'
+  xdotool type --delay 30 'dir c:\'
+  kill -CONT "$l1"
+  xdotool key Return
   expect_opened 5 "$(drive_c p1)"
 
   # --show starts a launcher when none runs.
@@ -121,7 +123,7 @@ if [ "${1:-}" = --on-display ]; then
   start_on p3
   l3=${pids[-1]}
   wait_until has_bar "$l3" || fail "the start after a killed launcher shows no bar"
-  sleep 1
+  [ "$(run_on p3)" = 0 ] || fail "the start after a killed launcher does not answer a later one"
   kill -0 "$l3" 2>/dev/null || fail "the start after a killed launcher ended"
 
   # Two starts at once: one bar; the other start ends with 0.
@@ -129,11 +131,11 @@ if [ "${1:-}" = --on-display ]; then
   a=${pids[-1]}
   start_on p4
   b=${pids[-1]}
-  one_ended() { ! kill -0 "$a" 2>/dev/null || ! kill -0 "$b" 2>/dev/null; }
+  one_ended() { ended "$a" || ended "$b"; }
   wait_until one_ended || fail "two starts at once both run"
-  if kill -0 "$a" 2>/dev/null; then running=$a ended=$b; else running=$b ended=$a; fi
+  if ended "$b"; then running=$a loser=$b; else running=$b loser=$a; fi
   status=0
-  wait "$ended" || status=$?
+  wait "$loser" || status=$?
   [ "$status" = 0 ] || fail "of two starts at once, the one that ended has status $status"
   wait_until has_bar "$running" || fail "of two starts at once, neither shows a bar"
   kill -0 "$running" 2>/dev/null || fail "of two starts at once, both ended"
@@ -184,6 +186,6 @@ OPENER
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-timeout 240 xvfb-run -a bash "$0" --on-display "$work" || true
+on_display 840 bash "$0" --on-display "$work" || true
 [ -f "$work/result" ] || fail "the session on the virtual display did not pass"
 echo "single launcher passed"

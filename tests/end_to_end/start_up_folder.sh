@@ -20,7 +20,10 @@ drive_c=$("$prefix_tool" "$VELMO_PREFIX")
 startup='c:\windows\start menu\programs\startup'
 startup_host="$drive_c/windows/start menu/programs/startup"
 fail() { echo "FAILED: $*"; exit 1; }
-wait_for() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+. "$(dirname "$0")/session_support.sh"
+# What the entry or the starter started has ended: the runner and what it runs name the prefix.
+settled() { wait_until quiet || fail "still running in the prefix after $1"; }
+quiet() { ! runs_in "$VELMO_PREFIX"; }
 
 # The distribution disk: the runner beside the program that makes the link.
 mkdir -p "$work/disk" "$drive_c/velmos"
@@ -46,9 +49,11 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 [ -x "$drive_c/windows/system/velmorun.exe" ] || fail "no runner in the prefix's system folder"
 
+started() { [ -f "$work/started" ]; }
 gio launch "$entry"
-wait_for '[ -f "$work/started" ]' || fail "the launcher was not started"
+wait_until started || fail "the launcher was not started"
 [ "$(cat "$work/started")" = "$drive_c/velmos" ] || fail "started: $(cat "$work/started")"
+settled "the log-in"
 rm "$work/started"
 
 # The uninstallation: the launcher's link goes; a program of its own starts the removal batch
@@ -61,13 +66,15 @@ printf '%s\r\n' 'del "c:\my setup\setup.exe" c:\junk.txt' 'rmdir "c:\my setup"' 
   "del \"$startup\\cleanup.lnk\"" ' del c:\cleanup.bat' 'exit' > "$drive_c/cleanup.bat"
 "$link_tool" "$startup" cleanup.lnk 'c:\cleanup.bat' '' || fail "cleanup.lnk not made"
 "$drive_c/my setup/setup.exe" --startup --prefix "$VELMO_PREFIX" || fail "the starter failed"
-wait_for '[ ! -e "$drive_c/cleanup.bat" ]' || fail "the batch file is still there"
+batch_gone() { [ ! -e "$drive_c/cleanup.bat" ]; }
+wait_until batch_gone || fail "the batch file is still there"
+settled "the uninstallation"
 [ ! -e "$drive_c/my setup" ] || fail "the starter or its folder is still there: $(ls -A "$drive_c/my setup")"
 [ ! -e "$drive_c/junk.txt" ] || fail "junk.txt is still there"
 [ -z "$(ls -A "$startup_host")" ] || fail "left in the start-up folder: $(ls -A "$startup_host")"
 [ ! -e "$work/started" ] || fail "the launcher was started by the uninstallation"
 
 gio launch "$entry"
-sleep 1
+settled "the log-in after the uninstallation"
 [ ! -e "$work/started" ] || fail "started after the uninstallation"
 echo "start-up folder passed"

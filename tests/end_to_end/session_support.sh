@@ -1,0 +1,43 @@
+# For the end-to-end scripts (sourced): a virtual display, and waiting for what can be seen
+# instead of for a time. A wait ends as soon as its condition holds; its bound only matters
+# when something is wrong, so it is generous: a loaded machine or a sanitizer build may be
+# many times slower.
+wait_seconds=${VELMO_WAIT_SECONDS:-60}
+
+# on_display seconds command...: runs the command on a virtual display of its own, for at most
+# that long. The display stays as it is when its last client goes: by default it resets then,
+# and a program that starts in that moment cannot connect.
+on_display() {
+  local limit=$1
+  shift
+  timeout "$limit" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
+}
+
+# wait_until command...: true once the command succeeds, false when the bound has passed.
+wait_until() {
+  local end=$((SECONDS + wait_seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+# ended pid: the process is gone, or is a zombie nobody has reaped yet (a program started
+# through a detached runner has no parent here to reap it).
+ended() {
+  local stat
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0
+  stat=${stat##*) }
+  [ -z "$stat" ] || [ "${stat:0:1}" = Z ]
+}
+
+# runs_in folder: some process has the folder in its command line (a runner or what it
+# started, which no shell here waits for).
+runs_in() {
+  local cmdline args
+  for cmdline in /proc/[0-9]*/cmdline; do
+    mapfile -d '' args 2>/dev/null <"$cmdline" || continue
+    [[ "${args[*]}" == *"$1"* ]] && return 0
+  done
+  return 1
+}
