@@ -39,8 +39,9 @@ struct DirEntry {
 
 class DosFs;
 
-// A folder listed once, for walks over a tree: its subfolders and the first entry a query
-// in it gives, without finding the folder's path again for each question.
+// A folder listed once, for walks over a tree: its subfolders and the entries a query in it
+// gives, without finding the folder's path again for each question. A tree is walked in the
+// document walks' order by FolderWalk (folder_walk.h).
 class FolderView {
 public:
     FolderView() = default;
@@ -51,10 +52,14 @@ public:
     FolderView subfolder(const QString& name) const;   // name as subfolders() gives it
     // The first name a Dir query for path\pattern gives, empty when none.
     QString firstMatch(const QString& pattern, unsigned attributes = 0) const;
+    // Every name that query gives, in directory order ("*.*" with Hidden: all the files,
+    // hidden ones included).
+    QStringList matches(const QString& pattern, unsigned attributes = 0) const;
 
 private:
     friend class DosFs;
     void read();
+    QStringList namesMatching(const QString& pattern, unsigned attributes) const;  // attributes unread
 
     struct Entry {
         QString name;
