@@ -22,6 +22,28 @@ std::optional<qsizetype> namePartLength(ShortcutKind kind, const QString& record
     return std::max<qsizetype>(length, 0);
 }
 
+// The first record start at or after `from`: the text's start, or right after a CR LF.
+std::optional<qsizetype> recordStartFrom(const DatabaseText& text, qsizetype from) {
+    if (from == 0)
+        return 0;
+    for (qsizetype lineFeed = text.indexOf(u'\n', from - 1); lineFeed >= 0; lineFeed = text.indexOf(u'\n', lineFeed + 1)) {
+        if (lineFeed >= 1 && text[lineFeed - 1] == u'\r')
+            return lineFeed + 1;
+    }
+    return std::nullopt;
+}
+
+// The first record start from `from` on at which the text begins with the word, ignoring
+// case: the same places, in the same order, as the occurrences of the word that are record
+// starts, without searching the whole text for the word.
+std::optional<qsizetype> nextRecordStartingWith(const DatabaseText& text, const QString& word, qsizetype from) {
+    for (auto at = recordStartFrom(text, from); at; at = recordStartFrom(text, *at + 1)) {
+        if (QStringView(text).mid(*at).startsWith(word, Qt::CaseInsensitive))
+            return at;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsRecordStart(const DatabaseText& text, qsizetype at) {
@@ -69,11 +91,8 @@ std::optional<RecordSpan> FindShortcutRecord(ShortcutKind kind, const DatabaseTe
                                              const QString& name) {
     if (name.isEmpty())
         return std::nullopt;
-    for (qsizetype at = text.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(name, at + 1, Qt::CaseInsensitive)) {
-        if (!IsRecordStart(text, at))
-            continue;
-        const RecordSpan span = RecordAt(text, at);
+    for (auto at = nextRecordStartingWith(text, name, 0); at; at = nextRecordStartingWith(text, name, *at + 1)) {
+        const RecordSpan span = RecordAt(text, *at);
         if (NamePart(kind, text.mid(span.start, span.end - span.start)) == name)
             return span;
     }
@@ -83,25 +102,18 @@ std::optional<RecordSpan> FindShortcutRecord(ShortcutKind kind, const DatabaseTe
 std::optional<qsizetype> FindRecordByPrefix(const DatabaseText& text, const QString& prefix) {
     if (prefix.isEmpty())
         return std::nullopt;
-    for (qsizetype at = text.indexOf(prefix, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(prefix, at + 1, Qt::CaseInsensitive)) {
-        if (IsRecordStart(text, at))
-            return at;
-    }
-    return std::nullopt;
+    return nextRecordStartingWith(text, prefix, 0);
 }
 
 std::optional<QString> FirstAcceptedCandidate(const DatabaseText& text, const QString& typedName,
                                               const CandidateTest& accept) {
     if (typedName.isEmpty() || !accept)
         return std::nullopt;
-    for (qsizetype at = text.indexOf(typedName, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(typedName, at + 1, Qt::CaseInsensitive)) {
-        if (!IsRecordStart(text, at))
-            continue;
-        const RecordSpan span = RecordAt(text, at);
+    for (auto at = nextRecordStartingWith(text, typedName, 0); at;
+         at = nextRecordStartingWith(text, typedName, *at + 1)) {
+        const RecordSpan span = RecordAt(text, *at);
         // The one separator character after the name is skipped.
-        const qsizetype from = std::min(at + typedName.size() + 1, span.end);
+        const qsizetype from = std::min(*at + typedName.size() + 1, span.end);
         const QString candidate = text.mid(from, span.end - from);
         if (accept(candidate))
             return candidate;

@@ -2,6 +2,7 @@
 
 #include "launcher/app/application.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/dosfs/folder_walk.h"
 #include "platform/ui/keys.h"
 
 namespace launcher {
@@ -11,23 +12,28 @@ using platform::dosfs::joinPath;
 namespace {
 
 // The walk covers the whole tree and never stops early: a later match replaces an earlier
-// one, and only folders without subfolders are examined.
+// one, and only folders without subfolders are examined. Window events run once before
+// each folder below the documents folder.
 class DocumentWalk {
 public:
     DocumentWalk(Application& app, const QString& name) : state_(app.state()), name_(name) {}
 
-    void Visit(const platform::dosfs::FolderView& folder) {
-        state_.FolderWalker = folder.path();
-        const QStringList subfolders = folder.subfolders();
-        for (qsizetype i = subfolders.size() - 1; i >= 0; --i) {
+    void Run(const platform::dosfs::FolderView& docs) {
+        platform::dosfs::FolderWalk walk(docs);
+        Visit(*walk.next());  // the documents folder itself comes first
+        while (const auto folder = walk.next()) {
             platform::ui::DoEvents();
-            Visit(folder.subfolder(subfolders.at(i)));
+            Visit(*folder);
         }
-        if (subfolders.isEmpty())
-            Examine(folder);
     }
 
 private:
+    void Visit(const platform::dosfs::FolderView& folder) {
+        state_.FolderWalker = folder.path();
+        if (folder.subfolders().isEmpty())
+            Examine(folder);
+    }
+
     void Examine(const platform::dosfs::FolderView& folder) {
         const QString first = folder.firstMatch(name_);
         if (first.isEmpty() || first.toLower() != name_)  // an empty folder holds no document
@@ -65,7 +71,7 @@ bool DocumentSearch(Application& app, const QString& name) {
     }
 
     state.FoundDocument.clear();
-    DocumentWalk(app, name).Visit(docs);
+    DocumentWalk(app, name).Run(docs);
     if (state.FoundDocument.isEmpty())
         return false;
     state.ResolvedTarget = state.FoundDocument;

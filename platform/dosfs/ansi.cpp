@@ -42,11 +42,15 @@ std::optional<QByteArray> toAnsi(const QString& text) {
 }
 
 QString fromAnsi(const QByteArray& bytes) {
-    QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto value = static_cast<unsigned char>(b);
-        out.append(value >= 0x80 && value < 0xA0 ? QChar(kHighControlRange[value - 0x80]) : QChar(value));
+    // The code page is Latin-1 but for 0x80 to 0x9F; whole databases are read on keystrokes.
+    QString out = QString::fromLatin1(bytes);
+    bool highControls = false;  // a plain loop, so that the compiler can vectorise it
+    for (char b : bytes)
+        highControls |= (static_cast<unsigned char>(b) & 0xE0) == 0x80;
+    for (qsizetype i = 0; highControls && i < bytes.size(); ++i) {
+        const auto value = static_cast<unsigned char>(bytes[i]);
+        if (value >= 0x80 && value < 0xA0)
+            out[i] = QChar(kHighControlRange[value - 0x80]);
     }
     return out;
 }

@@ -14,13 +14,16 @@ bool comesBefore(const DirEntry& a, const DirEntry& b) {
     return detail::comesBeforeInDirectoryOrder(a.name, b.name);
 }
 
-// Entries of a host folder whose names pass the test, with their attributes, in directory
-// order. Attributes are read only for the entries the names let through.
+// The entries of a host folder (its listing) whose names pass the test, with their
+// attributes, in directory order. Attributes are read only for the entries the names let
+// through. The listing is read through a const reference: a kept listing is shared, and
+// must not be copied to be read.
 template <typename NameTest>
-QList<DirEntry> folderEntries(AttributeStore store, const QString& hostFolder, NameTest wanted) {
+QList<DirEntry> folderEntries(AttributeStore store, const QString& hostFolder,
+                              const QList<detail::HostEntry>& listing, NameTest wanted) {
     QList<DirEntry> out;
     std::optional<detail::FolderAttributes> stored;
-    for (const detail::HostEntry& entry : detail::hostEntries(hostFolder)) {
+    for (const detail::HostEntry& entry : listing) {
         if (!wanted(entry))
             continue;
         if (!stored)
@@ -101,21 +104,23 @@ QList<DirEntry> DosFs::dirEntries(const QString& pathOrPattern, unsigned attribu
         return {};  // wildcards only in the last component
     const QString fullFolder = absolute(folder);
     const QString hostFolder = toHost(fullFolder);
-    if (!detail::hostIsFolder(hostFolder))
+    const std::optional<QList<detail::HostEntry>> listing = detail::hostFolderEntries(hostFolder);
+    if (!listing)
         return {};
 
+    const DosPattern matcher(pattern);
     QList<DirEntry> out;
     if ((attributes & Directory) && !detail::splitAbsolute(fullFolder).parts.isEmpty()) {
         for (const QString& self : {QStringLiteral("."), QStringLiteral("..")}) {
-            if (matchesDosPattern(self, pattern))
+            if (matcher.matches(self))
                 out.append({self, Directory});
         }
     }
     const bool foldersAsked = attributes & Directory;
     const auto wanted = [&](const detail::HostEntry& entry) {
-        return (foldersAsked || !entry.folder) && matchesDosPattern(entry.name, pattern);
+        return (foldersAsked || !entry.folder) && matcher.matches(entry.name);
     };
-    for (const DirEntry& entry : folderEntries(store_, hostFolder, wanted)) {
+    for (const DirEntry& entry : folderEntries(store_, hostFolder, *listing, wanted)) {
         if (passesFilter(entry.attributes, attributes))
             out.append(entry);
     }
@@ -128,15 +133,18 @@ QStringList DosFs::dirNames(const QString& pathOrPattern, unsigned attributes) c
 
 QStringList DosFs::fileList(const QString& folder, const QString& patterns, bool includeHidden) const {
     const QString hostFolder = toHost(folder);
-    if (!detail::hostIsFolder(hostFolder))
+    const std::optional<QList<detail::HostEntry>> listing = detail::hostFolderEntries(hostFolder);
+    if (!listing)
         return {};
-    const QStringList wanted = splitFilePatterns(patterns);
+    QList<DosPattern> wanted;
+    for (const QString& pattern : splitFilePatterns(patterns))
+        wanted.append(DosPattern(pattern));
     QStringList out;
     const auto matches = [&](const detail::HostEntry& entry) {
         return !entry.folder &&
-               std::any_of(wanted.begin(), wanted.end(), [&](const QString& p) { return matchesDosPattern(entry.name, p); });
+               std::any_of(wanted.begin(), wanted.end(), [&](const DosPattern& p) { return p.matches(entry.name); });
     };
-    for (const DirEntry& entry : folderEntries(store_, hostFolder, matches)) {
+    for (const DirEntry& entry : folderEntries(store_, hostFolder, *listing, matches)) {
         if (!(entry.attributes & System) && (includeHidden || !(entry.attributes & Hidden)))
             out.append(entry.name);
     }

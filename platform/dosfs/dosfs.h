@@ -39,8 +39,9 @@ struct DirEntry {
 
 class DosFs;
 
-// A folder listed once, for walks over a tree: its subfolders and the first entry a query
-// in it gives, without finding the folder's path again for each question.
+// A folder listed once, for walks over a tree: its subfolders and the entries a query in it
+// gives, without finding the folder's path again for each question. A tree is walked in the
+// document walks' order by FolderWalk (folder_walk.h).
 class FolderView {
 public:
     FolderView() = default;
@@ -54,10 +55,14 @@ public:
     // The files, alphabetical: hidden ones only when asked for, system ones never (as the file
     // list control shows them). A view may be read on another thread while nothing changes it.
     QStringList files(bool includeHidden) const;
+    // Every name that query gives, in directory order ("*.*" with Hidden: all the files,
+    // hidden ones included).
+    QStringList matches(const QString& pattern, unsigned attributes = 0) const;
 
 private:
     friend class DosFs;
     void read();
+    QStringList namesMatching(const QString& pattern, unsigned attributes) const;  // attributes unread
 
     struct Entry {
         QString name;

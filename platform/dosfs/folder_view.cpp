@@ -18,7 +18,12 @@ FolderView DosFs::viewFolder(const QString& folder) const {
 }
 
 void FolderView::read() {
-    for (const detail::HostEntry& entry : detail::hostEntries(hostPath_, &exists_))
+    const std::optional<QList<detail::HostEntry>> entries = detail::hostFolderEntries(hostPath_);
+    exists_ = entries.has_value();
+    if (!exists_)
+        return;
+    entries_.reserve(entries->size());
+    for (const detail::HostEntry& entry : *entries)
         entries_.append({entry.name, entry.folder});
 }
 
@@ -42,16 +47,27 @@ FolderView FolderView::subfolder(const QString& name) const {
     return view;
 }
 
-QString FolderView::firstMatch(const QString& pattern, unsigned attributes) const {
+namespace {
+
+// The attribute filter of a Dir query for the stored bits of one entry.
+bool shownTo(unsigned stored, unsigned asked) { return !(stored & Hidden & ~asked) && !(stored & System & ~asked); }
+
+}  // namespace
+
+QStringList FolderView::namesMatching(const QString& pattern, unsigned attributes) const {
+    const DosPattern matcher(pattern);
     QStringList matches;
     for (const Entry& entry : entries_) {
-        if ((!entry.folder || (attributes & Directory)) && matchesDosPattern(entry.name, pattern))
+        if ((!entry.folder || (attributes & Directory)) && matcher.matches(entry.name))
             matches.append(entry.name);
     }
     std::sort(matches.begin(), matches.end(), detail::comesBeforeInDirectoryOrder);
-    for (const QString& name : matches) {
-        const unsigned stored = detail::readStored(fs_->attributeStore(), detail::hostJoin(hostPath_, name));
-        if (!(stored & Hidden & ~attributes) && !(stored & System & ~attributes))
+    return matches;
+}
+
+QString FolderView::firstMatch(const QString& pattern, unsigned attributes) const {
+    for (const QString& name : namesMatching(pattern, attributes)) {
+        if (shownTo(detail::readStored(fs_->attributeStore(), detail::hostJoin(hostPath_, name)), attributes))
             return name;
     }
     return {};
@@ -70,6 +86,19 @@ QStringList FolderView::files(bool includeHidden) const {
             out.append(entry.name);
     }
     std::sort(out.begin(), out.end(), detail::comesBeforeInDirectoryOrder);
+    return out;
+}
+
+QStringList FolderView::matches(const QString& pattern, unsigned attributes) const {
+    const QStringList names = namesMatching(pattern, attributes);
+    if (names.isEmpty())
+        return {};
+    const detail::FolderAttributes stored(fs_->attributeStore(), hostPath_);
+    QStringList out;
+    for (const QString& name : names) {
+        if (shownTo(stored.of(name), attributes))
+            out.append(name);
+    }
     return out;
 }
 

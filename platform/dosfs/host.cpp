@@ -55,32 +55,44 @@ void syncFolder(const QString& hostFolder) {
 
 namespace {
 
-// Reads a folder with readdir and the entry type, so that a listing costs no stat per entry
+// One entry of a folder read through getdents64: its name and type, without a stat of it
 // (only links and file systems that give no type are looked at).
-QList<HostEntry> readEntries(DIR* dir, bool* sawLinks) {
-    QList<HostEntry> out;
-    const int folderFd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        const char* raw = entry->d_name;
-        if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
-            continue;
-        bool folder = entry->d_type == DT_DIR;
-        bool regular = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            *sawLinks = true;
-            struct stat st {};
-            if (::fstatat(folderFd, raw, &st, 0) != 0)
-                continue;  // a dangling link
-            folder = S_ISDIR(st.st_mode);
-            regular = S_ISREG(st.st_mode);
-        }
-        if (!folder && !regular)
-            continue;  // devices, sockets and pipes are no DOS files
-        const QString name = QFile::decodeName(raw);
-        if (!isReservedName(name) && !name.contains(QLatin1Char('\\')))
-            out.append({name, folder});
+void addEntry(QList<HostEntry>& out, int folderFd, const dirent64& entry, bool* sawLinks) {
+    const char* raw = entry.d_name;
+    if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
+        return;
+    bool folder = entry.d_type == DT_DIR;
+    bool regular = entry.d_type == DT_REG;
+    if (entry.d_type == DT_LNK || entry.d_type == DT_UNKNOWN) {
+        *sawLinks = true;
+        struct stat st {};
+        if (::fstatat(folderFd, raw, &st, 0) != 0)
+            return;  // a dangling link
+        folder = S_ISDIR(st.st_mode);
+        regular = S_ISREG(st.st_mode);
     }
-    return out;
+    if (!folder && !regular)
+        return;  // devices, sockets and pipes are no DOS files
+    const QString name = QFile::decodeName(raw);
+    if (!isReservedName(name) && !name.contains(QLatin1Char('\\')))
+        out.append({name, folder});
+}
+
+// Reads an open folder to its end. Folder walks read thousands of small folders, so the
+// records come straight from the kernel into a buffer on the stack.
+QList<HostEntry> readEntries(int folderFd, bool* sawLinks) {
+    QList<HostEntry> out;
+    alignas(dirent64) char buffer[32768];
+    for (;;) {
+        const ssize_t size = ::getdents64(folderFd, buffer, sizeof buffer);
+        if (size <= 0)
+            return out;
+        for (ssize_t at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            addEntry(out, folderFd, *entry, sawLinks);
+            at += entry->d_reclen;
+        }
+    }
 }
 
 // Large folders (the install directory with many shortcuts) are read on every keystroke;
@@ -139,22 +151,27 @@ ListingCache& listingCache() {
 
 }  // namespace
 
-QList<HostEntry> hostEntries(const QString& hostFolder, bool* isFolder) {
+std::optional<QList<HostEntry>> hostFolderEntries(const QString& hostFolder) {
     const QByteArray folderBytes = hostBytes(hostFolder);
+    // One look-up of the path: the folder is opened once and asked about through the handle.
+    const int fd = hostFolder.isEmpty() ? -1 : ::open(folderBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        if (hostIsFolder(hostFolder))
+            return QList<HostEntry>();  // there, but not to be listed
+        return std::nullopt;
+    }
     struct stat st {};
-    const bool folder = ::stat(folderBytes.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-    if (isFolder)
-        *isFolder = folder;
-    if (!folder)
-        return {};
-    if (auto cached = listingCache().find(hostFolder, st))
-        return *cached;
-    DIR* dir = ::opendir(folderBytes.constData());
-    if (!dir)
-        return {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return QList<HostEntry>();
+    }
+    if (auto cached = listingCache().find(hostFolder, st)) {
+        ::close(fd);
+        return cached;
+    }
     bool sawLinks = false;
-    QList<HostEntry> entries = readEntries(dir, &sawLinks);
-    ::closedir(dir);
+    QList<HostEntry> entries = readEntries(fd, &sawLinks);
+    ::close(fd);
     if (!sawLinks)
         listingCache().offer(hostFolder, st, entries);
     return entries;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace platform::dosfs::detail {
 
 // ---- host file system ------------------------------------------------------------------------
@@ -22,13 +24,13 @@ QString hostJoin(const QString& folder, const QString& name);
 void syncFolder(const QString& hostFolder);      // makes a rename in it durable
 
 // Names in a host folder that DOS can see: not the attribute sidecar, not ".", "..", nothing
-// with a backslash (a DOS path could not name it). Files and folders only.
+// with a backslash (a DOS path could not name it). Files and folders only. Nothing when the
+// path is no folder; an empty list for a folder that cannot be listed.
 struct HostEntry {
     QString name;
     bool folder;
 };
-// isFolder, when given, tells whether the folder is there.
-QList<HostEntry> hostEntries(const QString& hostFolder, bool* isFolder = nullptr);
+std::optional<QList<HostEntry>> hostFolderEntries(const QString& hostFolder);
 
 // Directory order: alphabetical without regard to case; names that differ only in case
 // (possible on the host) in a fixed order.

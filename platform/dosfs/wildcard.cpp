@@ -4,18 +4,24 @@ namespace platform::dosfs {
 
 namespace {
 
-bool sameLetter(QChar a, QChar b) { return a == b || a.toCaseFolded() == b.toCaseFolded(); }
+// Case folding one UTF-16 unit, with a short way for ASCII, which nearly every name is.
+char16_t folded(char16_t unit) {
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+    return QChar(unit).toCaseFolded().unicode();
+}
 
-// "*" any run, "?" exactly one character, everything else itself without regard to case.
-// Greedy with one back-track point: linear for the patterns people type.
-bool matchesPlain(const QString& name, const QString& pattern) {
+// "*" any run, "?" exactly one character, everything else itself without regard to case
+// (the pattern is folded already). Greedy with one back-track point: linear for the
+// patterns people type.
+bool matchesPlain(QStringView name, QStringView pattern) {
     qsizetype n = 0, p = 0;
     qsizetype starAt = -1, resumeAt = 0;
     while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
+        if (p < pattern.size() && pattern[p] == u'*') {
             starAt = p++;
             resumeAt = n;
-        } else if (p < pattern.size() && (pattern[p] == QLatin1Char('?') || sameLetter(pattern[p], name[n]))) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == folded(name[n].unicode()))) {
             ++p;
             ++n;
         } else if (starAt >= 0) {
@@ -25,27 +31,45 @@ bool matchesPlain(const QString& name, const QString& pattern) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
+    while (p < pattern.size() && pattern[p] == u'*')
         ++p;
     return p == pattern.size();
 }
 
 }  // namespace
 
-bool matchesDosPattern(const QString& name, const QString& pattern) {
-    if (pattern == QLatin1String("*"))
-        return !name.contains(QLatin1Char('.'));
-    if (matchesPlain(name, pattern))
-        return true;
-    // "name.*" stands for the name with any extension or none at all.
-    if (pattern.endsWith(QLatin1String(".*")) && !name.contains(QLatin1Char('.'))) {
-        return matchesPlain(name, pattern.chopped(2));
-    }
-    // A closing full stop stands for "no extension": "*." gives the names without one.
-    if (pattern.endsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('.')))
-        return matchesPlain(name, pattern.chopped(1));
-    return false;
+DosPattern::DosPattern(const QString& pattern) : starAlone_(pattern == QLatin1String("*")) {
+    folded_.resize(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i)
+        folded_[i] = QChar(folded(pattern[i].unicode()));
+    // "name.*" stands for the name with any extension or none at all; a closing full stop
+    // ("*.") for the name without one.
+    if (pattern.endsWith(QLatin1String(".*")))
+        withoutExtension_ = pattern.size() - 2;
+    else if (pattern.endsWith(QLatin1Char('.')))
+        withoutExtension_ = pattern.size() - 1;
+    const qsizetype literalEnd = withoutExtension_ >= 0 ? withoutExtension_ : folded_.size();
+    while (literalStart_ < literalEnd && folded_[literalStart_] != u'*' && folded_[literalStart_] != u'?')
+        ++literalStart_;
 }
+
+bool DosPattern::matches(QStringView name) const {
+    if (starAlone_)
+        return !name.contains(u'.');
+    // Most names of a big folder fail on their first letters.
+    if (name.size() < literalStart_)
+        return false;
+    for (qsizetype i = 0; i < literalStart_; ++i) {
+        if (folded(name[i].unicode()) != folded_[i])
+            return false;
+    }
+    if (matchesPlain(name, folded_))
+        return true;
+    return withoutExtension_ >= 0 && !name.contains(u'.') &&
+           matchesPlain(name, QStringView(folded_).left(withoutExtension_));
+}
+
+bool matchesDosPattern(const QString& name, const QString& pattern) { return DosPattern(pattern).matches(name); }
 
 bool hasWildcards(const QString& component) {
     return component.contains(QLatin1Char('*')) || component.contains(QLatin1Char('?'));

@@ -6,8 +6,23 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace platform::dosfs {
+
+// A pattern prepared once for matching many names (a folder of thousands of entries is
+// matched on every keystroke of a prediction).
+class DosPattern {
+public:
+    explicit DosPattern(const QString& pattern);
+    bool matches(QStringView name) const;
+
+private:
+    QString folded_;                   // the pattern, case-folded
+    bool starAlone_ = false;           // "*"
+    qsizetype withoutExtension_ = -1;  // length of the pattern before a closing ".*" or "."
+    qsizetype literalStart_ = 0;       // how many first characters every match begins with
+};
 
 bool matchesDosPattern(const QString& name, const QString& pattern);
 

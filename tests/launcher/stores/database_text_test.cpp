@@ -65,6 +65,16 @@ TEST(DatabaseText, PrefixSearchAtRecordStartsIgnoringCase) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(launcher::FindRecordByPrefix(text, QString::fromLatin1(c.prefix)), c.start) << c.prefix;
+
+    // Records start after every CR LF, empty ones and CR CR LF included, never after a lone
+    // CR or LF: "a c:\1" 0, CR CR LF, "ab" 9, LF, "abc" 12, CR LF, "" 17, CR LF, "xa c:\2" 19
+    const QString odd = QStringLiteral("a c:\\1\r\r\nab\nabc\r\n\r\nxa c:\\2");
+    const struct { const char* prefix; std::optional<qsizetype> start; } oddCases[] = {
+        {"a", 0}, {"AB", 9}, {"abc", std::nullopt}, {"x", 19}, {"\r", 17}, {"\r\n", 17}, {"2", std::nullopt},
+    };
+    for (const auto& c : oddCases)
+        EXPECT_EQ(launcher::FindRecordByPrefix(odd, QString::fromLatin1(c.prefix)), c.start) << c.prefix;
+    EXPECT_EQ(launcher::FindShortcutRecord(Folder, odd, QStringLiteral("xa")), (RecordSpan{19, 26}));
 }
 
 TEST(DatabaseText, LaunchCandidates) {

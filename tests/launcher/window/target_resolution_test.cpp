@@ -166,6 +166,44 @@ TEST_F(TargetResolutionTest, FirstLeafInAlphabeticalOrderWins) {
     EXPECT_EQ(QStringLiteral("c:\\my documents\\a\\x.doc"), shell_.calls().first().file);
 }
 
+// Counts how often pending events are let run: each time, the event posted before is
+// delivered and the next one posted.
+class EventRuns : public QObject {
+public:
+    EventRuns() { QCoreApplication::postEvent(this, new QEvent(QEvent::User)); }
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        ++runs;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+        return true;
+    }
+    int runs = 0;
+};
+
+TEST_F(TargetResolutionTest, TheWalkLetsEventsRunOnceBeforeEachFolderAndEndsAtTheLastOne) {
+    const auto eventRunsForEntry = [&] {
+        Type(QStringLiteral("nothing.doc"));
+        ExpectNotAShortcut();
+        EventRuns counter;
+        PressEnter();
+        return counter.runs;
+    };
+    const QString docs = state().DocsFolder;
+    state().DocsFolder.clear();
+    const int withoutWalk = eventRunsForEntry();
+
+    state().DocsFolder = docs;
+    EXPECT_EQ(withoutWalk, eventRunsForEntry());  // the documents folder alone
+    EXPECT_EQ(QStringLiteral("c:\\my documents"), state().FolderWalker);
+
+    for (const char* folder : {"a\\b\\c", "a\\d", "e"})
+        prefix_.makeFolders(QStringLiteral("c:\\my documents\\") + QString::fromLatin1(folder));
+    EXPECT_EQ(withoutWalk + 5, eventRunsForEntry());
+    // e, a, a\d, a\b, a\b\c
+    EXPECT_EQ(QStringLiteral("c:\\my documents\\a\\b\\c"), state().FolderWalker);
+}
+
 TEST_F(TargetResolutionTest, KeysTypedDuringAWalkAreDropped) {
     prefix_.makeFolders(QStringLiteral("c:\\my documents\\a\\b"));
     prefix_.makeFolders(QStringLiteral("c:\\my documents\\c"));

@@ -36,6 +36,8 @@ TEST_P(FolderViews, AnswerWhatAWalkAsks) {
             platform::dosfs::DirQuery query;
             EXPECT_EQ(query.first(fs, dosPattern, asked), b.firstMatch(QString::fromLatin1(pattern), asked))
                 << pattern << " " << asked;
+            EXPECT_EQ(fs.dirNames(dosPattern, asked), b.matches(QString::fromLatin1(pattern), asked))
+                << pattern << " " << asked;
         }
     }
     EXPECT_EQ(QStringLiteral("A"), docs.firstMatch(QStringLiteral("a"), Directory));

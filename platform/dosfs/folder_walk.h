@@ -1,0 +1,38 @@
+#pragma once
+// The walk over a folder tree that the document search and the documents list make: every
+// folder once, depth first, the subfolders of each from the last to the first in directory
+// order, the top folder first.
+//
+// Folder listings are read ahead on a few background threads. The walk still hands the
+// folders out one at a time, in its own order, on the thread that asks; the readers only
+// list folders (no attributes, no state of the caller), so whatever the caller does per
+// folder (letting window events run, looking at names and attributes) stays on its thread,
+// once per folder, exactly as in a walk that reads each folder when it comes to it.
+
+#include "platform/dosfs/dosfs.h"
+
+#include <memory>
+#include <optional>
+
+namespace platform::dosfs {
+
+class FolderWalk {
+public:
+    static constexpr int DefaultReaders = 4;
+
+    // Walks the tree below top, a view read by the caller. With no readers every folder is
+    // read on the caller's thread when its turn comes.
+    explicit FolderWalk(const FolderView& top, int readers = DefaultReaders);
+    ~FolderWalk();  // stops the readers; they finish the listing in hand
+    FolderWalk(const FolderWalk&) = delete;
+    FolderWalk& operator=(const FolderWalk&) = delete;
+
+    // The next folder of the walk; nothing once every folder has been given.
+    std::optional<FolderView> next();
+
+private:
+    class ReadAhead;
+    std::unique_ptr<ReadAhead> readAhead_;
+};
+
+}  // namespace platform::dosfs
