@@ -142,7 +142,7 @@ void OptionsWindow::ConnectListActions() {
         {commands_, describe}, {folderShortcuts_, folderProperties}, {webShortcuts_, webProperties},
         {documents_, openDocument}};
     for (const auto& [list, action] : actions) {
-        connect(list, &QListWidget::itemDoubleClicked, this, [action](QListWidgetItem* item) { action(item->text()); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [action = action](QListWidgetItem* item) { action(item->text()); });
         new EnterActivates(list, action);
     }
     // The file list itself takes Enter as a double-click.
