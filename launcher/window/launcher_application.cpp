@@ -74,16 +74,17 @@ void LauncherApplication::showHelpViewer() {
 }
 
 void LauncherApplication::showNewFileShortcutWindow() { showFileShortcutWindow(FileShortcutPresets{}); }
+// Over the launcher window from the command box, over the Options window from its menus.
 void LauncherApplication::showDisplayProperties() {
-    DisplayPropertiesWindow display(*this, window_.get());
+    DisplayPropertiesWindow display(*this, dialogOwner());
     modals().run(display);
 }
 void LauncherApplication::showNewFolderShortcutWindow() {
-    FolderShortcutWindow folder(*this, std::nullopt, window_.get());
+    FolderShortcutWindow folder(*this, std::nullopt, dialogOwner());
     modals().run(folder);
 }
 void LauncherApplication::showNewWebShortcutWindow() {
-    WebShortcutWindow web(*this, std::nullopt, window_.get());
+    WebShortcutWindow web(*this, std::nullopt, dialogOwner());
     modals().run(web);
 }
 // Modal over the window that opened it: the launcher window, the Options window or a

@@ -1,5 +1,6 @@
 #include "tests/support/scripted_message_boxes.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -31,13 +32,14 @@ const char* iconName(Icon i) {
 ScriptedMessageBoxes::~ScriptedMessageBoxes() { verifyAllShown(); }
 
 void ScriptedMessageBoxes::expect(const QString& text, const QString& title, Buttons buttons,
-                                  Icon icon, Answer answer) {
-    expected_.append({text, title, buttons, icon, answer});
+                                  Icon icon, Answer answer, const QString& owner) {
+    expected_.append({text, title, buttons, icon, answer, owner});
 }
 
 Answer ScriptedMessageBoxes::show(const QString& text, const QString& title, Buttons buttons,
-                                  Icon icon, QWidget*) {
-    shown_.append({text, title, buttons, icon});
+                                  Icon icon, QWidget* parent) {
+    const QString owner = parent ? parent->window()->objectName() : QString();
+    shown_.append({text, title, buttons, icon, owner});
     if (expected_.isEmpty()) {
         ADD_FAILURE() << "unexpected message box: \"" << text.toStdString() << "\" title \""
                       << title.toStdString() << "\" " << buttonsName(buttons) << " "
@@ -49,6 +51,9 @@ Answer ScriptedMessageBoxes::show(const QString& text, const QString& title, But
     EXPECT_EQ(want.title.toStdString(), title.toStdString());
     EXPECT_STREQ(buttonsName(want.buttons), buttonsName(buttons)) << text.toStdString();
     EXPECT_STREQ(iconName(want.icon), iconName(icon)) << text.toStdString();
+    if (!want.owner.isEmpty()) {
+        EXPECT_EQ(want.owner.toStdString(), owner.toStdString()) << "owner of \"" << text.toStdString() << "\"";
+    }
     return want.answer;
 }
 
