@@ -136,12 +136,6 @@ void LauncherApplication::showFileShortcutPropertiesWindow() {
     fileProperties_ = nullptr;
 }
 
-QWidget* LauncherApplication::fileShortcutOwner() {
-    if (fileProperties_)
-        return fileProperties_;
-    return dialogOwner();
-}
-
 OptionsAccess& LauncherApplication::options() { return optionsWindow(); }
 void LauncherApplication::reloadShortcutLists() { optionsWindow().ReloadShortcutLists(); }
 void LauncherApplication::refreshFileShortcutList() { optionsWindow().RefreshFileShortcutList(); }
@@ -165,22 +159,22 @@ void LauncherApplication::closeFileShortcutProperties() {
 }
 
 void LauncherApplication::showDeletePasswordPrompt() {
-    DeletePasswordPrompt prompt(*this, passwordShortcutName(), fileShortcutOwner());
+    DeletePasswordPrompt prompt(*this, passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showUnlockPasswordPrompt() {
-    UnlockPasswordPrompt prompt(*this, passwordShortcutName(), fileShortcutOwner());
+    UnlockPasswordPrompt prompt(*this, passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showPasswordSettingsPrompt() {
-    PasswordSettingsPrompt prompt(*this, passwordShortcutName(), fileShortcutOwner());
+    PasswordSettingsPrompt prompt(*this, passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showPasswordProtectionWindow(ProtectionMode mode, const QString& password) {
-    PasswordProtectionWindow protection(*this, passwordShortcutName(), fileShortcutOwner());
+    PasswordProtectionWindow protection(*this, passwordShortcutName(), dialogOwner());
     protection.setMode(mode);
     protection.setPassword(password);
     modals().run(protection);

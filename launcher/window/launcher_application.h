@@ -75,9 +75,6 @@ public:
     void endProgram() override;
 
 private:
-    // Owner of the windows opened for a file shortcut: its open properties window, else the
-    // window that windows opened now stand over.
-    QWidget* fileShortcutOwner();
     // The Options window, from its first use until it closes.
     OptionsWindow& optionsWindow();
 

@@ -390,6 +390,48 @@ TEST_F(FileShortcutIntegrationTest, ProtectedShortcutThroughItsPropertiesWindow)
     });
 }
 
+// The password settings of the properties window: a password given to an unprotected shortcut
+// locks the window; the settings prompt for the current password then lets it be removed.
+TEST_F(FileShortcutIntegrationTest, PasswordSettingsThroughThePropertiesWindow) {
+    PutFileShortcut(QStringLiteral("notes"), QStringLiteral("c:\\notes"), QStringLiteral("c:\\notes\\plan.txt"));
+    OpenOptions([&](QDialog& d) {
+        On("Form9", "Form8", [&](QDialog& p) {
+            auto* passwordButton = Control<QPushButton>(p, "Command5");
+            EXPECT_FALSE(passwordButton->isVisible());
+            On("Form14", "Form9", [](QDialog& w) {
+                auto* mode = Control<QPushButton>(w, "ModeButton");
+                EXPECT_EQ(QStringLiteral("No Password"), mode->text());
+                ClickButton(w, "ModeButton");
+                TypeInto(Control<QLineEdit>(w, "Text1"), QStringLiteral("Open"));
+                ClickButton(w, "SaveButton");
+            });
+            Choose(p, "pass2");
+            EXPECT_EQ(Locked, PathShown(p));
+            EXPECT_TRUE(passwordButton->isVisible());
+            EXPECT_EQ(QStringLiteral("Unlock Password"), passwordButton->text());
+            EXPECT_TRUE(Hidden(QStringLiteral("notes.pas")));
+            EXPECT_TRUE(PasswordAccepted(QStringLiteral("notes"), QStringLiteral("open")));
+
+            On("Form2", "Form9", [&](QDialog& prompt) {
+                EXPECT_EQ(QStringLiteral("Enter password for notes"), Control<QLabel>(prompt, "Label1")->text());
+                On("Form14", "Form2", [](QDialog& w) {
+                    EXPECT_EQ(QStringLiteral("open"), Control<QLineEdit>(w, "Text1")->text());
+                    ClickButton(w, "ModeButton");
+                    ClickButton(w, "SaveButton");
+                });
+                TypePassword(prompt, QStringLiteral("open"));
+            });
+            Choose(p, "pass2");
+            EXPECT_EQ(QStringLiteral("c:\\notes\\plan.txt"), PathShown(p));
+            EXPECT_FALSE(passwordButton->isVisible());
+            EXPECT_FALSE(Exists(QStringLiteral("notes.pas")));
+            ClickButton(p, "Command1");
+        });
+        DoubleClick(List(d, "File1"), QStringLiteral("notes"));
+        Close(d);
+    });
+}
+
 // The two Options window openers of the File Shortcut window with a preset: a document added
 // with its path fixed, and a shortcut whose target is lost repaired under its preset name.
 TEST_F(FileShortcutIntegrationTest, FileShortcutWindowFromTheOptionsLists) {
