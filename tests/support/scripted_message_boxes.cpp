@@ -38,8 +38,7 @@ void ScriptedMessageBoxes::expect(const QString& text, const QString& title, But
 
 Answer ScriptedMessageBoxes::show(const QString& text, const QString& title, Buttons buttons,
                                   Icon icon, QWidget* parent) {
-    const QString owner = parent ? parent->window()->objectName() : QString();
-    shown_.append({text, title, buttons, icon, owner});
+    shown_.append({text, title, buttons, icon});
     if (expected_.isEmpty()) {
         ADD_FAILURE() << "unexpected message box: \"" << text.toStdString() << "\" title \""
                       << title.toStdString() << "\" " << buttonsName(buttons) << " "
@@ -52,6 +51,7 @@ Answer ScriptedMessageBoxes::show(const QString& text, const QString& title, But
     EXPECT_STREQ(buttonsName(want.buttons), buttonsName(buttons)) << text.toStdString();
     EXPECT_STREQ(iconName(want.icon), iconName(icon)) << text.toStdString();
     if (!want.owner.isEmpty()) {
+        const QString owner = parent ? parent->window()->objectName() : QString();
         EXPECT_EQ(want.owner.toStdString(), owner.toStdString()) << "owner of \"" << text.toStdString() << "\"";
     }
     return want.answer;

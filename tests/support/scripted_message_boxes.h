@@ -23,7 +23,6 @@ struct ShownBox {
     QString title;
     platform::ui::Buttons buttons;
     platform::ui::Icon icon;
-    QString owner;  // object name of the window the box stands over; empty without one
 };
 
 class ScriptedMessageBoxes : public platform::ui::MessageBoxes {

@@ -2,7 +2,6 @@
 // of folder, web and file shortcuts, the password prompts and the File Shortcut window, each
 // standing over the window that opened it, with every message over the window that asks.
 
-#include "launcher/options/options_window.h"
 #include "launcher/passwords/password_store.h"
 #include "tests/launcher/options/options_fixture.h"
 
