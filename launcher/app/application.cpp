@@ -12,7 +12,7 @@ void EnterInstallDir(Application& app) {
 
 platform::ui::Answer ShowMessage(Application& app, const QString& text, const QString& title,
                                  platform::ui::Buttons buttons, platform::ui::Icon icon) {
-    return app.messageBoxes().show(text, title, buttons, icon, app.launcherWindow());
+    return app.messageBoxes().show(text, title, buttons, icon, app.dialogOwner());
 }
 
 }  // namespace launcher

@@ -27,8 +27,11 @@ public:
     virtual platform::ui::Modals& modals() = 0;
     virtual LauncherState& state() = 0;
 
-    // The launcher window: owner of shell opens and message boxes.
+    // The launcher window: owner of shell opens from the command box.
     virtual QWidget* launcherWindow() = 0;
+    // The window that a window or message opened now stands over, so that it opens above the
+    // window the user is working in: the modal window on top, else the launcher window.
+    virtual QWidget* dialogOwner() = 0;
     // The launcher window's background picture.
     virtual LauncherBackground& launcherBackground() = 0;
 
@@ -93,7 +96,7 @@ public:
 // operation does before it opens data files by bare name.
 void EnterInstallDir(Application& app);
 
-// A message box over the launcher window.
+// A message box over the window the user is working in.
 platform::ui::Answer ShowMessage(Application& app, const QString& text, const QString& title,
                                  platform::ui::Buttons buttons, platform::ui::Icon icon);
 

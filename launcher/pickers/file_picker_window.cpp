@@ -145,7 +145,7 @@ void FilePickerWindow::Open() {
 }
 
 std::optional<QString> RunFilePicker(Application& app, const QString& caption) {
-    FilePickerWindow window(app, app.launcherWindow());
+    FilePickerWindow window(app, app.dialogOwner());
     if (!caption.isNull())
         window.setWindowTitle(caption);
     app.modals().run(window);

@@ -62,10 +62,11 @@ private:
     QLineEdit* pathField_ = nullptr;
 };
 
-// Opens the picker with the caption in the mode the caller has just set in the launcher state,
-// and returns when it has closed: the path delivered to the requester's own field, or nothing
-// (after "Cancel", and in the modes that deliver elsewhere or nowhere). A null caption keeps
-// the window's designed one, for callers that open the picker without setting their own.
+// Opens the picker over the window the user is working in, with the caption, in the mode the
+// caller has just set in the launcher state, and returns when it has closed: the path
+// delivered to the requester's own field, or nothing (after "Cancel", and in the modes that
+// deliver elsewhere or nowhere). A null caption keeps the window's designed one, for callers
+// that open the picker without setting their own.
 std::optional<QString> RunFilePicker(Application& app, const QString& caption);
 
 }  // namespace launcher

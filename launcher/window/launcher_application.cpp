@@ -74,16 +74,17 @@ void LauncherApplication::showHelpViewer() {
 }
 
 void LauncherApplication::showNewFileShortcutWindow() { showFileShortcutWindow(FileShortcutPresets{}); }
+// Over the launcher window from the command box, over the Options window from its menus.
 void LauncherApplication::showDisplayProperties() {
-    DisplayPropertiesWindow display(*this, window_.get());
+    DisplayPropertiesWindow display(*this, dialogOwner());
     modals().run(display);
 }
 void LauncherApplication::showNewFolderShortcutWindow() {
-    FolderShortcutWindow folder(*this, std::nullopt, window_.get());
+    FolderShortcutWindow folder(*this, std::nullopt, dialogOwner());
     modals().run(folder);
 }
 void LauncherApplication::showNewWebShortcutWindow() {
-    WebShortcutWindow web(*this, std::nullopt, window_.get());
+    WebShortcutWindow web(*this, std::nullopt, dialogOwner());
     modals().run(web);
 }
 // Modal over the window that opened it: the launcher window, the Options window or a
@@ -135,12 +136,6 @@ void LauncherApplication::showFileShortcutPropertiesWindow() {
     fileProperties_ = nullptr;
 }
 
-QWidget* LauncherApplication::fileShortcutOwner() {
-    if (fileProperties_)
-        return fileProperties_;
-    return dialogOwner();
-}
-
 OptionsAccess& LauncherApplication::options() { return optionsWindow(); }
 void LauncherApplication::reloadShortcutLists() { optionsWindow().ReloadShortcutLists(); }
 void LauncherApplication::refreshFileShortcutList() { optionsWindow().RefreshFileShortcutList(); }
@@ -164,22 +159,22 @@ void LauncherApplication::closeFileShortcutProperties() {
 }
 
 void LauncherApplication::showDeletePasswordPrompt() {
-    DeletePasswordPrompt prompt(*this, passwordShortcutName(), fileShortcutOwner());
+    DeletePasswordPrompt prompt(*this, passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showUnlockPasswordPrompt() {
-    UnlockPasswordPrompt prompt(*this, passwordShortcutName(), fileShortcutOwner());
+    UnlockPasswordPrompt prompt(*this, passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showPasswordSettingsPrompt() {
-    PasswordSettingsPrompt prompt(*this, passwordShortcutName(), fileShortcutOwner());
+    PasswordSettingsPrompt prompt(*this, passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showPasswordProtectionWindow(ProtectionMode mode, const QString& password) {
-    PasswordProtectionWindow protection(*this, passwordShortcutName(), fileShortcutOwner());
+    PasswordProtectionWindow protection(*this, passwordShortcutName(), dialogOwner());
     protection.setMode(mode);
     protection.setPassword(password);
     modals().run(protection);

@@ -41,6 +41,7 @@ public:
     platform::ui::Modals& modals() override { return services_.modals; }
     LauncherState& state() override { return state_; }
     QWidget* launcherWindow() override;
+    QWidget* dialogOwner() override;
     LauncherBackground& launcherBackground() override;
 
     void showWelcomeWindow() override;
@@ -74,11 +75,6 @@ public:
     void endProgram() override;
 
 private:
-    // The window that windows opened now stand over.
-    QWidget* dialogOwner();
-    // Owner of the windows opened for a file shortcut: its open properties window, else the
-    // window that windows opened now stand over.
-    QWidget* fileShortcutOwner();
     // The Options window, from its first use until it closes.
     OptionsWindow& optionsWindow();
 

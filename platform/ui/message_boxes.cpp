@@ -1,5 +1,6 @@
 #include "platform/ui/message_boxes.h"
 
+#include "platform/ui/modals.h"
 #include "platform/ui/widgets.h"
 
 #include <QMessageBox>
@@ -58,6 +59,7 @@ Answer ScreenMessageBoxes::show(const QString& text, const QString& title, Butto
     box.setStandardButtons(StandardButtonsOf(buttons));
     box.setEscapeButton(EscapeButtonOf(buttons));
     box.exec();
+    ActivateOwnerOf(box);
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
     return AnswerOf(clicked == QMessageBox::NoButton ? EscapeButtonOf(buttons) : clicked);
 }

@@ -4,6 +4,16 @@
 
 namespace platform::ui {
 
-int ScreenModals::run(QDialog& dialog) { return dialog.exec(); }
+void ActivateOwnerOf(QWidget& closed) {
+    QWidget* owner = closed.parentWidget();
+    if (owner && owner->isVisible())
+        owner->window()->activateWindow();
+}
+
+int ScreenModals::run(QDialog& dialog) {
+    const int result = dialog.exec();
+    ActivateOwnerOf(dialog);
+    return result;
+}
 
 }  // namespace platform::ui

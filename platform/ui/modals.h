@@ -2,6 +2,7 @@
 // Every modal window is shown through one call, so that tests can drive it.
 
 class QDialog;
+class QWidget;
 
 namespace platform::ui {
 
@@ -11,6 +12,11 @@ public:
     // Shows the dialog modally and returns when it has closed; gives QDialog::result().
     virtual int run(QDialog& dialog) = 0;
 };
+
+// Makes the window a closed modal window or message box stood over the active window again, as
+// the system does that this platform stands in for; a window manager may leave no window
+// active when a window and the box over it close at once.
+void ActivateOwnerOf(QWidget& closed);
 
 // QDialog::exec(): the real nested event loop.
 class ScreenModals : public Modals {

@@ -1,5 +1,6 @@
 #include "tests/support/scripted_message_boxes.h"
 
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace testing_support {
@@ -31,12 +32,12 @@ const char* iconName(Icon i) {
 ScriptedMessageBoxes::~ScriptedMessageBoxes() { verifyAllShown(); }
 
 void ScriptedMessageBoxes::expect(const QString& text, const QString& title, Buttons buttons,
-                                  Icon icon, Answer answer) {
-    expected_.append({text, title, buttons, icon, answer});
+                                  Icon icon, Answer answer, const QString& owner) {
+    expected_.append({text, title, buttons, icon, answer, owner});
 }
 
 Answer ScriptedMessageBoxes::show(const QString& text, const QString& title, Buttons buttons,
-                                  Icon icon, QWidget*) {
+                                  Icon icon, QWidget* parent) {
     shown_.append({text, title, buttons, icon});
     if (expected_.isEmpty()) {
         ADD_FAILURE() << "unexpected message box: \"" << text.toStdString() << "\" title \""
@@ -49,6 +50,10 @@ Answer ScriptedMessageBoxes::show(const QString& text, const QString& title, But
     EXPECT_EQ(want.title.toStdString(), title.toStdString());
     EXPECT_STREQ(buttonsName(want.buttons), buttonsName(buttons)) << text.toStdString();
     EXPECT_STREQ(iconName(want.icon), iconName(icon)) << text.toStdString();
+    if (!want.owner.isEmpty()) {
+        const QString owner = parent ? parent->window()->objectName() : QString();
+        EXPECT_EQ(want.owner.toStdString(), owner.toStdString()) << "owner of \"" << text.toStdString() << "\"";
+    }
     return want.answer;
 }
 

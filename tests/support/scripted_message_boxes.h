@@ -15,6 +15,7 @@ struct ExpectedBox {
     platform::ui::Buttons buttons;
     platform::ui::Icon icon;
     platform::ui::Answer answer;
+    QString owner = {};  // object name of the window the box must stand over; empty: not checked
 };
 
 struct ShownBox {
@@ -28,9 +29,11 @@ class ScriptedMessageBoxes : public platform::ui::MessageBoxes {
 public:
     ~ScriptedMessageBoxes() override;
 
-    // Expects one more box; answer defaults to OK.
+    // Expects one more box; answer defaults to OK. With an owner, the box must stand over the
+    // window of that object name.
     void expect(const QString& text, const QString& title, platform::ui::Buttons buttons,
-                platform::ui::Icon icon, platform::ui::Answer answer = platform::ui::Answer::Ok);
+                platform::ui::Icon icon, platform::ui::Answer answer = platform::ui::Answer::Ok,
+                const QString& owner = QString());
 
     platform::ui::Answer show(const QString& text, const QString& title,
                               platform::ui::Buttons buttons, platform::ui::Icon icon,

@@ -18,6 +18,8 @@ int ScriptedModals::run(QDialog& dialog) {
     const QString name = dialog.objectName();
     opened_.append(name);
     dialog.setResult(QDialog::Rejected);
+    if (modal_)
+        dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     QApplication::processEvents();
     auto found = scripts_.find(name);

@@ -25,6 +25,9 @@ public:
     void on(const QString& objectName, Script script);
     // Windows that may open without a script and are simply closed (rejected).
     void allowUnscripted(const QString& objectName);
+    // Shows windows application-modal from now on, as on screen, so that the window on top
+    // is the active modal window while its script runs.
+    void showModally() { modal_ = true; }
 
     int run(QDialog& dialog) override;
 
@@ -35,6 +38,7 @@ private:
     QHash<QString, QList<Script>> scripts_;
     QStringList allowed_;
     QStringList opened_;
+    bool modal_ = false;
 };
 
 }  // namespace testing_support

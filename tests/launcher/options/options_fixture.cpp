@@ -40,6 +40,12 @@ OptionsFixture::OptionsFixture() {
     auto app = std::make_unique<OptionsTestApp>(launcher::PlatformServices{prefix_.fs(), shell_, boxes_, modals_});
     app->setEndProgram([this] { ended_ = true; });
     app_ = std::move(app);
+    StartWithEmptyDatabases();
+}
+
+OptionsFixture::OptionsFixture(RealWindows) { StartWithEmptyDatabases(); }
+
+void OptionsFixture::StartWithEmptyDatabases() {
     PrepareInstallDir();
     PutDatabase("dirname.vlm", "");
     PutDatabase("webname.vlm", "");

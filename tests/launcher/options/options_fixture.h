@@ -53,9 +53,13 @@ private:
     void Record(const char* form);
 };
 
+// The launcher with all its real windows: nothing stood in.
+struct RealWindows {};
+
 class OptionsFixture : public testing_support::LauncherFixture {
 protected:
     OptionsFixture();
+    explicit OptionsFixture(RealWindows);
 
     OptionsTestApp& app() { return static_cast<OptionsTestApp&>(*app_); }
     QStringList OpenedForms() const;
@@ -74,6 +78,8 @@ protected:
     }
 
 private:
+    void StartWithEmptyDatabases();
+
     std::function<void(QDialog&)> optionsScript_;
 };
 

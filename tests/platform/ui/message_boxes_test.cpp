@@ -90,5 +90,28 @@ TEST(ScreenModals, RunsTheDialogUntilItCloses) {
     EXPECT_FALSE(dialog.isVisible());
 }
 
+// The window a modal window or a message box stood over is active again once it closes, so
+// that the keyboard goes on there, also when the window above it closes at the same time.
+TEST(ScreenModals, OwnerIsActiveAgainAfterAClose) {
+    QDialog owner;
+    owner.show();
+    owner.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(&owner, QApplication::activeWindow());
+
+    QDialog window(&owner);
+    QTimer::singleShot(0, &window, [&] {
+        // A box over the window, and the window closing right after it.
+        WhenShown([&](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+        ScreenMessageBoxes().show(QStringLiteral("Done"), QStringLiteral("Rename"), Buttons::Ok, Icon::None, &window);
+        QApplication::processEvents();
+        EXPECT_EQ(&window, QApplication::activeWindow());
+        window.accept();
+    });
+    ScreenModals().run(window);
+    QApplication::processEvents();
+    EXPECT_EQ(&owner, QApplication::activeWindow());
+}
+
 }  // namespace
 }  // namespace platform::ui
