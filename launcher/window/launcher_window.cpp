@@ -32,7 +32,7 @@ LauncherWindow::LauncherWindow(Application& app)
       app_(app) {
     initLauncherAssets();
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form1"), QStringLiteral("Velmo Strell"), 3375, 975);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));  // logo.ico's picture
     BuildControls();
     platform::ui::MoveTwips(this, DesignedLeft, DesignedTop);
 
