@@ -23,4 +23,10 @@ std::optional<QImage> LoadPicture(const dosfs::DosFs& fs, const QString& dosPath
     return image;
 }
 
+QImage BuiltInPicture(const QString& resourcePath) {
+    QImageReader reader(resourcePath, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace platform::ui
