@@ -1,12 +1,21 @@
-// Speed of the document walk and of creating the Options window (against find(1) on the same
-// tree) and of one Fast Strell prediction in a crowded install directory.
+// Where users wait, each measured side by side with its yardstick in the same run:
+// - a document opened from the command box (Enter to the open) against find(1) on the same
+//   tree of 10,000 folders, the documents list's walk and the creation of the Options window
+//   (which walks it to fill that list) over that tree against find too;
+// - one Fast Strell prediction in an install directory of 10,000 files with a 32,000-character
+//   folder database;
+// - velmos.exe from its start to its window, and its idle memory, against a minimal Qt Widgets
+//   program that shows one empty window (needs an X display: run under xvfb-run -a).
+#include "benchmarks/start_up_timer.h"
 #include "launcher/options/options_window.h"
 #include "launcher/window/command_box.h"
-#include "launcher/window/document_search.h"
 #include "launcher/window/fast_strell.h"
 #include "launcher/window/launcher_application.h"
+#include "launcher/window/launcher_window.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/dosfs/folder_walk.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/keys.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
 
@@ -14,10 +23,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,20 +38,31 @@ extern char** environ;
 namespace {
 
 using platform::dosfs::DosFs;
+using Clock = std::chrono::steady_clock;
 
-// One launcher application on a prefix of its own, never shown.
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void touch(const QString& hostPath) {
+    QFile file(hostPath);
+    file.open(QIODevice::WriteOnly);
+}
+
+// One launcher application on a prefix of its own, started as a user starts it (its window
+// on the offscreen platform), with a recording shell.
 struct BenchLauncher {
-    BenchLauncher()
-        : fs(dir.path() + QStringLiteral("/prefix")),
-          shell(fs),
-          app({fs, shell, boxes, modals}) {
+    BenchLauncher() : fs(dir.path() + QStringLiteral("/prefix")), shell(fs), app({fs, shell, boxes, modals}) {
         fs.makeFolder(QStringLiteral("c:\\velmos"));
-        launcher::LauncherState& state = app.state();
-        state.InstallDir = QStringLiteral("c:\\velmos");
-        state.ProgramRoot = QStringLiteral("c:\\");
-        state.ProgramDrive = QLatin1Char('c');
+        fs.makeFolder(QStringLiteral("c:\\velmos\\vmx"));
+        fs.writeFile(QStringLiteral("c:\\velmos\\first.vlm"), "Not first time\r\n");
+        fs.writeFile(QStringLiteral("c:\\velmos\\docs.vlm"), "c:\\my documents\r\n");
+        fs.writeFile(QStringLiteral("c:\\velmos\\dirname.vlm"), "\"\"\r\n");
+        fs.writeFile(QStringLiteral("c:\\velmos\\webname.vlm"), "\"\"\r\n");
+        app.Start(QStringLiteral("c:\\velmos"));
     }
     QString host(const QString& dosPath) const { return fs.toHost(dosPath); }
+    launcher::CommandBox& box() { return *app.window().commandBox(); }
 
     QTemporaryDir dir;
     DosFs fs;
@@ -50,10 +72,7 @@ struct BenchLauncher {
     launcher::LauncherApplication app;
 };
 
-void touch(const QString& hostPath) {
-    QFile file(hostPath);
-    file.open(QIODevice::WriteOnly);
-}
+// ---- the document walk ----------------------------------------------------------------------
 
 // 10,000 folders (100 with 99 subfolders each) and 100,000 files; the document is in one
 // folder near the end of the walk's order.
@@ -82,43 +101,94 @@ BenchLauncher& DocumentTree() {
     return *tree;
 }
 
-void BM_DocumentSearch(benchmark::State& state) {
-    BenchLauncher& tree = DocumentTree();
-    for (auto _ : state) {
-        const bool found = launcher::DocumentSearch(tree.app, QStringLiteral("needle.doc"));
-        if (!found)
-            state.SkipWithError("needle.doc not found");
-        benchmark::DoNotOptimize(found);
-    }
+double millisecondsOfFind(benchmark::State& state, const QString& hostFolder) {
+    const QByteArray folder = QFile::encodeName(hostFolder);
+    char* argv[] = {const_cast<char*>("find"), const_cast<char*>(folder.constData()), const_cast<char*>("-name"),
+                    const_cast<char*>("needle.doc"), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "find", &actions, nullptr, argv, environ) != 0)
+        state.SkipWithError("find could not be started");
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double elapsed = millisecondsSince(start);
+    posix_spawn_file_actions_destroy(&actions);
+    return elapsed;
 }
 
-// Load of a new Options window walks the same tree and lists its 99,001 documents.
-void BM_CreateOptionsWindow(benchmark::State& state) {
-    BenchLauncher& tree = DocumentTree();
+// Runs the measured step and find in turn, each iteration, so that both meet the same load.
+template <typename Step>
+void AgainstFind(benchmark::State& state, const QString& hostFolder, Step step) {
+    double stepTotal = 0;
+    double findTotal = 0;
     for (auto _ : state) {
+        const double stepTime = step();
+        const double findTime = millisecondsOfFind(state, hostFolder);
+        state.SetIterationTime(stepTime / 1000.0);
+        stepTotal += stepTime;
+        findTotal += findTime;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["find_ms"] = findTotal / n;
+    state.counters["against_find"] = stepTotal / findTotal;
+}
+
+// Typed into the command box; measured from Enter to the shell's open of the document.
+void BM_DocumentOpenAgainstFind(benchmark::State& state) {
+    BenchLauncher& tree = DocumentTree();
+    AgainstFind(state, tree.host(QStringLiteral("c:\\my documents")), [&] {
+        tree.box().setText(QStringLiteral("needle.doc"));
+        tree.shell.clear();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        const auto start = Clock::now();
+        QApplication::sendEvent(&tree.box(), &enter);
+        const double elapsed = millisecondsSince(start);
+        if (tree.shell.calls().size() != 1 || !tree.shell.calls().first().file.endsWith(QLatin1String("needle.doc")))
+            state.SkipWithError("needle.doc was not opened");
+        return elapsed;
+    });
+}
+
+// The documents list's walk on the same tree as the Options window makes it with FolderWalk:
+// window events once per folder, the documents folder's own files (hidden ones included),
+// then the files of every folder without subfolders. Only filling the list is left out.
+void BM_DocumentsListWalkAgainstFind(benchmark::State& state) {
+    BenchLauncher& tree = DocumentTree();
+    AgainstFind(state, tree.host(QStringLiteral("c:\\my documents")), [&] {
+        const auto start = Clock::now();
+        const platform::dosfs::FolderView docs = tree.fs.viewFolder(QStringLiteral("c:\\my documents"));
+        QStringList documents = docs.matches(QStringLiteral("*.*"), platform::dosfs::Hidden);
+        platform::dosfs::FolderWalk walk(docs, platform::dosfs::FolderWalk::Reading::EntriesAndFileAttributes);
+        while (const auto folder = walk.next()) {
+            platform::ui::DoEvents();
+            if (folder->path() != docs.path() && folder->subfolders().isEmpty())
+                documents += folder->matches(QStringLiteral("*.*"));
+        }
+        const double elapsed = millisecondsSince(start);
+        if (documents.size() != 10 * 100 * 99 + 1)
+            state.SkipWithError("the list is not complete");
+        return elapsed;
+    });
+}
+
+// A new Options window runs its Load: both databases read and the documents list filled from
+// the same tree (99,001 documents), with window events once per folder.
+void BM_CreateOptionsWindowAgainstFind(benchmark::State& state) {
+    BenchLauncher& tree = DocumentTree();
+    AgainstFind(state, tree.host(QStringLiteral("c:\\my documents")), [&] {
+        const auto start = Clock::now();
         launcher::OptionsWindow window(tree.app, nullptr);
         window.Load();
+        const double elapsed = millisecondsSince(start);
         benchmark::DoNotOptimize(&window);
-    }
+        return elapsed;
+    });
 }
 
-void BM_FindCommand(benchmark::State& state) {
-    BenchLauncher& tree = DocumentTree();
-    const QByteArray docs = QFile::encodeName(tree.host(QStringLiteral("c:\\my documents")));
-    for (auto _ : state) {
-        char* argv[] = {const_cast<char*>("find"), const_cast<char*>(docs.constData()),
-                        const_cast<char*>("-name"), const_cast<char*>("needle.doc"), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "find", &actions, nullptr, argv, environ) != 0)
-            state.SkipWithError("find could not be started");
-        int status = 0;
-        waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-}
+// ---- Fast Strell ----------------------------------------------------------------------------
 
 // 10,000 files in the install directory and a 32,000-character folder database.
 BenchLauncher& CrowdedInstallDir() {
@@ -156,13 +226,94 @@ void RunPredictionFor(benchmark::State& state, const QString& typed) {
 void BM_PredictFileShortcut(benchmark::State& state) { RunPredictionFor(state, QStringLiteral("wo")); }
 void BM_PredictFolderShortcut(benchmark::State& state) { RunPredictionFor(state, QStringLiteral("dir ze")); }
 
+// ---- start-up -------------------------------------------------------------------------------
+
+// The environment of this program for one started on the X display, and the variables given.
+std::vector<std::string> displayEnvironment(const std::vector<std::string>& extra) {
+    std::vector<std::string> out;
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::string(*variable).rfind("QT_QPA_PLATFORM=", 0) != 0)
+            out.emplace_back(*variable);
+    }
+    out.insert(out.end(), extra.begin(), extra.end());
+    return out;
+}
+
+// velmos.exe installed in c:\velmos of a prefix of its own, past its first start.
+struct InstalledLauncher {
+    InstalledLauncher() {
+        const QString prefix = dir.path() + QStringLiteral("/prefix");
+        DosFs fs(prefix);
+        fs.makeFolder(QStringLiteral("c:\\velmos"));
+        fs.makeFolder(QStringLiteral("c:\\velmos\\vmx"));
+        const QString install = fs.toHost(QStringLiteral("c:\\velmos"));
+        for (const QString& name : QDir(QStringLiteral(VELMO_DIST_DIR)).entryList(QDir::Files))
+            QFile::copy(QStringLiteral(VELMO_DIST_DIR "/") + name, install + QLatin1Char('/') + name);
+        fs.writeFile(QStringLiteral("c:\\velmos\\first.vlm"), "Not first time\r\n");
+        fs.writeFile(QStringLiteral("c:\\velmos\\docs.vlm"), "c:\\my documents\r\n");
+        program = QFile::encodeName(install + QStringLiteral("/velmos.exe")).toStdString();
+        environment = displayEnvironment({"VELMO_PREFIX=" + QFile::encodeName(prefix).toStdString()});
+    }
+    QTemporaryDir dir;
+    std::string program;
+    std::vector<std::string> environment;
+};
+
+// Each iteration starts velmos.exe, the minimal window at the launcher window's size and the
+// minimal window at Qt's default size, one after the other.
+void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
+    benchmarks::StartUpTimer timer;
+    if (!timer.connected()) {
+        state.SkipWithError("needs an X display (run under xvfb-run -a)");
+        return;
+    }
+    const InstalledLauncher launcher;
+    BenchLauncher sizes;  // the launcher window's client size, as laid out
+    const QSize size = sizes.app.window().size();
+    const std::vector<std::vector<std::string>> programs = {
+        {launcher.program},
+        {MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height())},
+        {MINIMAL_WINDOW},
+    };
+    const std::vector<std::string> minimalEnvironment = displayEnvironment({});
+    const auto idle = std::chrono::milliseconds(1000);
+    // A first start of each, not counted: it writes path.vlm and fills the file caches.
+    for (std::size_t p = 0; p < programs.size(); ++p)
+        timer.run(programs[p], p == 0 ? launcher.environment : minimalEnvironment, std::chrono::milliseconds(0));
+
+    double milliseconds[3] = {0, 0, 0};
+    double kib[3] = {0, 0, 0};
+    for (auto _ : state) {
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            const auto figures = timer.run(programs[p], p == 0 ? launcher.environment : minimalEnvironment, idle);
+            if (!figures) {
+                state.SkipWithError("a program showed no window");
+                return;
+            }
+            milliseconds[p] += figures->millisecondsToWindow;
+            kib[p] += static_cast<double>(figures->residentKiB);
+            if (p == 0)
+                state.SetIterationTime(figures->millisecondsToWindow / 1000.0);
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["minimal_ms"] = milliseconds[1] / n;
+    state.counters["time_against_minimal"] = milliseconds[0] / milliseconds[1];
+    state.counters["velmos_rss_KiB"] = kib[0] / n;
+    state.counters["minimal_rss_KiB"] = kib[1] / n;
+    state.counters["rss_against_minimal"] = kib[0] / kib[1];
+    state.counters["time_against_default_size"] = milliseconds[0] / milliseconds[2];
+    state.counters["rss_against_default_size"] = kib[0] / kib[2];
+}
+
 }  // namespace
 
-BENCHMARK(BM_DocumentSearch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_CreateOptionsWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_FindCommand)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DocumentOpenAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_DocumentsListWalkAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_CreateOptionsWindowAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_PredictFileShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartUpAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -408,7 +408,11 @@ def main():
     (ASSETS / "setup_background.png").write_bytes(png(250, 150, setup_background))
     logo_png = logo(64)
     (ASSETS / "logo.png").write_bytes(logo_png)
-    (ASSETS / "dist" / "logo.ico").write_bytes(ico(logo(32), 32))
+    icon_png = logo(32)
+    (ASSETS / "dist" / "logo.ico").write_bytes(ico(icon_png, 32))
+    # The same icon as a plain PNG for the launcher window, which Qt reads without loading
+    # its image format plugins at start-up.
+    (ASSETS / "icon.png").write_bytes(icon_png)
     (ASSETS / "folder.png").write_bytes(folder(32))
     (ASSETS / "web.png").write_bytes(web(32))
     (ASSETS / "launcher_preview.png").write_bytes(launcher_preview())

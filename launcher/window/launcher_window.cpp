@@ -9,6 +9,7 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -33,7 +34,7 @@ LauncherWindow::LauncherWindow(Application& app)
       app_(app) {
     initLauncherAssets();
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form1"), QStringLiteral("Velmo Strell"), 3375, 975);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
+    setWindowIcon(QIcon(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/icon.png")))));  // logo.ico's picture
     BuildControls();
     platform::ui::MoveTwips(this, DesignedLeft, DesignedTop);
 
@@ -89,7 +90,7 @@ void LauncherWindow::RecallHistory(int keyCode) {
 }
 
 void LauncherWindow::ShowBuiltInPicture() {
-    picture_->setPixmap(QPixmap(QStringLiteral(":/assets/background.png")));
+    picture_->setPixmap(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/background.png"))));
 }
 
 void LauncherWindow::RemovePicture() { picture_->setPixmap(QPixmap()); }

@@ -58,18 +58,24 @@ public:
     // Every name that query gives, in directory order ("*.*" with Hidden: all the files,
     // hidden ones included).
     QStringList matches(const QString& pattern, unsigned attributes = 0) const;
+    // Reads the attributes of the folder's files now, for walks that list the files of many
+    // folders; the queries above then use them instead of reading them when asked.
+    void readFileAttributes();
 
 private:
     friend class DosFs;
-    void read();
-    QStringList namesMatching(const QString& pattern, unsigned attributes) const;  // attributes unread
-
     struct Entry {
         QString name;
         bool folder;
+        unsigned stored = 0;  // attribute bits, once read
     };
+    void read();
+    QList<const Entry*> entriesMatching(const QString& pattern, unsigned attributes) const;
+    bool storedKnown(const Entry& entry) const;  // its attributes were read with the listing
+
     const DosFs* fs_ = nullptr;
     bool exists_ = false;
+    bool fileAttributesRead_ = false;
     QString dosPath_;
     QString hostPath_;
     QList<Entry> entries_;

@@ -54,21 +54,26 @@ bool shownTo(unsigned stored, unsigned asked) { return !(stored & Hidden & ~aske
 
 }  // namespace
 
-QStringList FolderView::namesMatching(const QString& pattern, unsigned attributes) const {
+QList<const FolderView::Entry*> FolderView::entriesMatching(const QString& pattern, unsigned attributes) const {
     const DosPattern matcher(pattern);
-    QStringList matches;
+    QList<const Entry*> matches;
     for (const Entry& entry : entries_) {
         if ((!entry.folder || (attributes & Directory)) && matcher.matches(entry.name))
-            matches.append(entry.name);
+            matches.append(&entry);
     }
-    std::sort(matches.begin(), matches.end(), detail::comesBeforeInDirectoryOrder);
+    std::sort(matches.begin(), matches.end(),
+              [](const Entry* a, const Entry* b) { return detail::comesBeforeInDirectoryOrder(a->name, b->name); });
     return matches;
 }
 
+bool FolderView::storedKnown(const Entry& entry) const { return fileAttributesRead_ && !entry.folder; }
+
 QString FolderView::firstMatch(const QString& pattern, unsigned attributes) const {
-    for (const QString& name : namesMatching(pattern, attributes)) {
-        if (shownTo(detail::readStored(fs_->attributeStore(), detail::hostJoin(hostPath_, name)), attributes))
-            return name;
+    for (const Entry* entry : entriesMatching(pattern, attributes)) {
+        const unsigned bits = storedKnown(*entry) ? entry->stored
+                                                  : detail::readStored(fs_->attributeStore(), detail::hostJoin(hostPath_, entry->name));
+        if (shownTo(bits, attributes))
+            return entry->name;
     }
     return {};
 }
@@ -90,16 +95,26 @@ QStringList FolderView::files(bool includeHidden) const {
 }
 
 QStringList FolderView::matches(const QString& pattern, unsigned attributes) const {
-    const QStringList names = namesMatching(pattern, attributes);
-    if (names.isEmpty())
-        return {};
-    const detail::FolderAttributes stored(fs_->attributeStore(), hostPath_);
     QStringList out;
-    for (const QString& name : names) {
-        if (shownTo(stored.of(name), attributes))
-            out.append(name);
+    std::optional<detail::FolderAttributes> stored;  // read once for all the names
+    for (const Entry* entry : entriesMatching(pattern, attributes)) {
+        if (!storedKnown(*entry) && !stored)
+            stored.emplace(fs_->attributeStore(), hostPath_);
+        if (shownTo(storedKnown(*entry) ? entry->stored : stored->of(entry->name), attributes))
+            out.append(entry->name);
     }
     return out;
+}
+
+void FolderView::readFileAttributes() {
+    if (!exists_ || fileAttributesRead_)
+        return;
+    const detail::FolderAttributes stored(fs_->attributeStore(), hostPath_);
+    for (Entry& entry : entries_) {
+        if (!entry.folder)
+            entry.stored = stored.of(entry.name);
+    }
+    fileAttributesRead_ = true;
 }
 
 }  // namespace platform::dosfs

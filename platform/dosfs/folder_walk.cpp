@@ -48,9 +48,11 @@ struct Listing {
     QStringList subfolders;  // directory order
 };
 
-Listing readListing(const Folder& folder) {
+Listing readListing(const Folder& folder, FolderWalk::Reading reading) {
     Listing listing;
     listing.view = folder.parent.subfolder(folder.name);
+    if (reading == FolderWalk::Reading::EntriesAndFileAttributes)
+        listing.view.readFileAttributes();
     listing.subfolders = listing.view.subfolders();
     return listing;
 }
@@ -59,12 +61,15 @@ Listing readListing(const Folder& folder) {
 
 class FolderWalk::ReadAhead {
 public:
-    ReadAhead(const FolderView& top, int readers) {
+    ReadAhead(const FolderView& top, Reading reading, int readers) : reading_(reading) {
         auto folder = std::make_shared<Folder>();
         walkStack_.push_back(folder);
+        Listing listing{top, top.subfolders()};
+        if (reading == Reading::EntriesAndFileAttributes)
+            listing.view.readFileAttributes();
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            finish(folder, {top, top.subfolders()});
+            finish(folder, std::move(listing));
         }
         for (int i = 0; i < readers; ++i) {
             try {
@@ -145,7 +150,7 @@ private:
     void read(std::unique_lock<std::mutex>& lock, const FolderPtr& folder) {
         folder->state = Folder::State::Reading;
         lock.unlock();
-        Listing listing = readListing(*folder);
+        Listing listing = readListing(*folder, reading_);
         lock.lock();
         finish(folder, std::move(listing));
     }
@@ -169,6 +174,7 @@ private:
             workOrRoom_.notify_all();
     }
 
+    const Reading reading_;
     std::mutex mutex_;
     std::condition_variable workOrRoom_;  // readers: a folder to read and room to keep it
     std::condition_variable listingIn_;   // the walk: a listing came in
@@ -179,7 +185,8 @@ private:
     std::vector<std::thread> readers_;
 };
 
-FolderWalk::FolderWalk(const FolderView& top, int readers) : readAhead_(std::make_unique<ReadAhead>(top, readers)) {}
+FolderWalk::FolderWalk(const FolderView& top, Reading reading, int readers)
+    : readAhead_(std::make_unique<ReadAhead>(top, reading, readers)) {}
 
 FolderWalk::~FolderWalk() = default;
 

@@ -5,9 +5,10 @@
 //
 // Folder listings are read ahead on a few background threads. The walk still hands the
 // folders out one at a time, in its own order, on the thread that asks; the readers only
-// list folders (no attributes, no state of the caller), so whatever the caller does per
-// folder (letting window events run, looking at names and attributes) stays on its thread,
-// once per folder, exactly as in a walk that reads each folder when it comes to it.
+// read the file system (listings, and file attributes when asked) and touch no state of the
+// caller, so whatever the caller does per folder (letting window events run, looking at
+// names) stays on its thread, once per folder, as in a walk that reads each folder when it
+// comes to it. Each view holds what its folder held when it was read.
 
 #include "platform/dosfs/dosfs.h"
 
@@ -20,9 +21,13 @@ class FolderWalk {
 public:
     static constexpr int DefaultReaders = 4;
 
+    // What is read ahead of each folder: its entries, or its entries and the attributes of
+    // its files too (for walks that list files, such as the documents list).
+    enum class Reading { Entries, EntriesAndFileAttributes };
+
     // Walks the tree below top, a view read by the caller. With no readers every folder is
     // read on the caller's thread when its turn comes.
-    explicit FolderWalk(const FolderView& top, int readers = DefaultReaders);
+    explicit FolderWalk(const FolderView& top, Reading reading = Reading::Entries, int readers = DefaultReaders);
     ~FolderWalk();  // stops the readers; they finish the listing in hand
     FolderWalk(const FolderWalk&) = delete;
     FolderWalk& operator=(const FolderWalk&) = delete;

@@ -35,4 +35,10 @@ std::optional<QImage> LoadPicture(const dosfs::DosFs& fs, const QString& dosPath
     return DecodePicture(std::move(*bytes));
 }
 
+QImage BuiltInPicture(const QString& resourcePath) {
+    QImageReader reader(resourcePath, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace platform::ui

@@ -14,17 +14,19 @@ struct Seen {
     QString path;
     bool exists;
     QStringList subfolders;
-    QStringList files;  // hidden ones included
+    QStringList files;       // hidden ones included
+    QStringList shownFiles;  // without hidden ones
     friend bool operator==(const Seen&, const Seen&) = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
     return out << seen.path.toStdString() << " " << seen.subfolders.join(',').toStdString() << " / "
-               << seen.files.join(',').toStdString();
+               << seen.files.join(',').toStdString() << " / " << seen.shownFiles.join(',').toStdString();
 }
 
 Seen seen(const FolderView& folder) {
-    return {folder.path(), folder.exists(), folder.subfolders(), folder.matches(QStringLiteral("*.*"), Hidden)};
+    return {folder.path(), folder.exists(), folder.subfolders(), folder.matches(QStringLiteral("*.*"), Hidden),
+            folder.matches(QStringLiteral("*.*"))};
 }
 
 // The walk as the document search first made it: recursion, each folder read when visited.
@@ -40,9 +42,10 @@ QList<Seen> plainWalk(const FolderView& top) {
     return out;
 }
 
-QList<Seen> walkWith(const FolderView& top, int readers, qsizetype stopAfter = -1) {
+QList<Seen> walkWith(const FolderView& top, int readers, qsizetype stopAfter = -1,
+                     FolderWalk::Reading reading = FolderWalk::Reading::Entries) {
     QList<Seen> out;
-    FolderWalk walk(top, readers);
+    FolderWalk walk(top, reading, readers);
     while (out.size() != stopAfter) {
         const std::optional<FolderView> folder = walk.next();
         if (!folder)
@@ -72,6 +75,8 @@ protected:
             p.makeFolders(leaf);
             if (i % 7 == 0)
                 p.put(leaf + QStringLiteral("\\n%1.txt").arg(i), "x");
+            if (i % 11 == 0)
+                p.put(leaf + QStringLiteral("\\h%1.txt").arg(i), "x", Hidden);
         }
     }
 };
@@ -81,8 +86,11 @@ TEST_P(FolderWalks, GiveTheFoldersOfThePlainWalkInItsOrder) {
     const QList<Seen> expected = plainWalk(top);
     ASSERT_EQ(1 + 7 + 2 + 2 + 1 + 301, expected.size());
     EXPECT_EQ(QStringLiteral("c:\\docs\\wide"), expected.at(1).path);  // the last subfolder first
-    for (int readers : {0, 1, 2, 4, 8})
+    for (int readers : {0, 1, 2, 4, 8}) {
         EXPECT_EQ(expected, walkWith(top, readers)) << readers << " readers";
+        EXPECT_EQ(expected, walkWith(top, readers, -1, FolderWalk::Reading::EntriesAndFileAttributes))
+            << readers << " readers, attributes read ahead";
+    }
 }
 
 TEST_P(FolderWalks, StopWhenLeftEarly) {
