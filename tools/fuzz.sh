@@ -31,16 +31,23 @@ fi
 
 log_of() { [ "$2" -eq 1 ] && echo "$build/$1.log" || echo "$build/$1.$2.log"; }
 
-# One process of one target; its exit status goes to a file beside its log.
+# One process of one target; its exit status goes to a file beside its log. A long run goes in
+# rounds of at most ten minutes, each a fresh process on the corpus so far: the sanitizer's
+# record of allocation stacks only grows, and after an hour it slows a run to a crawl.
 run_copy() {
   local t=$1 copy=$2 log
   log=$(log_of "$t" "$copy")
   local seeds=() dict=()
   [ -d "$top/tests/fuzz/corpus/$t" ] && seeds=("$top/tests/fuzz/corpus/$t")
   [ -f "$top/tests/fuzz/$t.dict" ] && dict=(-dict="$top/tests/fuzz/$t.dict")
-  local status=0
-  "$build/$t" "$build/corpus/$t" "${seeds[@]}" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=4096 -artifact_prefix="$build/crashes/$t-" -print_final_stats=1 >"$log" 2>&1 || status=$?
+  local status=0 left=$seconds round
+  : >"$log"
+  while [ "$status" -eq 0 ] && [ "$left" -gt 0 ]; do
+    round=$((left < 600 ? left : 600))
+    "$build/$t" "$build/corpus/$t" "${seeds[@]}" "${dict[@]}" -max_total_time="$round" -timeout=10 \
+      -rss_limit_mb=4096 -artifact_prefix="$build/crashes/$t-" -print_final_stats=1 >>"$log" 2>&1 || status=$?
+    left=$((left - round))
+  done
   echo "$status" >"$log.status"
 }
 
@@ -78,8 +85,9 @@ for spec in "${targets[@]}"; do
       echo "fuzz $t: FAILED (see $log)"
       tail -n 30 "$log"
     fi
-    n=$(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
-    runs=$((runs + n))
+    for n in $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$'); do
+      runs=$((runs + n))
+    done
   done
   if [ "$ok" -eq 1 ]; then
     echo "fuzz $t: ok, $runs runs in ${seconds}s ($copies process(es))"
