@@ -3,6 +3,7 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/shell/own_batch_runner.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/font_configuration.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
 #include "platform/ui/widgets.h"
@@ -11,9 +12,11 @@
 #include <QDir>
 
 int main(int argc, char** argv) {
+    platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
     QApplication qtApp(argc, argv);
     platform::ui::ApplyClassicStyle(qtApp);
     qtApp.setQuitOnLastWindowClosed(false);
+    fontConfiguration.wait();
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
     platform::shell::HostShell shell(fs);
