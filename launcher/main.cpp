@@ -8,6 +8,7 @@
 #include "platform/instance/single_instance.h"
 #include "platform/shell/own_batch_runner.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/font_configuration.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
 #include "platform/ui/widgets.h"
@@ -29,9 +30,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
     QApplication qtApp(argc, argv);
     platform::ui::ApplyClassicStyle(qtApp);
     qtApp.setQuitOnLastWindowClosed(false);
+    fontConfiguration.wait();
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
 

@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcrypt-dev attr xdg-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation
+  libcrypt-dev libfontconfig-dev libxcb1-dev attr xdg-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation
   clang libclang-rt-14-dev
   libglib2.0-bin desktop-file-utils
   fonts-lato

@@ -19,7 +19,7 @@ namespace platform::dosfs {
 
 class FolderWalk {
 public:
-    static constexpr int DefaultReaders = 4;
+    static constexpr int DefaultReaders = 8;
 
     // What is read ahead of each folder: its entries, or its entries and the attributes of
     // its files too (for walks that list files, such as the documents list).
