@@ -155,13 +155,15 @@ void BM_DocumentOpenAgainstFind(benchmark::State& state) {
 // The documents list's walk on the same tree as the Options window makes it with FolderWalk:
 // window events once per folder, the documents folder's own files (hidden ones included),
 // then the files of every folder without subfolders. Only filling the list is left out.
+// With no readers, every folder is read when the walk comes to it.
 void BM_DocumentsListWalkAgainstFind(benchmark::State& state) {
     BenchLauncher& tree = DocumentTree();
+    const int readers = static_cast<int>(state.range(0));
     AgainstFind(state, tree.host(QStringLiteral("c:\\my documents")), [&] {
         const auto start = Clock::now();
         const platform::dosfs::FolderView docs = tree.fs.viewFolder(QStringLiteral("c:\\my documents"));
         QStringList documents = docs.matches(QStringLiteral("*.*"), platform::dosfs::Hidden);
-        platform::dosfs::FolderWalk walk(docs, platform::dosfs::FolderWalk::Reading::EntriesAndFileAttributes);
+        platform::dosfs::FolderWalk walk(docs, platform::dosfs::FolderWalk::Reading::EntriesAndFileAttributes, readers);
         while (const auto folder = walk.next()) {
             platform::ui::DoEvents();
             if (folder->path() != docs.path() && folder->subfolders().isEmpty())
@@ -309,7 +311,9 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DocumentOpenAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
-BENCHMARK(BM_DocumentsListWalkAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_DocumentsListWalkAgainstFind)
+    ->ArgName("readers")->Arg(0)->Arg(platform::dosfs::FolderWalk::DefaultReaders)
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_CreateOptionsWindowAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_PredictFileShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);

@@ -49,6 +49,7 @@ TEST_F(LauncherWindowTest, LooksAsDesigned) {
     EXPECT_EQ(QStringLiteral("Enter your shortcut or document to begin."),
               w.findChild<QLabel*>(QStringLiteral("StatusLine"))->text());
     EXPECT_TRUE(w.hasPicture());
+    EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_TRUE(box().hasFocus());
 }
 
