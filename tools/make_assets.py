@@ -96,26 +96,9 @@ def folder(size):
 
 
 def smoothed(size, shade, samples=4):
-    # Each pixel the average of samples x samples points of shade(u, v), u and v from -1 to 1,
-    # so that thin lines and round edges survive the small size.
-    def pixel(x, y):
-        total = [0.0, 0.0, 0.0, 0.0]
-        for j in range(samples):
-            for i in range(samples):
-                u = (x + (i + 0.5) / samples) / size * 2 - 1
-                v = (y + (j + 0.5) / samples) / size * 2 - 1
-                r, g, b, a = shade(u, v)
-                total[0] += r * a
-                total[1] += g * a
-                total[2] += b * a
-                total[3] += a
-        n = samples * samples
-        alpha = total[3] / n
-        if alpha == 0:
-            return (0, 0, 0, 0)
-        return tuple(int(round(c / total[3])) for c in total[:3]) + (int(round(alpha)),)
-
-    return pixel
+    # shade(u, v) with u and v from -1 to 1, averaged like the view icons, so that thin lines
+    # and round edges survive the small size.
+    return smooth(size, size, lambda u, v: shade(u * 2 - 1, v * 2 - 1), samples)
 
 
 def globe(u, v):
@@ -144,7 +127,7 @@ def globe(u, v):
 
 
 def web(size):
-    return png(size, size, smoothed(size, globe))
+    return smoothed(size, globe)
 class Canvas:
     """A picture drawn pixel by pixel, fully transparent to begin with."""
 
