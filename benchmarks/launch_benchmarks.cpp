@@ -261,8 +261,9 @@ struct InstalledLauncher {
     std::vector<std::string> environment;
 };
 
-// Each iteration starts velmos.exe, the minimal window at the launcher window's size and the
-// minimal window at Qt's default size, one after the other.
+// Each iteration starts velmos.exe, the minimal window at the launcher window's size, the
+// minimal window at Qt's default size and the window with text at the launcher window's
+// size, one after the other.
 void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     benchmarks::StartUpTimer timer;
     if (!timer.connected()) {
@@ -276,6 +277,7 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
         {launcher.program},
         {MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height())},
         {MINIMAL_WINDOW},
+        {MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height()), "text"},
     };
     const std::vector<std::string> minimalEnvironment = displayEnvironment({});
     const auto idle = std::chrono::milliseconds(1000);
@@ -283,8 +285,8 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     for (std::size_t p = 0; p < programs.size(); ++p)
         timer.run(programs[p], p == 0 ? launcher.environment : minimalEnvironment, std::chrono::milliseconds(0));
 
-    double milliseconds[3] = {0, 0, 0};
-    double kib[3] = {0, 0, 0};
+    double milliseconds[4] = {0, 0, 0, 0};
+    double kib[4] = {0, 0, 0, 0};
     for (auto _ : state) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
             const auto figures = timer.run(programs[p], p == 0 ? launcher.environment : minimalEnvironment, idle);
@@ -306,6 +308,8 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     state.counters["rss_against_minimal"] = kib[0] / kib[1];
     state.counters["time_against_default_size"] = milliseconds[0] / milliseconds[2];
     state.counters["rss_against_default_size"] = kib[0] / kib[2];
+    state.counters["text_window_against_minimal"] = milliseconds[3] / milliseconds[1];
+    state.counters["text_window_rss_against_minimal"] = kib[3] / kib[1];
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ StartUpTimer::Outcome StartUpTimer::waitForMappedWindow(int pid, std::chrono::st
         }
         if (::waitpid(pid, nullptr, WNOHANG) != 0)
             return Outcome::Ended;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             return Outcome::TooSlow;
         pollfd ready{xcb_get_file_descriptor(connection_), POLLIN, 0};

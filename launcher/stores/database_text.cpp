@@ -26,7 +26,8 @@ std::optional<qsizetype> namePartLength(ShortcutKind kind, const QString& record
 std::optional<qsizetype> recordStartFrom(const DatabaseText& text, qsizetype from) {
     if (from == 0)
         return 0;
-    for (qsizetype lineFeed = text.indexOf(u'\n', from - 1); lineFeed >= 0; lineFeed = text.indexOf(u'\n', lineFeed + 1)) {
+    for (qsizetype lineFeed = text.indexOf(u'\n', from - 1); lineFeed >= 0;
+         lineFeed = text.indexOf(u'\n', lineFeed + 1)) {
         if (lineFeed >= 1 && text[lineFeed - 1] == u'\r')
             return lineFeed + 1;
     }

@@ -34,7 +34,8 @@ LauncherWindow::LauncherWindow(Application& app)
       app_(app) {
     initLauncherAssets();
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form1"), QStringLiteral("Velmo Strell"), 3375, 975);
-    setWindowIcon(QIcon(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/icon.png")))));  // logo.ico's picture
+    // logo.ico's picture, as a PNG
+    setWindowIcon(QIcon(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/icon.png")))));
     BuildControls();
     platform::ui::MoveTwips(this, DesignedLeft, DesignedTop);
 

@@ -70,8 +70,9 @@ bool FolderView::storedKnown(const Entry& entry) const { return fileAttributesRe
 
 QString FolderView::firstMatch(const QString& pattern, unsigned attributes) const {
     for (const Entry* entry : entriesMatching(pattern, attributes)) {
-        const unsigned bits = storedKnown(*entry) ? entry->stored
-                                                  : detail::readStored(fs_->attributeStore(), detail::hostJoin(hostPath_, entry->name));
+        const unsigned bits = storedKnown(*entry)
+                                  ? entry->stored
+                                  : detail::readStored(fs_->attributeStore(), detail::hostJoin(hostPath_, entry->name));
         if (shownTo(bits, attributes))
             return entry->name;
     }

@@ -71,6 +71,8 @@ public:
             const std::lock_guard<std::mutex> lock(mutex_);
             finish(folder, std::move(listing));
         }
+        if (waiting_.empty())
+            return;  // a folder without subfolders: nothing to read ahead
         for (int i = 0; i < readers; ++i) {
             try {
                 readers_.emplace_back([this] { readAheadUntilStopped(); });
