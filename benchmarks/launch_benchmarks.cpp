@@ -7,6 +7,7 @@
 // - velmos.exe from its start to its window, and its idle memory, against a minimal Qt Widgets
 //   program that shows one empty window (needs an X display: run under xvfb-run -a).
 #include "benchmarks/start_up_timer.h"
+#include "launcher/options/document_listing.h"
 #include "launcher/options/options_window.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/fast_strell.h"
@@ -176,6 +177,19 @@ void BM_DocumentsListWalkAgainstFind(benchmark::State& state) {
     });
 }
 
+// The documents list as the Options window's Load makes it: the same walk, the files sorted.
+void BM_DocumentsListAgainstFind(benchmark::State& state) {
+    BenchLauncher& tree = DocumentTree();
+    AgainstFind(state, tree.host(QStringLiteral("c:\\my documents")), [&] {
+        const auto start = Clock::now();
+        const launcher::DocumentListing listing = launcher::ListDocuments(tree.fs, QStringLiteral("c:\\my documents"));
+        const double elapsed = millisecondsSince(start);
+        if (listing.names.size() != 10 * 100 * 99 + 1)
+            state.SkipWithError("the list is not complete");
+        return elapsed;
+    });
+}
+
 // A new Options window runs its Load: both databases read and the documents list filled from
 // the same tree (99,001 documents), with window events once per folder.
 void BM_CreateOptionsWindowAgainstFind(benchmark::State& state) {
@@ -318,6 +332,7 @@ BENCHMARK(BM_DocumentOpenAgainstFind)->Unit(benchmark::kMillisecond)->UseManualT
 BENCHMARK(BM_DocumentsListWalkAgainstFind)
     ->ArgName("readers")->Arg(0)->Arg(platform::dosfs::FolderWalk::DefaultReaders)
     ->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK(BM_DocumentsListAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_CreateOptionsWindowAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_PredictFileShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);

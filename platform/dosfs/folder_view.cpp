@@ -85,9 +85,9 @@ QStringList FolderView::files(bool includeHidden) const {
     for (const Entry& entry : entries_) {
         if (entry.folder)
             continue;
-        if (!stored)
+        if (!storedKnown(entry) && !stored)
             stored.emplace(fs_->attributeStore(), hostPath_);
-        const unsigned bits = stored->of(entry.name);
+        const unsigned bits = storedKnown(entry) ? entry.stored : stored->of(entry.name);
         if (!(bits & System) && (includeHidden || !(bits & Hidden)))
             out.append(entry.name);
     }
