@@ -223,7 +223,7 @@ TEST_F(OptionsWindowTest, DocumentsListFollowsTheWalk) {
 // Many folders keep the walk's order and every file's path.
 TEST_F(OptionsWindowTest, DocumentsOfManyFoldersKeepTheWalksOrder) {
     QStringList expected;
-    for (int i = 0; i < 300; ++i) {  // more folders than the walk reads ahead at once
+    for (int i = 0; i < 300; ++i) {  // each with a hidden file, which is left out
         const QString name = QStringLiteral("f%1").arg(i, 3, 10, QLatin1Char('0'));
         prefix_.put(QStringLiteral("c:\\docs\\") + name + QStringLiteral("\\") + name + QStringLiteral(".txt"), "x");
         prefix_.put(QStringLiteral("c:\\docs\\") + name + QStringLiteral("\\hidden.txt"), "x", platform::dosfs::Hidden);
