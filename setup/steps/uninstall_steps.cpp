@@ -62,7 +62,7 @@ Uninstallation UninstallLauncher(DosFs& fs, const SetupLocation& where, const QS
         removal.lines.append(BatchLine(QStringLiteral("del"), setupCopy));
     if (folderCreated) {
         removal.lines.append(BatchLine(QStringLiteral("rmdir"), installDir));
-        onevalue::WriteOneValueFile(fs, marker, FolderRemoved);
+        removal.notWritten.note(onevalue::WriteOneValueFile(fs, marker, FolderRemoved), marker);
     }
 
     DeleteLauncherFiles(fs, installDir, removalList);
@@ -78,7 +78,7 @@ Uninstallation UninstallLauncher(DosFs& fs, const SetupLocation& where, const QS
     removal.lines.append(BatchLine(QStringLiteral(" del"), removal.batchFile));
     removal.lines.append(QStringLiteral("exit"));
     const auto bytes = BatchFileBytes(removal.lines);
-    removal.written = bytes && fs.writeFile(removal.batchFile, *bytes);
+    removal.notWritten.note(bytes && fs.writeFile(removal.batchFile, *bytes), removal.batchFile);
     return removal;
 }
 

@@ -3,6 +3,7 @@
 // the setup program runs (its own copy, the install folder, the batch file itself) is left to
 // the batch file written at the root of the install drive. Every step that fails is skipped.
 
+#include "setup/steps/install_steps.h"
 #include "setup/steps/setup_location.h"
 
 #include <QString>
@@ -15,7 +16,8 @@ namespace setup {
 struct Uninstallation {
     QString batchFile;   // the batch file to start, InstallRoot + "velmo.bat"
     QStringList lines;   // what it holds
-    bool written = false;
+    NotWritten notWritten;  // the batch file and the creation marker, when they could not be written
+    bool batchWritten() const { return !notWritten.paths().contains(batchFile); }
 };
 
 // Removes the launcher's files, the probe folder, the start-up link and both records, and

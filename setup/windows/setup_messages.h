@@ -28,6 +28,12 @@ inline QString InstallIncompleteMessage(const QStringList& notWritten) {
            notWritten.join(QLatin1Char('\n'));
 }
 
+// The end of an uninstallation that could not write its batch file or the creation marker.
+inline QString UninstallIncompleteMessage(const QStringList& notWritten) {
+    return QStringLiteral("Uninstallation incomplete. These files could not be written:\n\n") +
+           notWritten.join(QLatin1Char('\n'));
+}
+
 // Refusals that keep the setup program out of the host's root folder.
 inline QString SetupDriveRefusedMessage(QChar drive) {
     return QStringLiteral("Velmo Strell Setup cannot run from drive ") + drive +

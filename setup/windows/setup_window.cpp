@@ -139,7 +139,12 @@ void SetupWindow::Uninstall() {
     if (program_.ask(UninstallQuestion, SetupTitle, Buttons::OkCancel, Icon::None, this) != Answer::Ok)
         return;
     const Uninstallation removal = UninstallLauncher(program_.fs(), program_.state().Location, recorded.left(3));
-    program_.shell().startProgram(removal.batchFile);
+    // A batch file that could not be written is not started: an earlier one may lie there.
+    if (!removal.notWritten.empty())
+        program_.ask(UninstallIncompleteMessage(removal.notWritten.paths()), SetupTitle, Buttons::Ok, Icon::Exclamation,
+                     this);
+    if (removal.batchWritten())
+        program_.shell().startProgram(removal.batchFile);
     program_.endProgram();
 }
 

@@ -76,7 +76,7 @@ TEST_F(UninstallStepsTest, CreatedFolderIsEmptiedAndLeftToTheBatchFile) {
     EXPECT_FALSE(fs().exists(kLink));
     EXPECT_EQ(QByteArray("0\r\n"), prefix_.bytes(QStringLiteral("a:\\check.vlm")));
     EXPECT_TRUE(fs().exists(QStringLiteral("c:\\windows\\system\\velmorun.exe")));
-    EXPECT_TRUE(removal.written);
+    EXPECT_TRUE(removal.notWritten.empty());
     EXPECT_EQ(QStringLiteral("c:\\velmo.bat"), removal.batchFile);
     EXPECT_EQ(QByteArray("del c:\\velmos\\setup.exe\r\nrmdir c:\\velmos\r\n del c:\\velmo.bat\r\nexit\r\n"),
               prefix_.bytes(QStringLiteral("c:\\velmo.bat")));

@@ -1,5 +1,6 @@
 #include "tests/setup/windows/setup_fixture.h"
 #include "tests/support/accessibility.h"
+#include "tests/support/full_disk.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -161,6 +162,36 @@ TEST_F(InstallationWindowTest, FailedStepsAreNamedInsteadOfComplete) {
                   Answer::No);
     InInstallationWindow([](QDialog& window) { Click(window, "InstallButton"); });
     EXPECT_TRUE(ended_);
+}
+
+// Installing over an earlier installation on a full disk names every file it could not
+// write, and each earlier file, records included, keeps its bytes and attributes.
+TEST_F(InstallationWindowTest, FullDiskNamesEveryFileAndKeepsTheEarlierInstallation) {
+    prefix_.put(QStringLiteral("c:\\path.vlm"), "c:\\velmos\r\n", Hidden);
+    for (const char* name : {"velmos.exe", "help.txt", "top.txt", "left.txt", "vname.vlm", "dirname.vlm", "webname.vlm"})
+        prefix_.put(QStringLiteral("c:\\velmos\\") + QString::fromLatin1(name), "earlier\r\n");
+    prefix_.makeFolders(QStringLiteral("c:\\velmos\\vmx"));
+    const QStringList before = testing_support::FolderState(fs(), QStringLiteral("c:\\"));
+    const QStringList setupDiskBefore = testing_support::FolderState(fs(), QStringLiteral("a:\\"));
+    ExpectSure();
+    boxes_.expect(QStringLiteral("Installation incomplete. These files and folders could not be written:\n\n"
+                                 "a:\\path.vlm\n"
+                                 "c:\\windows\\start menu\\programs\\startup\\velmos.lnk\n"
+                                 "c:\\path.vlm\n"
+                                 "c:\\velmos\\velmos.exe\nc:\\velmos\\help.txt\nc:\\velmos\\top.txt\n"
+                                 "c:\\velmos\\left.txt\nc:\\velmos\\vname.vlm\nc:\\velmos\\dirname.vlm\n"
+                                 "c:\\velmos\\webname.vlm\nc:\\logo.ico\nc:\\windows\\system\\velmorun.exe"),
+                  kSetupTitle, Buttons::Ok, Icon::Exclamation);
+    boxes_.expect(QStringLiteral("Do you want to start Velmo Strell now?"), kSetupTitle, Buttons::YesNo, Icon::None,
+                  Answer::No);
+    InInstallationWindow([](QDialog& window) {
+        testing_support::FullDisk full;
+        Click(window, "InstallButton");
+    });
+    boxes_.verifyAllShown();
+    EXPECT_TRUE(ended_);
+    EXPECT_EQ(before, testing_support::FolderState(fs(), QStringLiteral("c:\\")));
+    EXPECT_EQ(setupDiskBefore, testing_support::FolderState(fs(), QStringLiteral("a:\\")));
 }
 
 TEST_F(InstallationWindowTest, PathsThatCannotTakeTheLauncherAreRefused) {

@@ -1,5 +1,6 @@
 #include "setup/windows/setup_window.h"
 #include "tests/support/accessibility.h"
+#include "tests/support/full_disk.h"
 #include "tests/setup/windows/setup_fixture.h"
 
 #include <QApplication>
@@ -183,6 +184,26 @@ TEST_F(SetupWindowTest, UninstallRemovesTheFilesStartsTheBatchFileAndEnds) {
               prefix_.bytes(QStringLiteral("c:\\velmo.bat")));
     EXPECT_EQ(QList<platform::shell::ShellCall>{StartCall(QStringLiteral("c:\\velmo.bat"), QStringLiteral("c:\\"))},
               shell_.calls());
+}
+
+// On a full disk the batch file and the marker cannot be written: the user is told, an
+// earlier batch file keeps its bytes and is not started.
+TEST_F(SetupWindowTest, FullDiskUninstallNamesWhatCouldNotBeWrittenAndStartsNothing) {
+    RecordInstallation();
+    prefix_.put(QStringLiteral("c:\\velmo.bat"), "echo earlier\r\n");
+    StartSetup();
+    boxes_.expect(kUninstallQuestion, kSetupTitle, Buttons::OkCancel, Icon::None, Answer::Ok);
+    boxes_.expect(QStringLiteral("Uninstallation incomplete. These files could not be written:\n\n"
+                                 "a:\\check.vlm\nc:\\velmo.bat"),
+                  kSetupTitle, Buttons::Ok, Icon::Exclamation);
+    {
+        testing_support::FullDisk full;
+        ClickMain();
+    }
+    boxes_.verifyAllShown();
+    EXPECT_TRUE(ended_);
+    EXPECT_EQ(QByteArray("echo earlier\r\n"), prefix_.bytes(QStringLiteral("c:\\velmo.bat")));
+    EXPECT_TRUE(shell_.calls().isEmpty());
 }
 
 TEST_F(SetupWindowTest, HostRootIsRefused) {
