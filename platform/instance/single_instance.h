@@ -2,11 +2,10 @@
 // One running instance per key path: the first process to start for a path listens on a
 // local socket named after the path; a later one hands its request over to it and ends.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace platform::instance {
 
@@ -18,7 +17,9 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     explicit SingleInstance(const QString& keyPath, QObject* parent = nullptr);
-    ~SingleInstance() override;
+    ~SingleInstance() override;  // stops listening and removes the socket
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
 
     enum class Role {
         First,       // no instance ran: this one is it now (and answers later starts)
@@ -31,19 +32,19 @@ public:
 
     // Whether this process answers later starts (false when the socket could not be made;
     // the instance then runs on alone).
-    bool listening() const { return server_.isListening(); }
+    bool listening() const { return listener_ >= 0; }
 
 signals:
     // A later start asked this instance to show itself.
     void showRequested();
 
 private:
-    Role HandOver(QLocalSocket& socket);
     void Listen();
-    void Answer(QLocalSocket* socket);
+    void AcceptPending();
 
     QString name_;
-    QLocalServer server_;
+    int listener_ = -1;
+    QSocketNotifier* listenerNotifier_ = nullptr;
 };
 
 }  // namespace platform::instance

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -80,6 +79,30 @@ TEST_F(SingleInstanceTest, ALaterStartHandsOverToTheRunningOne) {
     SingleInstance otherPrefix(folder("other"));
     EXPECT_EQ(Role::First, otherPrefix.Claim());
     EXPECT_TRUE(otherPrefix.listening());
+    EXPECT_EQ(1, first.shown);
+}
+
+// Anything but the request is answered by closing the connection, without showing.
+TEST_F(SingleInstanceTest, APeerThatSendsSomethingElseIsNotShownAnything) {
+    const QString prefix = folder("prefix");
+    RunningInstance first(prefix);
+    ASSERT_EQ(Role::First, first.role);
+    const QByteArray path = ChannelName(prefix).toUtf8();
+    for (const QByteArray& sent : {QByteArray("hide\n"), QByteArray(200, 'x'), QByteArray("show")}) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        ASSERT_EQ(0, ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address));
+        ASSERT_EQ(sent.size(), ::send(fd, sent.constData(), sent.size(), MSG_NOSIGNAL));
+        ::shutdown(fd, SHUT_WR);
+        char answer[16];
+        EXPECT_LE(::recv(fd, answer, sizeof answer, 0), 0) << sent.left(8).toStdString();  // closed, no answer
+        ::close(fd);
+    }
+    EXPECT_EQ(0, first.shown);
+    SingleInstance second(prefix);
+    EXPECT_EQ(Role::HandedOver, second.Claim());
     EXPECT_EQ(1, first.shown);
 }
 
