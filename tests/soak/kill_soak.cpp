@@ -19,6 +19,7 @@
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
@@ -291,9 +292,13 @@ int RunSoak(int kills, quint32 seed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication qt(argc, argv);
-    if (argc == 5 && std::string(argv[1]) == "--writer")
+    if (argc == 5 && std::string(argv[1]) == "--writer") {
+        // The writer holds the launcher's windows, unshown, as the launcher does.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication qt(argc, argv);
         RunWriter(QString::fromLocal8Bit(argv[2]), std::strtoull(argv[3], nullptr, 10), std::atoi(argv[4]));
+    }
+    QCoreApplication qt(argc, argv);
     const int kills = argc > 1 ? std::atoi(argv[1]) : 1000;
     const quint32 seed = argc > 2 ? static_cast<quint32>(std::strtoul(argv[2], nullptr, 10))
                                   : QRandomGenerator::system()->generate();
