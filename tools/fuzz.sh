@@ -12,9 +12,14 @@ seconds=${1:-60}
 shift || true
 parallel=${VELMO_FUZZ_PARALLEL:-1}
 build="$top/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMO_FUZZ=ON -DVELMO_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --target fuzzers -j"$(nproc)"
+mkdir -p "$build"
+# Runs started side by side build one at a time.
+(
+  flock 9
+  CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVELMO_FUZZ=ON -DVELMO_BENCHMARKS=OFF >/dev/null
+  cmake --build "$build" --target fuzzers -j"$(nproc)"
+) 9>"$build/.build.lock"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for f in "$top"/tests/fuzz/*_fuzzer.cpp; do targets+=("$(basename "$f" .cpp)"); done
