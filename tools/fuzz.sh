@@ -57,10 +57,10 @@ run_copy() {
 }
 
 tasks=()
-for spec in "${targets[@]}"; do
-  t=${spec%%:*}
+for request in "${targets[@]}"; do
+  t=${request%%:*}
   copies=1
-  [ "$spec" != "$t" ] && copies=${spec#*:}
+  [ "$request" != "$t" ] && copies=${request#*:}
   mkdir -p "$build/corpus/$t"
   rm -f "$build/$t".*log "$build/$t".*log.status
   for ((copy = 1; copy <= copies; copy++)); do tasks+=("$t $copy"); done
@@ -78,10 +78,10 @@ done
 wait || true
 
 failed=0
-for spec in "${targets[@]}"; do
-  t=${spec%%:*}
+for request in "${targets[@]}"; do
+  t=${request%%:*}
   copies=1
-  [ "$spec" != "$t" ] && copies=${spec#*:}
+  [ "$request" != "$t" ] && copies=${request#*:}
   runs=0 ok=1
   for ((copy = 1; copy <= copies; copy++)); do
     log=$(log_of "$t" "$copy")
