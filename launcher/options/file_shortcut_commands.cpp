@@ -25,8 +25,8 @@ Answer Ask(Application& app, OptionsAccess& options, const QString& text, const 
     return app.messageBoxes().show(text, title, buttons, icon, options.widget());
 }
 
-// Steps 1 to 4 of Properties; false when the shortcut cannot be read or its folder entered,
-// and the properties window has not opened.
+// Reads the shortcut into the selection, enters its target folder and opens the properties
+// window; false when the shortcut cannot be read or its folder entered (no window opened).
 bool OpenProperties(Application& app, OptionsAccess& options, const QString& name) {
     EnterInstallDir(app);
     OptionsSelection& selection = options.selection();

@@ -80,19 +80,7 @@ QString FolderView::firstMatch(const QString& pattern, unsigned attributes) cons
 }
 
 QStringList FolderView::files(bool includeHidden) const {
-    QStringList out;
-    std::optional<detail::FolderAttributes> stored;
-    for (const Entry& entry : entries_) {
-        if (entry.folder)
-            continue;
-        if (!storedKnown(entry) && !stored)
-            stored.emplace(fs_->attributeStore(), hostPath_);
-        const unsigned bits = storedKnown(entry) ? entry.stored : stored->of(entry.name);
-        if (!(bits & System) && (includeHidden || !(bits & Hidden)))
-            out.append(entry.name);
-    }
-    std::sort(out.begin(), out.end(), detail::comesBeforeInDirectoryOrder);
-    return out;
+    return matches(QStringLiteral("*.*"), includeHidden ? unsigned(Hidden) : 0u);
 }
 
 QStringList FolderView::matches(const QString& pattern, unsigned attributes) const {
