@@ -4,6 +4,7 @@
 #include "launcher/about/contact_details.h"
 #include "launcher/app/application.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -15,6 +16,7 @@
 
 namespace launcher {
 
+using platform::ui::AddWrappedLabel;
 using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
@@ -40,15 +42,6 @@ QFont EmailFont() {
     font.setPointSizeF(8.25);
     font.setUnderline(true);
     return font;
-}
-
-QLabel* AddLabel(QWidget* parent, const QString& text, const QString& name, QRect twips) {
-    auto* label = new QLabel(text, parent);
-    NameWidget(label, name);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(label, twips.x(), twips.y(), twips.width(), twips.height());
-    return label;
 }
 
 }  // namespace
@@ -86,27 +79,26 @@ void AboutWindow::BuildPictures() {
 }
 
 void AboutWindow::BuildTexts() {
-    QLabel* title = AddLabel(this, ProductTitle, QStringLiteral("TitleLabel"),
-                             {1200, 1800, 3495, 255});
+    QLabel* title = AddWrappedLabel(this, ProductTitle, QStringLiteral("TitleLabel"), {1200, 1800, 3495, 255});
     title->setFont(TitleFont());
-    AddLabel(this,
-             QStringLiteral("For technical support, opinions, enquiries and additional sales contact "
-                            "Orvane Software at:"),
-             QStringLiteral("ContactLabel"), {120, 2280, 5295, 495});
-    AddLabel(this, QStringLiteral("Address: ") + contact::PostalAddress(), QStringLiteral("AddressLabel"), {120, 2880, 5295, 495});
-    AddLabel(this, QStringLiteral("Telephone Number: ") + contact::TelephoneNumber(),
-             QStringLiteral("TelephoneLabel"), {120, 3240, 4095, 255});
-    AddLabel(this, QStringLiteral("E-mail address: "), QStringLiteral("EmailCaption"), {120, 3600, 1215, 255});
+    AddWrappedLabel(this,
+                    QStringLiteral("For technical support, opinions, enquiries and additional sales contact "
+                                   "Orvane Software at:"),
+                    QStringLiteral("ContactLabel"), {120, 2280, 5295, 495});
+    AddWrappedLabel(this, QStringLiteral("Address: ") + contact::PostalAddress(), QStringLiteral("AddressLabel"), {120, 2880, 5295, 495});
+    AddWrappedLabel(this, QStringLiteral("Telephone Number: ") + contact::TelephoneNumber(),
+                    QStringLiteral("TelephoneLabel"), {120, 3240, 4095, 255});
+    AddWrappedLabel(this, QStringLiteral("E-mail address: "), QStringLiteral("EmailCaption"), {120, 3600, 1215, 255});
 
     auto* email = new ClickableLabel(contact::EmailAddress(), this, [this] { WriteEmail(); });
     NameWidget(email, QStringLiteral("EmailLabel"));
     email->setFont(EmailFont());
     SetTwipsGeometry(email, 1230, 3600, 2055, 255);
 
-    AddLabel(this,
-             QStringLiteral("Visit Orvane Software's web site for new products releases at: ") +
-                 contact::WebAddress(),
-             QStringLiteral("WebLabel"), {120, 3960, 4095, 495});
+    AddWrappedLabel(this,
+                    QStringLiteral("Visit Orvane Software's web site for new products releases at: ") +
+                        contact::WebAddress(),
+                    QStringLiteral("WebLabel"), {120, 3960, 4095, 495});
 }
 
 void AboutWindow::BuildButtons() {

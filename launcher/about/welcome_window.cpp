@@ -2,6 +2,7 @@
 
 #include "launcher/app/application.h"
 #include "launcher/settings/settings_files.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -21,19 +22,13 @@ WelcomeWindow::WelcomeWindow(Application& app, QWidget* parent)
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form18"), QStringLiteral("Welcome to Velmo Strell"), 4215, 2325);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
 
-    auto* greeting = new QLabel(QStringLiteral("Welcome to Velmo Strell!"), this);
-    NameWidget(greeting, QStringLiteral("GreetingLabel"));
-    SetTwipsGeometry(greeting, 120, 120, 2295, 255);
-
-    auto* message = new QLabel(
+    platform::ui::AddLabel(this, QStringLiteral("Welcome to Velmo Strell!"), QStringLiteral("GreetingLabel"), {120, 120, 2295, 255});
+    platform::ui::AddWrappedLabel(
+        this,
         QStringLiteral("Type a shortcut, a command or the name of a document into the command box "
                        "and press Enter. Click \"Options\" to create shortcuts, or type \"help\" "
                        "for the help guide."),
-        this);
-    NameWidget(message, QStringLiteral("MessageLabel"));
-    message->setWordWrap(true);
-    message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(message, 120, 480, 3975, 855);
+        QStringLiteral("MessageLabel"), {120, 480, 3975, 855});
 
     auto* picture = new QLabel(this);
     NameWidget(picture, QStringLiteral("WelcomePicture"), QStringLiteral("Velmo Strell logo"));

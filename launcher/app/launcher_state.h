@@ -23,7 +23,7 @@ struct LauncherState {
     bool FastStrellEnabled = true;
     QString HelpPosition;   // decimal offset into the help guide, or empty
     CommandHistory History;
-    QString SpaceFlag;      // "no" after a space, else empty
+    bool SpaceFlag = false; // the last character typed was a space
 
     // The picker mode ("Form1", "Form4", "Form5") and ResolvedFolder are one field: setting
     // either replaces the other.

@@ -6,8 +6,10 @@
 #include "launcher/settings/settings_files.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/pictures.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -102,18 +104,14 @@ void DisplayPropertiesWindow::BuildOptions() {
 }
 
 void DisplayPropertiesWindow::BuildPathControls() {
-    auto* label = new QLabel(QStringLiteral("Path:"), this);
-    NameWidget(label, QStringLiteral("Label1"));
+    QLabel* label = platform::ui::AddLabel(this, QStringLiteral("Path:"), QStringLiteral("Label1"), {120, 1320, 615, 375});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(label, 120, 1320, 615, 375);
 
     // Read-only, and left out of the Tab order: it hands the focus on whenever it gets it.
-    pathBox_ = new QLineEdit(this);
-    NameWidget(pathBox_, QStringLiteral("Text1"), QStringLiteral("Picture path"));
+    pathBox_ = platform::ui::AddTextBox(this, QStringLiteral("Text1"), QStringLiteral("Picture path"), {600, 1200, 3135, 375});
     pathBox_->setReadOnly(true);
     pathBox_->setFocusPolicy(Qt::ClickFocus);
     pathBox_->installEventFilter(this);
-    SetTwipsGeometry(pathBox_, 600, 1200, 3135, 375);
 }
 
 void DisplayPropertiesWindow::BuildButtons() {
@@ -157,12 +155,11 @@ void DisplayPropertiesWindow::BuildPreviews() {
     invalidPreview_ = AddPreviewFrame(this, QStringLiteral("InvalidPreview"), QStringLiteral("Preview: invalid picture"));
     AddPicture(invalidPreview_, QStringLiteral("InvalidPlaceholder"), QStringLiteral("Picture that cannot be shown"),
                {360, 240, 3855, 1395}, PlaceholderResource);
-    auto* text = new QLabel(QStringLiteral("Invalid Picture"), invalidPreview_);
-    NameWidget(text, QStringLiteral("InvalidText"));
+    QLabel* text = platform::ui::AddLabel(invalidPreview_, QStringLiteral("Invalid Picture"), QStringLiteral("InvalidText"),
+                                          {1560, 720, 1815, 255});
     QFont font = text->font();
     font.setPointSizeF(9.75);
     text->setFont(font);
-    SetTwipsGeometry(text, 1560, 720, 1815, 255);
 
     ShowPreview(PreviewState::Blue);
 }

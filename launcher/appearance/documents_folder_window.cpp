@@ -9,6 +9,8 @@
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -37,15 +39,10 @@ DocumentsFolderWindow::DocumentsFolderWindow(Application& app, QWidget* parent)
 }
 
 void DocumentsFolderWindow::BuildControls() {
-    auto* label = new QLabel(QStringLiteral("Enter the directory path where all of your documents are kept:"), this);
-    NameWidget(label, QStringLiteral("PromptLabel"));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(label, 120, 120, 3135, 495);
-
-    folderBox_ = new QLineEdit(this);
-    NameWidget(folderBox_, QStringLiteral("FolderBox"), QStringLiteral("Documents folder"));
-    SetTwipsGeometry(folderBox_, 120, 600, 3495, 375);
+    platform::ui::AddWrappedLabel(
+        this, QStringLiteral("Enter the directory path where all of your documents are kept:"), QStringLiteral("PromptLabel"),
+        {120, 120, 3135, 495});
+    folderBox_ = platform::ui::AddTextBox(this, QStringLiteral("FolderBox"), QStringLiteral("Documents folder"), {120, 600, 3495, 375});
 
     QPushButton* browse = AddButton(this, QStringLiteral("Browse"), QStringLiteral("BrowseButton"), {3720, 600, 855, 375});
     QPushButton* ok = AddButton(this, QStringLiteral("OK"), QStringLiteral("OkButton"), {600, 1080, 855, 375});

@@ -6,6 +6,7 @@
 #include "launcher/options/options_window.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/file_list.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -28,13 +29,11 @@ constexpr int ClientWidth = 6150;
 constexpr int ClientHeight = 4470;
 
 QLabel* AddHeading(QWidget* parent, const QString& text, const QString& systemName, double points, QRect twips) {
-    auto* heading = new QLabel(text, parent);
-    NameWidget(heading, systemName);
+    QLabel* heading = platform::ui::AddLabel(parent, text, systemName, twips);
     QFont font = heading->font();
     font.setPointSizeF(points);
     font.setUnderline(true);
     heading->setFont(font);
-    SetTwipsGeometry(heading, twips.x(), twips.y(), twips.width(), twips.height());
     return heading;
 }
 

@@ -56,7 +56,7 @@ void RecordChoices(QListWidget* list, const std::function<void(const QString&)>&
 }  // namespace
 
 void OptionsWindow::Load() {
-    if (closingMark_ == QLatin1String("c"))
+    if (closingMark_)
         return;
     EnterInstallDir(app_);
     fileShortcuts_->setPath(app_.state().InstallDir);

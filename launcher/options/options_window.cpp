@@ -41,7 +41,7 @@ QString OptionsWindow::CurrentDocumentPath() const {
 }
 
 void OptionsWindow::done(int result) {
-    closingMark_ = QStringLiteral("c");
+    closingMark_ = true;
     QDialog::done(result);
 }
 

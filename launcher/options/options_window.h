@@ -48,7 +48,7 @@ public:
     QString currentWebShortcut() override;
     QWidget* widget() override { return this; }
 
-    const QString& ClosingMark() const { return closingMark_; }
+    bool ClosingMark() const { return closingMark_; }
     const QString& LastListedFolder() const { return lastListedFolder_; }
 
     // Closing marks the window as closing; its owner then destroys it.
@@ -78,7 +78,7 @@ private:
 
     Application& app_;
     OptionsSelection selection_;
-    QString closingMark_;
+    bool closingMark_ = false;
     QString lastListedFolder_;
     QStringList documentPaths_;  // DocumentPaths: the full path of each documents list entry
 

@@ -2,8 +2,9 @@
 
 #include "launcher/app/application.h"
 #include "launcher/passwords/password_store.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -25,14 +26,10 @@ PasswordPrompt::PasswordPrompt(Application& app, const QString& systemName, cons
       shortcutName_(shortcutName) {
     platform::ui::SetUpFixedWindow(this, systemName, caption, 2970, 1005);
 
-    label_ = new QLabel(QStringLiteral("Enter password for ") + shortcutName_, this);
-    platform::ui::NameWidget(label_, QStringLiteral("Label1"));
-    platform::ui::SetTwipsGeometry(label_, 120, 120, 2415, 255);
-
-    passwordBox_ = new QLineEdit(this);
-    platform::ui::NameWidget(passwordBox_, QStringLiteral("Text1"), QStringLiteral("Password"));
+    label_ = platform::ui::AddLabel(this, QStringLiteral("Enter password for ") + shortcutName_, QStringLiteral("Label1"),
+                                    {120, 120, 2415, 255});
+    passwordBox_ = platform::ui::AddTextBox(this, QStringLiteral("Text1"), QStringLiteral("Password"), {240, 480, 2415, 375});
     platform::ui::MaskInput(passwordBox_);
-    platform::ui::SetTwipsGeometry(passwordBox_, 240, 480, 2415, 375);
     passwordBox_->setFocus();
 }
 

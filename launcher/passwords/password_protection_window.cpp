@@ -3,8 +3,9 @@
 #include "launcher/app/application.h"
 #include "launcher/passwords/password_store.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -32,14 +33,9 @@ PasswordProtectionWindow::PasswordProtectionWindow(Application& app, const QStri
       shortcutName_(shortcutName) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form14"), kTitle, 4335, 1575);
 
-    passwordLabel_ = new QLabel(QStringLiteral("Password :"), this);
-    platform::ui::NameWidget(passwordLabel_, QStringLiteral("Label1"));
-    platform::ui::SetTwipsGeometry(passwordLabel_, 120, 180, 975, 255);
-
-    passwordBox_ = new QLineEdit(this);
-    platform::ui::NameWidget(passwordBox_, QStringLiteral("Text1"), QStringLiteral("Password"));
+    passwordLabel_ = platform::ui::AddLabel(this, QStringLiteral("Password :"), QStringLiteral("Label1"), {120, 180, 975, 255});
+    passwordBox_ = platform::ui::AddTextBox(this, QStringLiteral("Text1"), QStringLiteral("Password"), {1200, 120, 3015, 315});
     platform::ui::MaskInput(passwordBox_);
-    platform::ui::SetTwipsGeometry(passwordBox_, 1200, 120, 3015, 315);
     passwordLabel_->setBuddy(passwordBox_);
 
     modeButton_ = platform::ui::AddButton(this, QStringLiteral("Password Protected"), QStringLiteral("ModeButton"), {120, 600, 1935, 375});

@@ -7,7 +7,9 @@
 #include "platform/ui/file_list.h"
 #include "platform/ui/folder_list.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/modals.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -75,13 +77,8 @@ void FilePickerWindow::BuildPathControls() {
     NameWidget(types_, QStringLiteral("Combo1"), QStringLiteral("File type"));
     SetTwipsGeometry(types_, 120, 2760, 4935, 315);
 
-    auto* label = new QLabel(QStringLiteral("Path:"), this);
-    NameWidget(label, QStringLiteral("Label1"));
-    SetTwipsGeometry(label, 120, 3360, 735, 255);
-
-    pathField_ = new QLineEdit(this);
-    NameWidget(pathField_, QStringLiteral("Text1"), QStringLiteral("Path"));
-    SetTwipsGeometry(pathField_, 600, 3360, 4215, 285);
+    QLabel* label = platform::ui::AddLabel(this, QStringLiteral("Path:"), QStringLiteral("Label1"), {120, 3360, 735, 255});
+    pathField_ = platform::ui::AddTextBox(this, QStringLiteral("Text1"), QStringLiteral("Path"), {600, 3360, 4215, 285});
     label->setBuddy(pathField_);
 }
 

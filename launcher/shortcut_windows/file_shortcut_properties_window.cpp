@@ -8,6 +8,7 @@
 #include "launcher/shortcut_windows/properties_menu_frame.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
 #include "platform/ui/twips.h"
@@ -71,10 +72,8 @@ QMenuBar* FileShortcutPropertiesWindow::BuildMenu() {
 }
 
 void FileShortcutPropertiesWindow::BuildControls(QWidget* client) {
-    auto* label = new QLabel(QStringLiteral("Path :"), client);
-    NameWidget(label, QStringLiteral("Label1"));
+    QLabel* label = platform::ui::AddLabel(client, QStringLiteral("Path :"), QStringLiteral("Label1"), {120, 165, 615, 255});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(label, 120, 165, 615, 255);
 
     // One line that scrolls sideways for a long path; nothing reads it back.
     pathBox_ = new QPlainTextEdit(client);

@@ -11,6 +11,8 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -25,6 +27,8 @@
 namespace launcher {
 
 using platform::ui::AddButton;
+using platform::ui::AddLabel;
+using platform::ui::AddTextBox;
 using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
@@ -34,20 +38,6 @@ using platform::ui::SetTwipsGeometry;
 namespace {
 
 const QString NewShortcutTitle = QStringLiteral("New Shortcut");
-
-QLabel* AddLabel(QWidget* parent, const QString& text, const QString& systemName, QRect twips) {
-    auto* label = new QLabel(text, parent);
-    NameWidget(label, systemName);
-    SetTwipsGeometry(label, twips.x(), twips.y(), twips.width(), twips.height());
-    return label;
-}
-
-QLineEdit* AddTextBox(QWidget* parent, const QString& systemName, const QString& purpose, QRect twips) {
-    auto* box = new QLineEdit(parent);
-    NameWidget(box, systemName, purpose);
-    SetTwipsGeometry(box, twips.x(), twips.y(), twips.width(), twips.height());
-    return box;
-}
 
 // A key that types a character into a text box, as opposed to moving the caret or the focus.
 bool TypesCharacter(const QKeyEvent& key) {

@@ -5,7 +5,9 @@
 #include "launcher/shortcut_windows/folder_web_save_checks.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -17,30 +19,13 @@
 
 namespace launcher {
 
+using platform::ui::AddLabel;
+using platform::ui::AddTextBox;
 using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
 using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
-
-namespace {
-
-QLabel* AddLabel(QWidget* window, const QString& text, const QString& systemName, QPoint twips) {
-    auto* label = new QLabel(text, window);
-    NameWidget(label, systemName);
-    label->move(platform::ui::TwipsToPixels(twips.x()), platform::ui::TwipsToPixels(twips.y()));
-    label->adjustSize();
-    return label;
-}
-
-QLineEdit* AddBox(QWidget* window, const QString& systemName, const QString& accessibleName, QRect twips) {
-    auto* box = new QLineEdit(window);
-    NameWidget(box, systemName, accessibleName);
-    SetTwipsGeometry(box, twips.x(), twips.y(), twips.width(), twips.height());
-    return box;
-}
-
-}  // namespace
 
 FolderWebShortcutWindow::FolderWebShortcutWindow(Application& app, const FolderWebWindowDesign& design,
                                                  const std::optional<QString>& changedName, QWidget* parent)
@@ -66,11 +51,11 @@ FolderWebShortcutWindow::FolderWebShortcutWindow(Application& app, const FolderW
 
 void FolderWebShortcutWindow::BuildControls(const FolderWebWindowDesign& design) {
     QLabel* nameLabel = AddLabel(this, QStringLiteral("Shortcut name:"), QStringLiteral("NameLabel"), design.nameLabel);
-    nameBox_ = AddBox(this, QStringLiteral("NameBox"), QStringLiteral("Shortcut name"), design.nameBox);
+    nameBox_ = AddTextBox(this, QStringLiteral("NameBox"), QStringLiteral("Shortcut name"), design.nameBox);
     nameLabel->setBuddy(nameBox_);
 
     QLabel* valueLabel = AddLabel(this, design.valueLabelText, QStringLiteral("ValueLabel"), design.valueLabel);
-    valueBox_ = AddBox(this, design.valueBoxName, design.valueBoxAccessibleName, design.valueBox);
+    valueBox_ = AddTextBox(this, design.valueBoxName, design.valueBoxAccessibleName, design.valueBox);
     valueLabel->setBuddy(valueBox_);
 
     auto* picture = new QLabel(this);

@@ -1,8 +1,8 @@
 #include "launcher/shortcut_windows/rename_window_controls.h"
 
 #include "platform/ui/buttons.h"
-#include "platform/ui/twips.h"
-#include "platform/ui/widgets.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/text_boxes.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,14 +11,10 @@
 namespace launcher {
 
 RenameControls AddRenameControls(QWidget* window, const RenameControlNames& names) {
-    auto* label = new QLabel(names.labelCaption, window);
-    platform::ui::NameWidget(label, names.label);
+    QLabel* label = platform::ui::AddLabel(window, names.labelCaption, names.label, {120, 120, names.labelWidthTwips, 375});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    platform::ui::SetTwipsGeometry(label, 120, 120, names.labelWidthTwips, 375);
 
-    auto* nameBox = new QLineEdit(window);
-    platform::ui::NameWidget(nameBox, names.nameBox, names.nameBoxPurpose);
-    platform::ui::SetTwipsGeometry(nameBox, 720, 120, 2415, 315);
+    QLineEdit* nameBox = platform::ui::AddTextBox(window, names.nameBox, names.nameBoxPurpose, {720, 120, 2415, 315});
     label->setBuddy(nameBox);
 
     return {nameBox, platform::ui::AddButton(window, QStringLiteral("Save"), names.save, {600, 600, 975, 375}),

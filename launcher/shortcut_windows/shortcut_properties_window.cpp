@@ -6,8 +6,10 @@
 #include "launcher/shortcut_windows/shortcut_rename_window.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -72,15 +74,11 @@ QMenuBar* ShortcutPropertiesWindow::BuildMenu() {
 }
 
 void ShortcutPropertiesWindow::BuildControls(QWidget* client) {
-    auto* label = new QLabel(QStringLiteral("Path:"), client);
-    NameWidget(label, QStringLiteral("PathLabel"));
+    QLabel* label = platform::ui::AddLabel(client, QStringLiteral("Path:"), QStringLiteral("PathLabel"), {120, 120, 615, 375});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(label, 120, 120, 615, 375);
 
     // Editable, as designed, but never read back.
-    pathField_ = new QLineEdit(client);
-    NameWidget(pathField_, QStringLiteral("PathField"), QStringLiteral("Shortcut path"));
-    SetTwipsGeometry(pathField_, 600, 120, 4455, 330);
+    pathField_ = platform::ui::AddTextBox(client, QStringLiteral("PathField"), QStringLiteral("Shortcut path"), {600, 120, 4455, 330});
     label->setBuddy(pathField_);
 
     folderPicture_ = AddPicture(client, QStringLiteral(":/assets/folder.png"), QStringLiteral("FolderPicture"),

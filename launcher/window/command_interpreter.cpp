@@ -37,11 +37,11 @@ CommandInterpreter::CommandInterpreter(Application& app, CommandBox& box, Target
 void CommandInterpreter::OnCharacter(int characterCode) {
     LauncherState& state = app_.state();
     if (characterCode != SpaceCode)
-        state.SpaceFlag.clear();
+        state.SpaceFlag = false;
     if (characterCode == SpaceCode) {
-        if (state.SpaceFlag == QLatin1String("no"))
+        if (state.SpaceFlag)
             platform::ui::SendKeys(&box_, QStringLiteral("{BACKSPACE}"));
-        state.SpaceFlag = QStringLiteral("no");
+        state.SpaceFlag = true;
     }
     if (characterCode == EnterCode)
         Enter();

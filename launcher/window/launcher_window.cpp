@@ -9,6 +9,7 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/pictures.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -64,11 +65,10 @@ void LauncherWindow::BuildControls() {
     optionsButton_ = platform::ui::AddButton(this, QStringLiteral("Options"), QStringLiteral("OptionsButton"),
                                              {2280, 120, 855, 375});
 
-    statusLine_ = new QLabel(QStringLiteral("Enter your shortcut or document to begin."), this);
-    NameWidget(statusLine_, QStringLiteral("StatusLine"));
+    statusLine_ = platform::ui::AddLabel(this, QStringLiteral("Enter your shortcut or document to begin."),
+                                         QStringLiteral("StatusLine"), {0, 720, 3375, 255});
     statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusLine_->setLineWidth(1);
-    SetTwipsGeometry(statusLine_, 0, 720, 3375, 255);
 
     setTabOrder(commandBox_, optionsButton_);
 }

@@ -4,6 +4,8 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/drive_list.h"
 #include "platform/ui/folder_list.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 #include "setup/windows/setup_assets.h"
@@ -38,9 +40,7 @@ InstallFolderBrowser::InstallFolderBrowser(SetupProgram& program, QWidget* paren
 }
 
 void InstallFolderBrowser::BuildControls() {
-    auto* label = new QLabel(QStringLiteral("Select directory to install to..."), this);
-    NameWidget(label, QStringLiteral("PromptLabel"));
-    SetTwipsGeometry(label, 120, 120, 3495, 255);
+    platform::ui::AddLabel(this, QStringLiteral("Select directory to install to..."), QStringLiteral("PromptLabel"), {120, 120, 3495, 255});
 
     drives_ = new platform::ui::DriveList(program_.fs(), program_.messageBoxes(), this);
     NameWidget(drives_, QStringLiteral("DriveList"), QStringLiteral("Drives"));
@@ -50,9 +50,7 @@ void InstallFolderBrowser::BuildControls() {
     NameWidget(folders_, QStringLiteral("FolderList"), QStringLiteral("Folders"));
     SetTwipsGeometry(folders_, 120, 840, 3495, 2295);
 
-    pathBox_ = new QLineEdit(this);
-    NameWidget(pathBox_, QStringLiteral("PathBox"), QStringLiteral("Folder to install to"));
-    SetTwipsGeometry(pathBox_, 120, 3255, 3495, 315);
+    pathBox_ = platform::ui::AddTextBox(this, QStringLiteral("PathBox"), QStringLiteral("Folder to install to"), {120, 3255, 3495, 315});
 
     QPushButton* select = AddButton(this, QStringLiteral("Select"), QStringLiteral("SelectButton"), {120, 3660, 1095, 375});
     QPushButton* cancel = AddButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelButton"), {1320, 3660, 1095, 375});

@@ -4,7 +4,9 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/modals.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 #include "setup/steps/install_path_check.h"
@@ -56,13 +58,8 @@ InstallationWindow::InstallationWindow(SetupProgram& program, QWidget* parent)
 }
 
 void InstallationWindow::BuildControls() {
-    auto* label = new QLabel(QStringLiteral("Path to install to:"), this);
-    NameWidget(label, QStringLiteral("PathLabel"));
-    SetTwipsGeometry(label, 240, 240, 3735, 255);
-
-    pathBox_ = new QLineEdit(this);
-    NameWidget(pathBox_, QStringLiteral("PathBox"), QStringLiteral("Path to install to"));
-    SetTwipsGeometry(pathBox_, 240, 525, 4095, 330);
+    QLabel* label = platform::ui::AddLabel(this, QStringLiteral("Path to install to:"), QStringLiteral("PathLabel"), {240, 240, 3735, 255});
+    pathBox_ = platform::ui::AddTextBox(this, QStringLiteral("PathBox"), QStringLiteral("Path to install to"), {240, 525, 4095, 330});
     label->setBuddy(pathBox_);
 
     QPushButton* browse = AddButton(this, QStringLiteral("Browse"), QStringLiteral("BrowseButton"), {4440, 510, 1215, 375});

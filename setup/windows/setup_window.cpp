@@ -3,6 +3,7 @@
 #include "common/help/help_anchors.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
 #include "platform/ui/modals.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -91,20 +92,17 @@ void SetupWindow::BuildPictures() {
 }
 
 void SetupWindow::BuildLabels() {
-    auto* welcome = new QLabel(QStringLiteral("Welcome to Velmo Strell setup"), this);
-    NameWidget(welcome, QStringLiteral("WelcomeLabel"));
+    QLabel* welcome = platform::ui::AddLabel(this, QStringLiteral("Welcome to Velmo Strell setup"),
+                                             QStringLiteral("WelcomeLabel"), {480, 1800, 6600, 600});
     welcome->setFont(WelcomeFont());
     PaintWhite(welcome);
-    SetTwipsGeometry(welcome, 480, 1800, 6600, 600);
 
-    auto* trademark = new QLabel(QStringLiteral("TM"), this);
-    NameWidget(trademark, QStringLiteral("TrademarkLabel"));
+    QLabel* trademark = platform::ui::AddLabel(this, QStringLiteral("TM"), QStringLiteral("TrademarkLabel"), {1500, 480, 375, 255});
     QFont small = trademark->font();
     small.setBold(true);
     trademark->setFont(small);
     PaintWhite(trademark);
     trademark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetTwipsGeometry(trademark, 1500, 480, 375, 255);
 }
 
 void SetupWindow::BuildButtons() {

@@ -394,10 +394,10 @@ TEST_F(OptionsWindowTest, FirstUseElsewhereCreatesTheWindowHidden) {
         EXPECT_EQ(QStringList{QStringLiteral("first.txt")}, Entries(List(d, "List4")));
         EXPECT_EQ(QStringList{QStringLiteral("notes")}, Entries(List(d, "File1"))) << "Open refreshes the file list";
         Close(d);
-        EXPECT_EQ(QStringLiteral("c"), dynamic_cast<launcher::OptionsWindow&>(d).ClosingMark());
+        EXPECT_TRUE(dynamic_cast<launcher::OptionsWindow&>(d).ClosingMark());
     });
     OpenOptions([](QDialog& d) {
-        EXPECT_TRUE(dynamic_cast<launcher::OptionsWindow&>(d).ClosingMark().isEmpty());
+        EXPECT_FALSE(dynamic_cast<launcher::OptionsWindow&>(d).ClosingMark());
         EXPECT_EQ(QStringList{QStringLiteral("later")}, Entries(List(d, "List2")));
         EXPECT_EQ((QStringList{"first.txt", "second.txt"}), Entries(List(d, "List4")));
         Close(d);

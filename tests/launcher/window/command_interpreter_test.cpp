@@ -20,7 +20,7 @@ TEST_F(CommandInterpreterTest, RunsOfSpacesFoldToOne) {
     };
     for (const auto& c : cases) {
         box().clear();
-        state().SpaceFlag.clear();
+        state().SpaceFlag = false;
         Type(QString::fromLatin1(c.typed));
         EXPECT_EQ(QString::fromLatin1(c.shown), box().text()) << c.typed;
     }
