@@ -2,6 +2,7 @@
 
 #include "tests/support/accessibility.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,6 +13,8 @@
 namespace {
 
 using platform::shell::ShellCall;
+using testing_support::Click;
+using testing_support::Control;
 
 class AboutWindowTest : public testing_support::LauncherFixture {
 protected:
@@ -27,13 +30,6 @@ protected:
         EXPECT_EQ(1, modals_.timesOpened(QStringLiteral("Form11")));
     }
 };
-
-template <typename T>
-T* Control(QDialog& dialog, const char* name) {
-    T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, control) << name;
-    return control;
-}
 
 QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(left / 15, top / 15, width / 15, height / 15);
@@ -116,7 +112,7 @@ TEST_F(AboutWindowTest, EmailAndWebSiteOpenThroughTheShellAndFailuresAreIgnored)
             EXPECT_EQ("Form11", call.owner.toStdString());
             EXPECT_EQ("c:\\", call.workingFolder.toStdString());
         }
-        QTest::mouseClick(Control<QPushButton>(about, "CloseButton"), Qt::LeftButton);
+        Click(about, "CloseButton");
     });
     EXPECT_TRUE(boxes_.shown().isEmpty());
 }

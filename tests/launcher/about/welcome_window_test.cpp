@@ -2,6 +2,7 @@
 
 #include "tests/support/accessibility.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -11,6 +12,7 @@
 namespace {
 
 using platform::dosfs::Hidden;
+using testing_support::Click;
 
 const QString FirstVlm = QStringLiteral("c:\\velmos\\first.vlm");
 const QString DocsVlm = QStringLiteral("c:\\velmos\\docs.vlm");
@@ -37,13 +39,13 @@ TEST_F(WelcomeWindowTest, FirstStartShowsWelcomeThenDocumentsFolderThenTheLaunch
     bool launcherHidden[2] = {false, false};
     modals_.on(QStringLiteral("Form18"), [&](QDialog& welcome) {
         launcherHidden[0] = !app_->launcherWindow()->isVisible();
-        QTest::mouseClick(CloseButton(welcome), Qt::LeftButton);
+        Click(welcome, "CloseButton");
     });
     modals_.on(QStringLiteral("Form10"), [&](QDialog& documents) {
         launcherHidden[1] = !app_->launcherWindow()->isVisible();
         // The welcome window has already recorded itself.
         EXPECT_EQ(NotFirstTime, prefix_.bytes(FirstVlm));
-        QTest::mouseClick(documents.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+        Click(documents, "OkButton");
     });
     StartLauncher();
 
@@ -61,7 +63,7 @@ TEST_F(WelcomeWindowTest, FirstStartShowsWelcomeThenDocumentsFolderThenTheLaunch
 // welcome, and deleting it brings the welcome back.
 TEST_F(WelcomeWindowTest, EveryWayOfClosingRecordsTheFirstStart) {
     const struct { const char* how; std::function<void(QDialog&)> close; } ways[] = {
-        {"Close button", [](QDialog& w) { QTest::mouseClick(CloseButton(w), Qt::LeftButton); }},
+        {"Close button", [](QDialog& w) { Click(w, "CloseButton"); }},
         {"close box", [](QDialog& w) { w.close(); }},
         {"Escape", [](QDialog& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
     };
@@ -88,7 +90,7 @@ TEST_F(WelcomeWindowTest, EveryWayOfClosingRecordsTheFirstStart) {
 TEST_F(WelcomeWindowTest, AFailedWriteStillClosesAndTheWelcomeReturns) {
     prefix_.put(DocsVlm, "c:\\my documents\r\n");
     prefix_.makeFolders(FirstVlm);  // a folder where the file should go
-    modals_.on(QStringLiteral("Form18"), [](QDialog& w) { QTest::mouseClick(CloseButton(w), Qt::LeftButton); });
+    modals_.on(QStringLiteral("Form18"), [](QDialog& w) { Click(w, "CloseButton"); });
     StartLauncher();
     EXPECT_TRUE(window().isVisible());
 
@@ -121,7 +123,7 @@ TEST_F(WelcomeWindowTest, LooksAsDesigned) {
         }
         EXPECT_FALSE(welcome.findChild<QLabel*>(QStringLiteral("WelcomePicture"))->pixmap().isNull());
         EXPECT_EQ(QStringLiteral("Close"), CloseButton(welcome)->text());
-        QTest::mouseClick(CloseButton(welcome), Qt::LeftButton);
+        Click(welcome, "CloseButton");
     });
     StartLauncher();
 }

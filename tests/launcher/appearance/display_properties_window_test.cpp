@@ -3,6 +3,7 @@
 #include "launcher/window/launcher_window.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -19,6 +20,8 @@ namespace {
 using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
+using testing_support::Click;
+using testing_support::Control;
 
 const QString WallpaperVlm = QStringLiteral("c:\\velmos\\wallpaper.vlm");
 const QString Title = QStringLiteral("Display Properties");
@@ -29,20 +32,8 @@ const QString NotSavedMessage =
 
 const char* const Previews[] = {"BluePreview", "CustomPreview", "GreyPreview", "InvalidPreview"};
 
-template <typename T>
-T* Control(QWidget& parent, const char* name) {
-    T* control = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, control) << name;
-    return control;
-}
-
 QRadioButton* Option(QDialog& w, const char* name) { return Control<QRadioButton>(w, name); }
 QLineEdit* PathBox(QDialog& w) { return Control<QLineEdit>(w, "Text1"); }
-
-void Click(QDialog& w, const char* button) {
-    QTest::mouseClick(Control<QPushButton>(w, button), Qt::LeftButton);
-    QApplication::processEvents();
-}
 
 // Clicks an option on its round box, where a click always lands.
 void Choose(QDialog& w, const char* option) {
@@ -121,13 +112,13 @@ protected:
     void Browse(QDialog& w, const QString& path) {
         pickerScript_ = [path](QDialog& picker) {
             if (path.isNull()) {
-                QTest::mouseClick(Control<QPushButton>(picker, "Command2"), Qt::LeftButton);
+                Click(picker, "Command2");
                 return;
             }
             QLineEdit* field = Control<QLineEdit>(picker, "Text1");
             field->clear();
             QTest::keyClicks(field, path);
-            QTest::mouseClick(Control<QPushButton>(picker, "Command1"), Qt::LeftButton);
+            Click(picker, "Command1");
         };
         Click(w, "Command1");
     }
@@ -458,7 +449,7 @@ TEST_F(DisplayPropertiesTest, BrowseFillsThePathBoxWithThePick) {
         pickerScript_ = [&](QDialog& picker) {
             mode = state().PickerMode();
             caption = picker.windowTitle();
-            QTest::mouseClick(Control<QPushButton>(picker, "Command2"), Qt::LeftButton);
+            Click(picker, "Command2");
         };
         Click(w, "Command1");
         EXPECT_EQ(QStringLiteral("Form5"), mode);

@@ -3,6 +3,7 @@
 #include "tests/support/accessibility.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,22 +17,12 @@ namespace {
 
 using platform::ui::Buttons;
 using platform::ui::Icon;
+using testing_support::Click;
+using testing_support::Control;
 
 const QString DocsVlm = QStringLiteral("c:\\velmos\\docs.vlm");
 
-template <typename T>
-T* Control(QDialog& dialog, const char* name) {
-    T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, control) << name;
-    return control;
-}
-
 QLineEdit* FolderBox(QDialog& dialog) { return Control<QLineEdit>(dialog, "FolderBox"); }
-void Click(QDialog& dialog, const char* button) {
-    QTest::mouseClick(Control<QPushButton>(dialog, button), Qt::LeftButton);
-    QApplication::processEvents();
-}
-
 // Types the text as key presses carrying the characters, so that any character can be typed.
 void TypeInto(QWidget* widget, const QString& text) {
     for (QChar c : text) {

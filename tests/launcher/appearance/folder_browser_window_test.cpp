@@ -3,12 +3,11 @@
 #include "tests/support/accessibility.h"
 #include "platform/ui/folder_list.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -16,18 +15,10 @@ using platform::ui::Buttons;
 using platform::ui::DriveList;
 using platform::ui::FolderList;
 using platform::ui::Icon;
-
-template <typename T>
-T* Control(QDialog& dialog, const char* name) {
-    T* control = dialog.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, control) << name;
-    return control;
-}
-
-void Click(QDialog& dialog, const char* button) {
-    QTest::mouseClick(Control<QPushButton>(dialog, button), Qt::LeftButton);
-    QApplication::processEvents();
-}
+using testing_support::Click;
+using testing_support::ClickInList;
+using testing_support::Control;
+using testing_support::DoubleClickInList;
 
 QListWidgetItem* Entry(FolderList* folders, const char* text) {
     const auto found = folders->findItems(QString::fromLatin1(text), Qt::MatchExactly);
@@ -36,15 +27,11 @@ QListWidgetItem* Entry(FolderList* folders, const char* text) {
 }
 
 void Highlight(FolderList* folders, const char* text) {
-    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(Entry(folders, text)).center());
+    ClickInList(*folders, folders->visualItemRect(Entry(folders, text)).center());
 }
 
-// A double-click as the system delivers it: the first click, then the double-click.
 void Open(FolderList* folders, const char* text) {
-    const QPoint at = folders->visualItemRect(Entry(folders, text)).center();
-    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
-    QApplication::processEvents();
+    DoubleClickInList(*folders, folders->visualItemRect(Entry(folders, text)).center());
 }
 
 class FolderBrowserWindowTest : public testing_support::LauncherFixture {

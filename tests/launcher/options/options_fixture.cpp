@@ -4,6 +4,7 @@
 #include "launcher/passwords/password_store.h"
 #include "launcher/window/launcher_window.h"
 #include "platform/dosfs/dosfs.h"
+#include "tests/support/widget_actions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -63,8 +64,7 @@ QStringList OptionsFixture::OpenedForms() const {
 void OptionsFixture::OpenOptions(const std::function<void(QDialog&)>& script) {
     const int before = modals_.timesOpened(QStringLiteral("Form8"));
     optionsScript_ = script;
-    QTest::mouseClick(window().findChild<QPushButton*>(QStringLiteral("OptionsButton")), Qt::LeftButton);
-    QApplication::processEvents();
+    testing_support::Click(window(), "OptionsButton");
     EXPECT_EQ(before + 1, modals_.timesOpened(QStringLiteral("Form8")));
 }
 
@@ -110,17 +110,8 @@ QPoint PlaceOf(QListWidget* list, const QString& entry) {
 
 }  // namespace
 
-void Click(QListWidget* list, const QString& entry) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, PlaceOf(list, entry));
-    QApplication::processEvents();
-}
-
-void DoubleClick(QListWidget* list, const QString& entry) {
-    const QPoint at = PlaceOf(list, entry);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-    QApplication::processEvents();
-}
+void Click(QListWidget* list, const QString& entry) { testing_support::ClickInList(*list, PlaceOf(list, entry)); }
+void DoubleClick(QListWidget* list, const QString& entry) { testing_support::DoubleClickInList(*list, PlaceOf(list, entry)); }
 
 QStringList RightClickAndChoose(QListWidget* list, const QString& entry, const char* item) {
     QStringList captions;

@@ -4,6 +4,7 @@
 
 #include "launcher/passwords/password_store.h"
 #include "tests/launcher/options/options_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,13 +23,7 @@ using namespace options_tests;
 using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
-
-template <typename T>
-T* Control(QWidget& window, const char* name) {
-    T* control = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, control) << name;
-    return control;
-}
+using testing_support::Control;
 
 void Choose(QWidget& window, const char* menuItem) {
     QAction* item = Control<QAction>(window, menuItem);

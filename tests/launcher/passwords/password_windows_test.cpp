@@ -3,6 +3,7 @@
 #include "tests/support/accessibility.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -21,6 +22,7 @@ using platform::dosfs::Hidden;
 using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
+using testing_support::Click;
 
 const QString kInstallDir = QStringLiteral("c:\\velmos");
 
@@ -49,7 +51,6 @@ QLineEdit* Box(QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("Text
 void TypeIn(QDialog& d, const QString& text) { QTest::keyClicks(Box(d), text); }
 void EnterIn(QDialog& d) { QTest::keyClick(Box(d), Qt::Key_Return); }
 QPushButton* Button(QDialog& d, const char* name) { return d.findChild<QPushButton*>(QString::fromLatin1(name)); }
-void Click(QDialog& d, const char* name) { QTest::mouseClick(Button(d, name), Qt::LeftButton); }
 
 class PasswordWindowsTest : public testing_support::LauncherFixture {
 protected:

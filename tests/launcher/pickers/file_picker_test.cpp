@@ -7,6 +7,7 @@
 #include "platform/ui/file_list.h"
 #include "platform/ui/folder_list.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,15 +26,12 @@ using platform::ui::DriveList;
 using platform::ui::FileList;
 using platform::ui::FolderList;
 using platform::ui::Icon;
+using testing_support::Click;
+using testing_support::ClickInList;
+using testing_support::Control;
+using testing_support::DoubleClickInList;
 
 const QString DatabaseCaption = QStringLiteral("Find folder shortcut database...");
-
-template <typename Control>
-Control* Find(QDialog& dialog, const char* name) {
-    auto* control = dialog.findChild<Control*>(QLatin1String(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
 
 QStringList Entries(const QComboBox& box) {
     QStringList texts;
@@ -55,37 +53,27 @@ QPoint CentreOfEntry(QListWidget& list, const QString& text) {
     return row < 0 ? QPoint() : list.visualItemRect(list.item(row)).center();
 }
 
-void ClickEntry(QListWidget& list, const QString& text) {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOfEntry(list, text));
-}
-
-// The events of a real double-click: a click, then the double-click press and release.
-void DoubleClickEntry(QListWidget& list, const QString& text) {
-    const QPoint at = CentreOfEntry(list, text);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
+void ClickEntry(QListWidget& list, const QString& text) { ClickInList(list, CentreOfEntry(list, text)); }
+void DoubleClickEntry(QListWidget& list, const QString& text) { DoubleClickInList(list, CentreOfEntry(list, text)); }
 
 // Chooses a drive from the keyboard: its letter typed in the drive list.
 void ChooseDrive(QDialog& dialog, char letter) {
-    auto* drives = Find<DriveList>(dialog, "Drive1");
+    auto* drives = Control<DriveList>(dialog, "Drive1");
     drives->setFocus();
     QTest::keyClick(drives, static_cast<Qt::Key>(QChar(QLatin1Char(letter)).toUpper().unicode()));
     QApplication::processEvents();
 }
 
 void ChooseType(QDialog& dialog, int entry) {
-    auto* types = Find<QComboBox>(dialog, "Combo1");
+    auto* types = Control<QComboBox>(dialog, "Combo1");
     types->setFocus();
     QTest::keyClick(types, entry == 0 ? Qt::Key_Home : Qt::Key_End);
 }
 
-void Press(QDialog& dialog, const char* button) { QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton); }
-
-QString PathField(QDialog& dialog) { return Find<QLineEdit>(dialog, "Text1")->text(); }
+QString PathField(QDialog& dialog) { return Control<QLineEdit>(dialog, "Text1")->text(); }
 
 void TypePath(QDialog& dialog, const QString& text) {
-    auto* field = Find<QLineEdit>(dialog, "Text1");
+    auto* field = Control<QLineEdit>(dialog, "Text1");
     field->clear();
     QTest::keyClicks(field, text);
 }
@@ -143,8 +131,8 @@ TEST_F(FilePickerTest, EachModeOffersItsTypesAndListsTheirFiles) {
         SCOPED_TRACE(c.mode.toStdString());
         OpenPicker(c.mode, [&](QDialog& dialog) {
             ChooseDrive(dialog, 'a');
-            auto* types = Find<QComboBox>(dialog, "Combo1");
-            auto* files = Find<FileList>(dialog, "File1");
+            auto* types = Control<QComboBox>(dialog, "Combo1");
+            auto* files = Control<FileList>(dialog, "File1");
             EXPECT_EQ(Entries(*types), c.entries);
             EXPECT_EQ(types->currentText(), c.shown);
             EXPECT_EQ(Texts(*files), c.listed);
@@ -156,7 +144,7 @@ TEST_F(FilePickerTest, EachModeOffersItsTypesAndListsTheirFiles) {
             ChooseType(dialog, 0);
             EXPECT_EQ(types->currentText(), c.entries.first());
             EXPECT_EQ(Texts(*files), c.firstListed);
-            Press(dialog, "Command2");
+            Click(dialog, "Command2");
         });
     }
 }
@@ -166,11 +154,11 @@ TEST_F(FilePickerTest, OpensAtTheCurrentFolderWithTheRequestersCaption) {
     state().PickerMode() = QStringLiteral("Form1");
     InPicker([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), DatabaseCaption);
-        EXPECT_EQ(Find<DriveList>(dialog, "Drive1")->currentText(), QStringLiteral("c:"));
-        EXPECT_EQ(Find<FolderList>(dialog, "Dir1")->path(), QStringLiteral("c:\\velmos"));
-        EXPECT_EQ(Texts(*Find<FileList>(dialog, "File1")), (QStringList{"docs.vlm", "first.vlm", "webname.vlm"}));
+        EXPECT_EQ(Control<DriveList>(dialog, "Drive1")->currentText(), QStringLiteral("c:"));
+        EXPECT_EQ(Control<FolderList>(dialog, "Dir1")->path(), QStringLiteral("c:\\velmos"));
+        EXPECT_EQ(Texts(*Control<FileList>(dialog, "File1")), (QStringList{"docs.vlm", "first.vlm", "webname.vlm"}));
         EXPECT_EQ(PathField(dialog), QString());
-        Press(dialog, "Command2");
+        Click(dialog, "Command2");
     });
     app_->showFilePicker(DatabaseCaption);
     EXPECT_EQ(modals_.timesOpened(QStringLiteral("Form16")), 1);
@@ -180,7 +168,7 @@ TEST_F(FilePickerTest, WithoutACaptionItKeepsItsDesignedOne) {
     state().PickerMode() = QStringLiteral("Form4");
     InPicker([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find * Database"));
-        Press(dialog, "Command2");
+        Click(dialog, "Command2");
     });
     RunFilePicker(*app_, QString());
 }
@@ -195,7 +183,7 @@ TEST_F(FilePickerTest, DoubleClickingAFileFillsThePathAndOpenDeliversItsParts) {
         {"drive root", [](QDialog& d) { ChooseDrive(d, 'a'); }, "a:\\dirname.vlm", "a:\\"},
         {"folder",
          [](QDialog& d) {
-             auto* folders = Find<FolderList>(d, "Dir1");
+             auto* folders = Control<FolderList>(d, "Dir1");
              DoubleClickEntry(*folders, QStringLiteral("c:\\"));
              DoubleClickEntry(*folders, QStringLiteral("old"));
          },
@@ -206,12 +194,12 @@ TEST_F(FilePickerTest, DoubleClickingAFileFillsThePathAndOpenDeliversItsParts) {
         state().PickerMode() = QStringLiteral("Form1");
         InPicker([&](QDialog& dialog) {
             c.go(dialog);
-            auto* files = Find<FileList>(dialog, "File1");
+            auto* files = Control<FileList>(dialog, "File1");
             ClickEntry(*files, QStringLiteral("dirname.vlm"));
             EXPECT_EQ(PathField(dialog), QString()) << "a single click only highlights";
             DoubleClickEntry(*files, QStringLiteral("dirname.vlm"));
             EXPECT_EQ(PathField(dialog), c.path);
-            Press(dialog, "Command1");
+            Click(dialog, "Command1");
         });
         app_->showFilePicker(DatabaseCaption);
         EXPECT_EQ(state().PickerResultFolder, c.folder);
@@ -225,8 +213,8 @@ TEST_F(FilePickerTest, CancelLeavesTheRequestersFieldAsItWas) {
     state().PickerMode() = QStringLiteral("Form1");
     InPicker([](QDialog& dialog) {
         ChooseDrive(dialog, 'a');
-        DoubleClickEntry(*Find<FileList>(dialog, "File1"), QStringLiteral("dirname.vlm"));
-        Press(dialog, "Command2");
+        DoubleClickEntry(*Control<FileList>(dialog, "File1"), QStringLiteral("dirname.vlm"));
+        Click(dialog, "Command2");
     });
     app_->showFilePicker(DatabaseCaption);
     EXPECT_EQ(state().PickerResultFolder, QStringLiteral("c:\\before"));
@@ -235,7 +223,7 @@ TEST_F(FilePickerTest, CancelLeavesTheRequestersFieldAsItWas) {
     for (const char* mode : {"Form4", "Form5"}) {
         const auto delivered = OpenPicker(QLatin1String(mode), [](QDialog& dialog) {
             TypePath(dialog, QStringLiteral("a:\\b.exe"));
-            Press(dialog, "Command2");
+            Click(dialog, "Command2");
         });
         EXPECT_FALSE(delivered.has_value()) << mode;
     }
@@ -246,7 +234,7 @@ TEST_F(FilePickerTest, OpenDeliversTheTypedTextToTheRequestersField) {
         for (const QString& typed : {QStringLiteral("c:\\no such\\Prog.EXE"), QString()}) {
             const auto delivered = OpenPicker(QLatin1String(mode), [&](QDialog& dialog) {
                 TypePath(dialog, typed);
-                Press(dialog, "Command1");
+                Click(dialog, "Command1");
             });
             ASSERT_TRUE(delivered.has_value()) << mode;
             EXPECT_EQ(*delivered, typed) << mode;
@@ -277,7 +265,7 @@ TEST_F(FilePickerTest, InDatabaseModeTheTypedPathIsSplitIntoFolderAndFileName) {
         InPicker([&](QDialog& dialog) {
             ChooseDrive(dialog, 'a');
             TypePath(dialog, c.typed);
-            Press(dialog, "Command1");
+            Click(dialog, "Command1");
         });
         app_->showFilePicker(DatabaseCaption);
         EXPECT_EQ(state().PickerResultFolder, c.folder);
@@ -289,7 +277,7 @@ TEST_F(FilePickerTest, AnotherModeDeliversNothing) {
     state().PickerResultFile = QStringLiteral("before.vlm");
     const auto delivered = OpenPicker(QStringLiteral("c:\\velmos"), [](QDialog& dialog) {
         TypePath(dialog, QStringLiteral("a:\\dirname.vlm"));
-        Press(dialog, "Command1");
+        Click(dialog, "Command1");
     });
     EXPECT_FALSE(delivered.has_value());
     EXPECT_EQ(state().PickerResultFile, QStringLiteral("before.vlm"));
@@ -298,17 +286,17 @@ TEST_F(FilePickerTest, AnotherModeDeliversNothing) {
 TEST_F(FilePickerTest, ADriveThatIsNotReadyIsRefusedAndTheDriveListReturns) {
     state().PickerMode() = QStringLiteral("Form1");
     InPicker([this](QDialog& dialog) {
-        auto* folders = Find<FolderList>(dialog, "Dir1");
+        auto* folders = Control<FolderList>(dialog, "Dir1");
         DoubleClickEntry(*folders, QStringLiteral("c:\\"));
         DoubleClickEntry(*folders, QStringLiteral("old"));
         boxes_.expect(QStringLiteral("The selected drive is not ready"), QStringLiteral("Device unavailable"),
                       Buttons::Ok, Icon::None);
         ChooseDrive(dialog, 'e');
         boxes_.verifyAllShown();
-        EXPECT_EQ(Find<DriveList>(dialog, "Drive1")->currentText(), QStringLiteral("c:"));
+        EXPECT_EQ(Control<DriveList>(dialog, "Drive1")->currentText(), QStringLiteral("c:"));
         EXPECT_EQ(folders->path(), QStringLiteral("c:\\old"));
-        EXPECT_EQ(Texts(*Find<FileList>(dialog, "File1")), QStringList{"dirname.vlm"});
-        Press(dialog, "Command2");
+        EXPECT_EQ(Texts(*Control<FileList>(dialog, "File1")), QStringList{"dirname.vlm"});
+        Click(dialog, "Command2");
     });
     app_->showFilePicker(DatabaseCaption);
 }
@@ -319,11 +307,11 @@ TEST_F(FilePickerTest, TheMissingDatabaseFlowCopiesTheFileChosenInThePicker) {
                   QStringLiteral("Database Missing"), Buttons::YesNo, Icon::None, Answer::Yes);
     InPicker([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), DatabaseCaption);
-        auto* folders = Find<FolderList>(dialog, "Dir1");
+        auto* folders = Control<FolderList>(dialog, "Dir1");
         DoubleClickEntry(*folders, QStringLiteral("c:\\"));
         DoubleClickEntry(*folders, QStringLiteral("old"));
-        DoubleClickEntry(*Find<FileList>(dialog, "File1"), QStringLiteral("dirname.vlm"));
-        Press(dialog, "Command1");
+        DoubleClickEntry(*Control<FileList>(dialog, "File1"), QStringLiteral("dirname.vlm"));
+        Click(dialog, "Command1");
     });
 
     EXPECT_EQ(launcher::EnsureDatabase(*app_, launcher::ShortcutKind::Folder),

@@ -3,7 +3,6 @@
 #include "launcher/passwords/password_store.h"
 #include "platform/dosfs/dosfs.h"
 
-#include <QApplication>
 #include <QTest>
 
 namespace file_shortcut_test {
@@ -77,28 +76,12 @@ void FileShortcutFixture::ExpectAssociationRefusal() {
                   QStringLiteral("This file needs an association"), Buttons::Ok, Icon::Critical);
 }
 
-namespace {
-
-template <typename Control>
-Control* Find(QDialog& window, const char* name) {
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, control) << name;
-    return control;
-}
-
-}  // namespace
-
-QLineEdit* NameBox(QDialog& window) { return Find<QLineEdit>(window, "Text1"); }
-QLineEdit* PathBox(QDialog& window) { return Find<QLineEdit>(window, "Text7"); }
-QLineEdit* PasswordBox(QDialog& window) { return Find<QLineEdit>(window, "Text2"); }
-QLabel* PasswordLabel(QDialog& window) { return Find<QLabel>(window, "Label3"); }
-QCheckBox* PasswordCheck(QDialog& window) { return Find<QCheckBox>(window, "Check1"); }
-QPushButton* Button(QDialog& window, const char* name) { return Find<QPushButton>(window, name); }
-
-void Click(QDialog& window, const char* button) {
-    QTest::mouseClick(Button(window, button), Qt::LeftButton);
-    QApplication::processEvents();
-}
+QLineEdit* NameBox(QDialog& window) { return Control<QLineEdit>(window, "Text1"); }
+QLineEdit* PathBox(QDialog& window) { return Control<QLineEdit>(window, "Text7"); }
+QLineEdit* PasswordBox(QDialog& window) { return Control<QLineEdit>(window, "Text2"); }
+QLabel* PasswordLabel(QDialog& window) { return Control<QLabel>(window, "Label3"); }
+QCheckBox* PasswordCheck(QDialog& window) { return Control<QCheckBox>(window, "Check1"); }
+QPushButton* Button(QDialog& window, const char* name) { return Control<QPushButton>(window, name); }
 
 void TypeInto(QLineEdit* box, const QString& text) {
     box->setFocus();

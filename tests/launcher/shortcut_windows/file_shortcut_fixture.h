@@ -4,6 +4,7 @@
 // looked at while it is shown.
 
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -84,7 +85,8 @@ QLineEdit* PasswordBox(QDialog& window);
 QLabel* PasswordLabel(QDialog& window);
 QCheckBox* PasswordCheck(QDialog& window);
 QPushButton* Button(QDialog& window, const char* name);
-void Click(QDialog& window, const char* button);
+using testing_support::Click;
+using testing_support::Control;
 void TypeInto(QLineEdit* box, const QString& text);
 // Checks "Password Controlled" and types the password.
 void TypePassword(QDialog& window, const QString& password);

@@ -8,6 +8,7 @@
 #include "platform/ui/folder_list.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 namespace {
 
@@ -24,6 +24,10 @@ using launcher::ShortcutKind;
 using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
+using testing_support::Click;
+using testing_support::ClickInList;
+using testing_support::Control;
+using testing_support::DoubleClickInList;
 
 const QString DirnameVlm = QStringLiteral("c:\\velmos\\dirname.vlm");
 const QString WebnameVlm = QStringLiteral("c:\\velmos\\webname.vlm");
@@ -72,20 +76,8 @@ const Window Both[] = {Folder, Web};
 const QString& DatabaseOf(const Window& w) { return w.kind == ShortcutKind::Web ? WebnameVlm : DirnameVlm; }
 QString SureTitle(const Window& w) { return w.kind == ShortcutKind::Web ? "Web Shortcut" : "Folder Shortcut"; }
 
-template <typename T>
-T* Control(QWidget& window, const char* name) {
-    T* control = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, control) << name;
-    return control;
-}
-
 QLineEdit* NameBox(QDialog& d) { return Control<QLineEdit>(d, "NameBox"); }
 QLineEdit* ValueBox(QDialog& d, const Window& w) { return Control<QLineEdit>(d, w.valueBox); }
-
-void Click(QWidget& window, const char* button) {
-    QTest::mouseClick(Control<QPushButton>(window, button), Qt::LeftButton);
-    QApplication::processEvents();
-}
 
 // Key presses carrying the characters, so that any character can be typed.
 void TypeInto(QWidget* widget, const QString& text) {
@@ -505,15 +497,11 @@ QListWidgetItem* Entry(platform::ui::FolderList* folders, const char* text) {
 }
 
 void Highlight(platform::ui::FolderList* folders, const char* text) {
-    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualItemRect(Entry(folders, text)).center());
+    ClickInList(*folders, folders->visualItemRect(Entry(folders, text)).center());
 }
 
-// A double-click as the system delivers it: the first click, then the double-click.
 void OpenFolder(platform::ui::FolderList* folders, const char* text) {
-    const QPoint at = folders->visualItemRect(Entry(folders, text)).center();
-    QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, at);
-    QApplication::processEvents();
+    DoubleClickInList(*folders, folders->visualItemRect(Entry(folders, text)).center());
 }
 
 // The browser starts at the root of the launcher's drive, not at the current folder; Select

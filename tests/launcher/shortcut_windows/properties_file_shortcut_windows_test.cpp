@@ -20,9 +20,9 @@ using platform::ui::Icon;
 
 const QString kLocked = QStringLiteral("Path is locked by a password");
 
-QString PathShown(QDialog& d) { return Child<QPlainTextEdit>(d, "Text6")->toPlainText(); }
-QPushButton* PasswordButton(QDialog& d) { return Child<QPushButton>(d, "Command5"); }
-QLineEdit* NameBox(QDialog& d) { return Child<QLineEdit>(d, "Text1"); }
+QString PathShown(QDialog& d) { return Control<QPlainTextEdit>(d, "Text6")->toPlainText(); }
+QPushButton* PasswordButton(QDialog& d) { return Control<QPushButton>(d, "Command5"); }
+QLineEdit* NameBox(QDialog& d) { return Control<QLineEdit>(d, "Text1"); }
 
 class FileShortcutPropertiesTest : public PropertiesFixture {
 protected:
@@ -92,7 +92,7 @@ TEST_F(FileShortcutPropertiesTest, OpensLockedOnlyForAProtectedShortcut) {
             EXPECT_EQ(QStringLiteral("Properties of : ") + name, d.windowTitle());
             EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
             EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "fixed border";
-            EXPECT_EQ(QStringLiteral("Path :"), Child<QLabel>(d, "Label1")->text());
+            EXPECT_EQ(QStringLiteral("Path :"), Control<QLabel>(d, "Label1")->text());
             EXPECT_EQ(c.pathShown, PathShown(d));
             EXPECT_EQ(c.passwordButton, PasswordButton(d)->isVisible());
             EXPECT_EQ(QStringLiteral("Unlock Password"), PasswordButton(d)->text());
@@ -103,9 +103,9 @@ TEST_F(FileShortcutPropertiesTest, OpensLockedOnlyForAProtectedShortcut) {
                                                                  {"chn1", "Change File Path"},
                                                                  {"pass2", "Password Protection"}};
             for (const auto& [item, caption] : items)
-                EXPECT_EQ(QString::fromLatin1(caption), Child<QAction>(d, item)->text());
-            EXPECT_EQ(QStringLiteral("&Shortcut Options"), Child<QMenu>(d, "ShortcutOptions")->title());
-            EXPECT_EQ(QStringLiteral("&Passwords"), Child<QMenu>(d, "Passwords")->title());
+                EXPECT_EQ(QString::fromLatin1(caption), Control<QAction>(d, item)->text());
+            EXPECT_EQ(QStringLiteral("&Shortcut Options"), Control<QMenu>(d, "ShortcutOptions")->title());
+            EXPECT_EQ(QStringLiteral("&Passwords"), Control<QMenu>(d, "Passwords")->title());
 
             Click(d, "Command7");
             EXPECT_TRUE(d.isVisible());
@@ -154,7 +154,7 @@ TEST_F(FileShortcutPropertiesTest, RenamingAProtectedShortcutMovesItsPasswordAlo
     modals_.on(QStringLiteral("Form12"), [&](QDialog& d) {
         EXPECT_EQ(QStringLiteral("Rename Command"), d.windowTitle());
         EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(QStringLiteral("Name :"), Child<QLabel>(d, "Label1")->text());
+        EXPECT_EQ(QStringLiteral("Name :"), Control<QLabel>(d, "Label1")->text());
         EXPECT_EQ(QStringLiteral("secret"), NameBox(d)->text());
         NameBox(d)->clear();
         // A run of typed spaces stays one space; Enter saves.
@@ -338,7 +338,7 @@ TEST_F(FileShortcutPropertiesTest, DeleteAsksPlainlyOrThroughTheDeletePrompt) {
     // A protected shortcut, even while locked, goes through the delete prompt, which closes
     // the properties window too.
     modals_.on(QStringLiteral("Form6"), [&](QDialog& prompt) {
-        EXPECT_EQ(QStringLiteral("Enter password for secret"), Child<QLabel>(prompt, "Label1")->text());
+        EXPECT_EQ(QStringLiteral("Enter password for secret"), Control<QLabel>(prompt, "Label1")->text());
         QTest::keyClicks(NameBox(prompt), QStringLiteral("secret"));
         QTest::keyClick(NameBox(prompt), Qt::Key_Return);
     });
@@ -356,7 +356,7 @@ TEST_F(FileShortcutPropertiesTest, PasswordProtectionSetsThePasswordOrAsksForThe
     // Unprotected: the Password Protection window in mode No Password; saving a password there
     // locks the properties window.
     modals_.on(QStringLiteral("Form14"), [&](QDialog& protection) {
-        EXPECT_EQ(QStringLiteral("No Password"), Child<QPushButton>(protection, "ModeButton")->text());
+        EXPECT_EQ(QStringLiteral("No Password"), Control<QPushButton>(protection, "ModeButton")->text());
         Click(protection, "ModeButton");
         QTest::keyClicks(NameBox(protection), QStringLiteral("Fresh"));
         Click(protection, "SaveButton");

@@ -18,7 +18,7 @@ using platform::ui::Icon;
 const QString kFolderDatabase = QStringLiteral("c:\\velmos\\dirname.vlm");
 const QString kWebDatabase = QStringLiteral("c:\\velmos\\webname.vlm");
 
-QLineEdit* NameField(QDialog& d) { return Child<QLineEdit>(d, "NameField"); }
+QLineEdit* NameField(QDialog& d) { return Control<QLineEdit>(d, "NameField"); }
 
 class ShortcutPropertiesTest : public PropertiesFixture {
 protected:
@@ -72,18 +72,18 @@ TEST_F(ShortcutPropertiesTest, ShowsTheSelectedShortcutWithItsKindsPictureAndMen
             EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
             EXPECT_EQ(d.minimumSize(), d.maximumSize()) << "fixed border";
             EXPECT_EQ(QPoint(198, 185), d.pos());  // 2970,2775 twips
-            EXPECT_EQ(QSize(351, 71), Child<QWidget>(d, "ClientArea")->size());  // 5265 by 1065 twips
+            EXPECT_EQ(QSize(351, 71), Control<QWidget>(d, "ClientArea")->size());  // 5265 by 1065 twips
 
-            EXPECT_EQ(QStringLiteral("Path:"), Child<QLabel>(d, "PathLabel")->text());
-            auto* path = Child<QLineEdit>(d, "PathField");
+            EXPECT_EQ(QStringLiteral("Path:"), Control<QLabel>(d, "PathLabel")->text());
+            auto* path = Control<QLineEdit>(d, "PathField");
             EXPECT_EQ(QString::fromLatin1(c.location), path->text());
             EXPECT_EQ(QRect(40, 8, 297, 22), path->geometry());
-            auto* picture = Child<QLabel>(d, c.shownPicture);
+            auto* picture = Control<QLabel>(d, c.shownPicture);
             EXPECT_TRUE(picture->isVisible());
             EXPECT_EQ(QRect(8, 32, 33, 33), picture->geometry());
-            EXPECT_FALSE(Child<QLabel>(d, c.hiddenPicture)->isVisible());
+            EXPECT_FALSE(Control<QLabel>(d, c.hiddenPicture)->isVisible());
 
-            auto* menu = Child<QMenu>(d, "ShortcutOptions");
+            auto* menu = Control<QMenu>(d, "ShortcutOptions");
             EXPECT_EQ(QStringLiteral("&Shortcut Options"), menu->title());
             QStringList items;
             for (QAction* item : menu->actions())
@@ -92,9 +92,9 @@ TEST_F(ShortcutPropertiesTest, ShowsTheSelectedShortcutWithItsKindsPictureAndMen
                                    QString::fromLatin1(c.changeCaption)}),
                       items);
 
-            auto* close = Child<QPushButton>(d, "CloseButton");
+            auto* close = Control<QPushButton>(d, "CloseButton");
             EXPECT_EQ(QRect(120, 40, 81, 25), close->geometry());
-            EXPECT_EQ(QRect(240, 40, 49, 25), Child<QPushButton>(d, "HelpButton")->geometry());
+            EXPECT_EQ(QRect(240, 40, 49, 25), Control<QPushButton>(d, "HelpButton")->geometry());
             Click(d, "HelpButton");
             EXPECT_TRUE(d.isVisible());
             // Close is the default button: Enter in the path field presses it.
@@ -119,7 +119,7 @@ TEST_F(ShortcutPropertiesTest, RenamingWorkToWorkStoresTheNewCaseInPlaceAndClose
         EXPECT_NE(d.minimumSize(), d.maximumSize()) << "sizeable border";
         EXPECT_EQ(QSize(217, 72), d.size());  // 3255 by 1080 twips
         EXPECT_EQ(QPoint(252, 234), d.pos());  // 3780,3510 twips
-        EXPECT_EQ(QStringLiteral("Name:"), Child<QLabel>(d, "NameLabel")->text());
+        EXPECT_EQ(QStringLiteral("Name:"), Control<QLabel>(d, "NameLabel")->text());
         EXPECT_EQ(QRect(48, 8, 161, 21), NameField(d)->geometry());
         EXPECT_EQ(QStringLiteral("work"), NameField(d)->selectedText());
 

@@ -6,6 +6,7 @@
 #include "launcher/app/file_shortcut_presets.h"
 #include "launcher/app/options_access.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QAction>
 #include <QDialog>
@@ -95,20 +96,8 @@ private:
     QHash<QString, std::function<void(QDialog&)>> scripts_;
 };
 
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, child) << name;
-    return child;
-}
-
-inline void Click(QWidget& window, const char* button) {
-    if (auto* b = Child<QPushButton>(window, button))
-        QTest::mouseClick(b, Qt::LeftButton);
-}
-
 inline void Choose(QWidget& window, const char* menuItem) {
-    if (auto* item = Child<QAction>(window, menuItem))
+    if (auto* item = Control<QAction>(window, menuItem))
         item->trigger();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/folder_list.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/test_prefix.h"
+#include "tests/support/widget_actions.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -41,16 +42,8 @@ int RowOf(const QListWidget& list, const QString& text) { return Texts(list).ind
 
 QPoint CentreOf(QListWidget& list, int row) { return list.visualItemRect(list.item(row)).center(); }
 
-void Click(QListWidget& list, int row) {
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, CentreOf(list, row));
-}
-
-// The events of a real double-click: a click, then the double-click press and release.
-void DoubleClick(QListWidget& list, int row) {
-    const QPoint at = CentreOf(list, row);
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, at);
-}
+void Click(QListWidget& list, int row) { testing_support::ClickInList(list, CentreOf(list, row)); }
+void DoubleClick(QListWidget& list, int row) { testing_support::DoubleClickInList(list, CentreOf(list, row)); }
 
 class FileControlsTest : public ::testing::Test {
 protected:

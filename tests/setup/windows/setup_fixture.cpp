@@ -3,7 +3,6 @@
 #include "setup/windows/setup_window.h"
 
 #include <QApplication>
-#include <QTest>
 
 namespace testing_support {
 
@@ -46,11 +45,6 @@ void SetupFixture::NoteHelpPositions() {
         EXPECT_EQ(QPoint(55, 50), viewer.pos());
         viewer.reject();
     });
-}
-
-void Click(QWidget& window, const char* button) {
-    QTest::mouseClick(Control<QPushButton>(window, button), Qt::LeftButton);
-    QApplication::processEvents();
 }
 
 platform::shell::ShellCall StartCall(const QString& commandLine, const QString& currentFolder) {

@@ -7,6 +7,7 @@
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/scripted_modals.h"
 #include "tests/support/setup_disk.h"
+#include "tests/support/widget_actions.h"
 
 #include <QDialog>
 #include <QList>
@@ -51,14 +52,6 @@ protected:
     QStringList helpPositions_;
 };
 
-// Controls of a window by object name.
-template <typename T>
-T* Control(QWidget& window, const char* name) {
-    T* control = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(nullptr, control) << name;
-    return control;
-}
-void Click(QWidget& window, const char* button);
 
 // A program start as the recording shell notes it, made with the folder current.
 platform::shell::ShellCall StartCall(const QString& commandLine, const QString& currentFolder);
