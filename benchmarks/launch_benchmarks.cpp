@@ -41,11 +41,11 @@ namespace {
 using platform::dosfs::DosFs;
 using Clock = std::chrono::steady_clock;
 
-double millisecondsSince(Clock::time_point start) {
+double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-void touch(const QString& hostPath) {
+void Touch(const QString& hostPath) {
     QFile file(hostPath);
     file.open(QIODevice::WriteOnly);
 }
@@ -85,15 +85,15 @@ BenchLauncher& DocumentTree() {
             const QString topFolder = docs + QStringLiteral("/project%1").arg(top, 3, 10, QLatin1Char('0'));
             QDir().mkpath(topFolder);
             for (int f = 0; f < 10; ++f)
-                touch(topFolder + QStringLiteral("/notes%1.txt").arg(f));
+                Touch(topFolder + QStringLiteral("/notes%1.txt").arg(f));
             for (int sub = 0; sub < 99; ++sub) {
                 const QString leaf = topFolder + QStringLiteral("/part%1").arg(sub, 2, 10, QLatin1Char('0'));
                 QDir().mkpath(leaf);
                 for (int f = 0; f < 10; ++f)
-                    touch(leaf + QStringLiteral("/draft%1.doc").arg(f));
+                    Touch(leaf + QStringLiteral("/draft%1.doc").arg(f));
             }
         }
-        touch(docs + QStringLiteral("/project042/part17/needle.doc"));
+        Touch(docs + QStringLiteral("/project042/part17/needle.doc"));
         bench->app.state().DocsFolder = QStringLiteral("c:\\my documents");
         bench->fs.writeFile(QStringLiteral("c:\\velmos\\dirname.vlm"), "\"work c:\\work\"\r\n");
         bench->fs.writeFile(QStringLiteral("c:\\velmos\\webname.vlm"), "\"ms http://www.example.com\"\r\n");
@@ -102,7 +102,7 @@ BenchLauncher& DocumentTree() {
     return *tree;
 }
 
-double millisecondsOfFind(benchmark::State& state, const QString& hostFolder) {
+double MillisecondsOfFind(benchmark::State& state, const QString& hostFolder) {
     const QByteArray folder = QFile::encodeName(hostFolder);
     char* argv[] = {const_cast<char*>("find"), const_cast<char*>(folder.constData()), const_cast<char*>("-name"),
                     const_cast<char*>("needle.doc"), nullptr};
@@ -115,7 +115,7 @@ double millisecondsOfFind(benchmark::State& state, const QString& hostFolder) {
         state.SkipWithError("find could not be started");
     int status = 0;
     waitpid(pid, &status, 0);
-    const double elapsed = millisecondsSince(start);
+    const double elapsed = MillisecondsSince(start);
     posix_spawn_file_actions_destroy(&actions);
     return elapsed;
 }
@@ -127,7 +127,7 @@ void AgainstFind(benchmark::State& state, const QString& hostFolder, Step step) 
     double findTotal = 0;
     for (auto _ : state) {
         const double stepTime = step();
-        const double findTime = millisecondsOfFind(state, hostFolder);
+        const double findTime = MillisecondsOfFind(state, hostFolder);
         state.SetIterationTime(stepTime / 1000.0);
         stepTotal += stepTime;
         findTotal += findTime;
@@ -146,7 +146,7 @@ void BM_DocumentOpenAgainstFind(benchmark::State& state) {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         const auto start = Clock::now();
         QApplication::sendEvent(&tree.box(), &enter);
-        const double elapsed = millisecondsSince(start);
+        const double elapsed = MillisecondsSince(start);
         if (tree.shell.calls().size() != 1 || !tree.shell.calls().first().file.endsWith(QLatin1String("needle.doc")))
             state.SkipWithError("needle.doc was not opened");
         return elapsed;
@@ -170,7 +170,7 @@ void BM_DocumentsListWalkAgainstFind(benchmark::State& state) {
             if (folder->path() != docs.path() && folder->subfolders().isEmpty())
                 documents += folder->matches(QStringLiteral("*.*"));
         }
-        const double elapsed = millisecondsSince(start);
+        const double elapsed = MillisecondsSince(start);
         if (documents.size() != 10 * 100 * 99 + 1)
             state.SkipWithError("the list is not complete");
         return elapsed;
@@ -183,7 +183,7 @@ void BM_DocumentsListAgainstFind(benchmark::State& state) {
     AgainstFind(state, tree.host(QStringLiteral("c:\\my documents")), [&] {
         const auto start = Clock::now();
         const launcher::DocumentListing listing = launcher::ListDocuments(tree.fs, QStringLiteral("c:\\my documents"));
-        const double elapsed = millisecondsSince(start);
+        const double elapsed = MillisecondsSince(start);
         if (listing.names.size() != 10 * 100 * 99 + 1)
             state.SkipWithError("the list is not complete");
         return elapsed;
@@ -198,7 +198,7 @@ void BM_CreateOptionsWindowAgainstFind(benchmark::State& state) {
         const auto start = Clock::now();
         launcher::OptionsWindow window(tree.app, nullptr);
         window.Load();
-        const double elapsed = millisecondsSince(start);
+        const double elapsed = MillisecondsSince(start);
         benchmark::DoNotOptimize(&window);
         return elapsed;
     });
@@ -212,7 +212,7 @@ BenchLauncher& CrowdedInstallDir() {
         auto* bench = new BenchLauncher;
         const QString install = bench->host(QStringLiteral("c:\\velmos"));
         for (int i = 0; i < 10000; ++i)
-            touch(install + QStringLiteral("/file%1.txt").arg(i, 5, 10, QLatin1Char('0')));
+            Touch(install + QStringLiteral("/file%1.txt").arg(i, 5, 10, QLatin1Char('0')));
         bench->fs.writeFile(QStringLiteral("c:\\velmos\\word"), "c:\\office\r\n", platform::dosfs::Hidden);
         bench->fs.writeFile(QStringLiteral("c:\\velmos\\word.ex"), "c:\\office\\word.exe\r\n", platform::dosfs::Hidden);
         QByteArray database = "\"";
@@ -245,7 +245,7 @@ void BM_PredictFolderShortcut(benchmark::State& state) { RunPredictionFor(state,
 // ---- start-up -------------------------------------------------------------------------------
 
 // The environment of this program for one started on the X display, and the variables given.
-std::vector<std::string> displayEnvironment(const std::vector<std::string>& extra) {
+std::vector<std::string> DisplayEnvironment(const std::vector<std::string>& extra) {
     std::vector<std::string> out;
     for (char** variable = environ; *variable; ++variable) {
         if (std::string(*variable).rfind("QT_QPA_PLATFORM=", 0) != 0)
@@ -268,7 +268,7 @@ struct InstalledLauncher {
         fs.writeFile(QStringLiteral("c:\\velmos\\first.vlm"), "Not first time\r\n");
         fs.writeFile(QStringLiteral("c:\\velmos\\docs.vlm"), "c:\\my documents\r\n");
         program = QFile::encodeName(install + QStringLiteral("/velmos.exe")).toStdString();
-        environment = displayEnvironment({"VELMO_PREFIX=" + QFile::encodeName(prefix).toStdString()});
+        environment = DisplayEnvironment({"VELMO_PREFIX=" + QFile::encodeName(prefix).toStdString()});
     }
     QTemporaryDir dir;
     std::string program;
@@ -293,7 +293,7 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
         {MINIMAL_WINDOW},
         {MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height()), "text"},
     };
-    const std::vector<std::string> minimalEnvironment = displayEnvironment({});
+    const std::vector<std::string> minimalEnvironment = DisplayEnvironment({});
     const auto idle = std::chrono::milliseconds(1000);
     // A first start of each, not counted: it writes path.vlm and fills the file caches.
     for (std::size_t p = 0; p < programs.size(); ++p)

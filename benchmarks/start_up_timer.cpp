@@ -16,7 +16,7 @@ namespace benchmarks {
 
 namespace {
 
-std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+std::vector<char*> PointersTo(std::vector<std::string>& strings) {
     std::vector<char*> out;
     for (std::string& s : strings)
         out.push_back(s.data());
@@ -24,7 +24,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
     return out;
 }
 
-long residentKiB(pid_t pid) {
+long ResidentKiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmRSS:", 0) == 0)
@@ -33,7 +33,7 @@ long residentKiB(pid_t pid) {
     return 0;
 }
 
-void end(pid_t pid) {
+void EndProcess(pid_t pid) {
     ::kill(pid, SIGTERM);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -89,8 +89,8 @@ std::optional<StartUpFigures> StartUpTimer::run(const std::vector<std::string>& 
         std::free(stale);
     std::vector<std::string> argv = arguments;
     std::vector<std::string> envp = environment;
-    const std::vector<char*> argvPointers = pointersTo(argv);
-    const std::vector<char*> envpPointers = pointersTo(envp);
+    const std::vector<char*> argvPointers = PointersTo(argv);
+    const std::vector<char*> envpPointers = PointersTo(envp);
 
     const auto started = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -100,14 +100,14 @@ std::optional<StartUpFigures> StartUpTimer::run(const std::vector<std::string>& 
     const auto shown = std::chrono::steady_clock::now();
     if (outcome != Outcome::Mapped) {
         if (outcome == Outcome::TooSlow)
-            end(pid);
+            EndProcess(pid);
         return std::nullopt;
     }
     std::this_thread::sleep_for(idle);
     StartUpFigures figures;
     figures.millisecondsToWindow = std::chrono::duration<double, std::milli>(shown - started).count();
-    figures.residentKiB = residentKiB(pid);
-    end(pid);
+    figures.residentKiB = ResidentKiB(pid);
+    EndProcess(pid);
     return figures;
 }
 

@@ -15,7 +15,7 @@ QString LoadHelpGuide() {
     QFile file(QStringLiteral(":/help/help.txt"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return platform::dosfs::fromAnsi(file.readAll());
+    return platform::dosfs::FromAnsi(file.readAll());
 }
 
 std::optional<int> ParseHelpPosition(const QString& position, const QString& guide) {

@@ -8,14 +8,14 @@ namespace onevalue {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-QByteArray trimBlanks(QByteArray field) {
+QByteArray TrimBlanks(QByteArray field) {
     qsizetype start = 0;
     qsizetype end = field.size();
-    while (start < end && isBlank(field[start])) ++start;
-    while (end > start && isBlank(field[end - 1])) --end;
+    while (start < end && IsBlank(field[start])) ++start;
+    while (end > start && IsBlank(field[end - 1])) --end;
     return field.mid(start, end - start);
 }
 
@@ -23,28 +23,28 @@ QByteArray trimBlanks(QByteArray field) {
 
 std::optional<QString> ReadField(const QByteArray& bytes) {
     qsizetype at = 0;
-    while (at < bytes.size() && (isBlank(bytes[at]) || isLineBreak(bytes[at]))) ++at;
+    while (at < bytes.size() && (IsBlank(bytes[at]) || IsLineBreak(bytes[at]))) ++at;
     if (at >= bytes.size())
         return std::nullopt;
     if (bytes[at] == '"') {
         const qsizetype close = bytes.indexOf('"', at + 1);
         const qsizetype end = close < 0 ? bytes.size() : close;
-        return platform::dosfs::fromAnsi(bytes.mid(at + 1, end - at - 1));
+        return platform::dosfs::FromAnsi(bytes.mid(at + 1, end - at - 1));
     }
     qsizetype end = at;
-    while (end < bytes.size() && bytes[end] != ',' && !isLineBreak(bytes[end])) ++end;
-    return platform::dosfs::fromAnsi(trimBlanks(bytes.mid(at, end - at)));
+    while (end < bytes.size() && bytes[end] != ',' && !IsLineBreak(bytes[end])) ++end;
+    return platform::dosfs::FromAnsi(TrimBlanks(bytes.mid(at, end - at)));
 }
 
 QByteArray PlainLine(const QString& text) {
-    auto encoded = platform::dosfs::toAnsi(text);
+    auto encoded = platform::dosfs::ToAnsi(text);
     if (!encoded)
         return {};
     return *encoded + "\r\n";
 }
 
 QByteArray QuotedForm(const QString& text) {
-    auto encoded = platform::dosfs::toAnsi(text);
+    auto encoded = platform::dosfs::ToAnsi(text);
     if (!encoded)
         return {};
     return '"' + *encoded + "\"\r\n";
@@ -62,7 +62,7 @@ QByteArray PrintForm(double number) {
 std::optional<ValueProblem> CheckStorable(const QString& text) {
     if (text.contains(QLatin1Char('"')))
         return ValueProblem::DoubleQuote;
-    if (!platform::dosfs::fitsAnsi(text))
+    if (!platform::dosfs::FitsAnsi(text))
         return ValueProblem::NotInCodePage;
     return std::nullopt;
 }

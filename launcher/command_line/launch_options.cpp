@@ -13,7 +13,7 @@ const char* const HelpText =
 
 namespace {
 
-LaunchOptions refused(const QString& what) {
+LaunchOptions Refused(const QString& what) {
     return {LaunchOptions::Action::Refuse,
             QStringLiteral("velmos.exe: %1\nTry 'velmos.exe --help' for the options.\n").arg(what)};
 }
@@ -28,9 +28,9 @@ LaunchOptions ParseLaunchOptions(const QStringList& arguments) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
             options.action = LaunchOptions::Action::Help;
         else if (argument.startsWith(QLatin1Char('-')))
-            return refused(QStringLiteral("unknown option '%1'").arg(argument));
+            return Refused(QStringLiteral("unknown option '%1'").arg(argument));
         else
-            return refused(QStringLiteral("unexpected argument '%1'").arg(argument));
+            return Refused(QStringLiteral("unexpected argument '%1'").arg(argument));
     }
     return options;
 }

@@ -114,12 +114,12 @@ QString ScramblePassword(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (QChar c : text) {
-        const auto code = platform::dosfs::toAnsi(QString(c));
+        const auto code = platform::dosfs::ToAnsi(QString(c));
         if (!code) {
             out.append(c);
             continue;
         }
-        out.append(platform::dosfs::fromAnsi(QByteArray(1, static_cast<char>((*code)[0] ^ 0x80))));
+        out.append(platform::dosfs::FromAnsi(QByteArray(1, static_cast<char>((*code)[0] ^ 0x80))));
     }
     return out;
 }

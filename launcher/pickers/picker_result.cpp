@@ -8,13 +8,13 @@ using platform::dosfs::joinPath;
 
 namespace {
 
-bool startsWithDrive(const QString& path) {
+bool StartsWithDrive(const QString& path) {
     return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter();
 }
 
 // The full path the text names, relative parts taken from the listed folder.
-QString fullPathOf(const platform::dosfs::DosFs& fs, const QString& path, const QString& listedFolder) {
-    if (startsWithDrive(path)) {
+QString FullPathOf(const platform::dosfs::DosFs& fs, const QString& path, const QString& listedFolder) {
+    if (StartsWithDrive(path)) {
         if (path.size() > 2 && path.at(2) == QLatin1Char('\\'))
             return fs.absolute(path);
         const bool listedDrive = path.at(0).toLower() == listedFolder.at(0).toLower();
@@ -31,7 +31,7 @@ PickerResultParts SplitPickerPath(const platform::dosfs::DosFs& fs, const QStrin
                                   const QString& listedFolder) {
     if (path.isEmpty() || listedFolder.size() < 3)
         return {};
-    const QString full = fullPathOf(fs, path, listedFolder);
+    const QString full = FullPathOf(fs, path, listedFolder);
     const qsizetype cut = full.lastIndexOf(QLatin1Char('\\'));
     if (cut < 2)
         return {};

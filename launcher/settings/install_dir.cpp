@@ -9,7 +9,7 @@ using platform::dosfs::DosFs;
 
 namespace {
 
-std::optional<QString> readInstallPathRecord(DosFs& fs, const QString& record) {
+std::optional<QString> ReadInstallPathRecord(DosFs& fs, const QString& record) {
     if (!fs.setAttributes(record, platform::dosfs::Normal))
         return std::nullopt;
     const auto value = ReadOneValueFile(fs, record);
@@ -29,7 +29,7 @@ InstallLocation FindInstallDir(DosFs& fs, const QString& launcherFolder) {
     fs.changeFolder(where.ProgramRoot);
 
     const QString record = where.ProgramRoot + QStringLiteral("path.vlm");
-    if (auto stored = readInstallPathRecord(fs, record)) {
+    if (auto stored = ReadInstallPathRecord(fs, record)) {
         where.InstallDir = *stored;
     } else {
         where.InstallDir = launcherFolder;

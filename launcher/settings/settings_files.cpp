@@ -6,28 +6,28 @@ using platform::dosfs::DosFs;
 
 namespace {
 
-QString valueOr(const std::optional<QString>& value) { return value ? *value : QString(); }
+QString ValueOr(const std::optional<QString>& value) { return value ? *value : QString(); }
 
-QString inInstallDir(const QString& installDir, const char* name) {
+QString InInstallDir(const QString& installDir, const char* name) {
     return platform::dosfs::joinPath(installDir, QString::fromLatin1(name));
 }
 
 }  // namespace
 
 QString ReadWallpaperSetting(const DosFs& fs) {
-    return valueOr(ReadOneValueFile(fs, QStringLiteral("wallpaper.vlm")));
+    return ValueOr(ReadOneValueFile(fs, QStringLiteral("wallpaper.vlm")));
 }
 
 bool WriteWallpaperSetting(DosFs& fs, const QString& installDir, const QString& value) {
-    return WriteOneValueFile(fs, inInstallDir(installDir, "wallpaper.vlm"), value);
+    return WriteOneValueFile(fs, InInstallDir(installDir, "wallpaper.vlm"), value);
 }
 
 bool ReadFirstStartDone(const DosFs& fs) {
-    return !valueOr(ReadOneValueFile(fs, QStringLiteral("first.vlm"))).isEmpty();
+    return !ValueOr(ReadOneValueFile(fs, QStringLiteral("first.vlm"))).isEmpty();
 }
 
 bool WriteFirstStartDone(DosFs& fs, const QString& installDir) {
-    return WriteOneValueFile(fs, inInstallDir(installDir, "first.vlm"), QStringLiteral("Not first time"));
+    return WriteOneValueFile(fs, InInstallDir(installDir, "first.vlm"), QStringLiteral("Not first time"));
 }
 
 bool ReadFastStrellSetting(const DosFs& fs) {
@@ -40,16 +40,16 @@ bool ReadFastStrellSetting(const DosFs& fs) {
 }
 
 bool WriteFastStrellSetting(DosFs& fs, const QString& installDir, bool enabled) {
-    return WriteOneValueFile(fs, inInstallDir(installDir, "short.vlm"),
+    return WriteOneValueFile(fs, InInstallDir(installDir, "short.vlm"),
                              enabled ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString ReadDocsFolderSetting(const DosFs& fs) {
-    return valueOr(ReadOneValueFile(fs, QStringLiteral("docs.vlm")));
+    return ValueOr(ReadOneValueFile(fs, QStringLiteral("docs.vlm")));
 }
 
 bool WriteDocsFolderSetting(DosFs& fs, const QString& installDir, const QString& folder) {
-    return WriteOneValueFile(fs, inInstallDir(installDir, "docs.vlm"), folder);
+    return WriteOneValueFile(fs, InInstallDir(installDir, "docs.vlm"), folder);
 }
 
 }  // namespace launcher

@@ -14,7 +14,7 @@ namespace {
 const QString TopFile = QStringLiteral("top.txt");
 const QString LeftFile = QStringLiteral("left.txt");
 
-std::optional<SavedPosition> readBoth(DosFs& fs, const QString& top, const QString& left) {
+std::optional<SavedPosition> ReadBoth(DosFs& fs, const QString& top, const QString& left) {
     if (!fs.setAttributes(top, platform::dosfs::Normal) || !fs.setAttributes(left, platform::dosfs::Normal))
         return std::nullopt;
     SavedPosition read;
@@ -25,7 +25,7 @@ std::optional<SavedPosition> readBoth(DosFs& fs, const QString& top, const QStri
     return read;
 }
 
-void createDefault(DosFs& fs, const QString& path, int value) {
+void CreateDefault(DosFs& fs, const QString& path, int value) {
     if (!fs.exists(path))
         fs.writeFile(path, onevalue::PlainLine(QString::number(value)));
 }
@@ -35,15 +35,15 @@ void createDefault(DosFs& fs, const QString& path, int value) {
 SavedPosition LoadWindowPosition(DosFs& fs, const QString& installDir) {
     const QString top = joinPath(installDir, TopFile);
     const QString left = joinPath(installDir, LeftFile);
-    const auto read = readBoth(fs, top, left);
+    const auto read = ReadBoth(fs, top, left);
     const bool complete = read && read->Top && read->Left;
     if (complete) {
         fs.setAttributes(top, platform::dosfs::Hidden);
         fs.setAttributes(left, platform::dosfs::Hidden);
     } else {
         // Reading stopped at the failure; the files are left as they are but for the missing ones.
-        createDefault(fs, top, DefaultSavedTop);
-        createDefault(fs, left, DefaultSavedLeft);
+        CreateDefault(fs, top, DefaultSavedTop);
+        CreateDefault(fs, left, DefaultSavedLeft);
     }
     return read ? *read : SavedPosition{};
 }

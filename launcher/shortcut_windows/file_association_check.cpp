@@ -11,7 +11,7 @@ namespace launcher {
 
 namespace {
 
-QString associationQuestion(const QString& extension) {
+QString AssociationQuestion(const QString& extension) {
     return QStringLiteral("There is no program associated with ") + extension +
            QStringLiteral(" files, do you want to associate ") + extension +
            QStringLiteral(" files with a program?");
@@ -31,7 +31,7 @@ AssociationVerdict CheckAssociation(Application& app, QLineEdit& pathBox, const 
     const qsizetype length = lookup.extension.size();
     pathBox.setSelection(static_cast<int>(pathBox.text().size() - length), static_cast<int>(length));
     const platform::ui::Answer answer =
-        app.messageBoxes().show(associationQuestion(lookup.extension), QStringLiteral("File Association"),
+        app.messageBoxes().show(AssociationQuestion(lookup.extension), QStringLiteral("File Association"),
                                 platform::ui::Buttons::OkCancel, platform::ui::Icon::None, pathBox.window());
     pathBox.deselect();
     if (answer != platform::ui::Answer::Ok)

@@ -21,7 +21,7 @@
 #include <QPushButton>
 #include <QWindow>
 
-static void initLauncherAssets() { Q_INIT_RESOURCE(assets); }
+static void InitLauncherAssets() { Q_INIT_RESOURCE(assets); }
 
 namespace launcher {
 
@@ -33,7 +33,7 @@ LauncherWindow::LauncherWindow(Application& app)
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       app_(app) {
-    initLauncherAssets();
+    InitLauncherAssets();
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form1"), QStringLiteral("Velmo Strell"), 3375, 975);
     // logo.ico's picture, as a PNG
     setWindowIcon(QIcon(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/icon.png")))));
@@ -115,7 +115,7 @@ void LauncherWindow::BringBack() {
 
 namespace {
 
-std::optional<int> twipsFrom(const std::optional<QString>& text) {
+std::optional<int> TwipsFrom(const std::optional<QString>& text) {
     if (!text)
         return std::nullopt;
     bool ok = false;
@@ -128,9 +128,9 @@ std::optional<int> twipsFrom(const std::optional<QString>& text) {
 }  // namespace
 
 void LauncherWindow::ApplySavedPosition(const SavedPosition& saved) {
-    if (auto top = twipsFrom(saved.Top))
+    if (auto top = TwipsFrom(saved.Top))
         platform::ui::MoveTwips(this, leftTwips(), *top);
-    if (auto left = twipsFrom(saved.Left))
+    if (auto left = TwipsFrom(saved.Left))
         platform::ui::MoveTwips(this, *left, topTwips());
 }
 

@@ -17,7 +17,7 @@ constexpr std::array<char16_t, 32> kHighControlRange = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 0x98
 };
 
-std::optional<char> ansiByte(char16_t unit) {
+std::optional<char> AnsiByte(char16_t unit) {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return static_cast<char>(unit);
     for (std::size_t i = 0; i < kHighControlRange.size(); ++i) {
@@ -29,11 +29,11 @@ std::optional<char> ansiByte(char16_t unit) {
 
 }  // namespace
 
-std::optional<QByteArray> toAnsi(const QString& text) {
+std::optional<QByteArray> ToAnsi(const QString& text) {
     QByteArray out;
     out.reserve(text.size());
     for (QChar c : text) {
-        const auto byte = ansiByte(c.unicode());
+        const auto byte = AnsiByte(c.unicode());
         if (!byte)
             return std::nullopt;
         out.append(*byte);
@@ -41,7 +41,7 @@ std::optional<QByteArray> toAnsi(const QString& text) {
     return out;
 }
 
-QString fromAnsi(const QByteArray& bytes) {
+QString FromAnsi(const QByteArray& bytes) {
     // The code page is Latin-1 but for 0x80 to 0x9F; whole databases are read on keystrokes.
     QString out = QString::fromLatin1(bytes);
     bool highControls = false;  // a plain loop, so that the compiler can vectorise it
@@ -55,9 +55,9 @@ QString fromAnsi(const QByteArray& bytes) {
     return out;
 }
 
-bool fitsAnsi(const QString& text) {
+bool FitsAnsi(const QString& text) {
     for (QChar c : text) {
-        if (!ansiByte(c.unicode()))
+        if (!AnsiByte(c.unicode()))
             return false;
     }
     return true;

@@ -10,8 +10,8 @@ namespace platform::dosfs {
 
 namespace {
 
-bool comesBefore(const DirEntry& a, const DirEntry& b) {
-    return detail::comesBeforeInDirectoryOrder(a.name, b.name);
+bool ComesBefore(const DirEntry& a, const DirEntry& b) {
+    return detail::ComesBeforeInDirectoryOrder(a.name, b.name);
 }
 
 // The entries of a host folder (its listing) whose names pass the test, with their
@@ -19,7 +19,7 @@ bool comesBefore(const DirEntry& a, const DirEntry& b) {
 // through. The listing is read through a const reference: a kept listing is shared, and
 // must not be copied to be read.
 template <typename NameTest>
-QList<DirEntry> folderEntries(AttributeStore store, const QString& hostFolder,
+QList<DirEntry> FolderEntries(AttributeStore store, const QString& hostFolder,
                               const QList<detail::HostEntry>& listing, NameTest wanted) {
     QList<DirEntry> out;
     std::optional<detail::FolderAttributes> stored;
@@ -30,12 +30,12 @@ QList<DirEntry> folderEntries(AttributeStore store, const QString& hostFolder,
             stored.emplace(store, hostFolder);
         out.append({entry.name, stored->of(entry.name) | (entry.folder ? unsigned(Directory) : 0u)});
     }
-    std::sort(out.begin(), out.end(), comesBefore);
+    std::sort(out.begin(), out.end(), ComesBefore);
     return out;
 }
 
 // The attribute filter of a Dir query: plain files always, the rest only when asked for.
-bool passesFilter(unsigned entry, unsigned asked) {
+bool PassesFilter(unsigned entry, unsigned asked) {
     for (unsigned bit : {unsigned(Directory), unsigned(Hidden), unsigned(System)}) {
         if ((entry & bit) && !(asked & bit))
             return false;
@@ -43,21 +43,21 @@ bool passesFilter(unsigned entry, unsigned asked) {
     return true;
 }
 
-bool isDriveOnly(const QString& path) {
+bool IsDriveOnly(const QString& path) {
     const QChar letter = path.isEmpty() ? QChar() : path[0].toLower();
     return path.size() == 2 && path[1] == QLatin1Char(':') && letter >= QLatin1Char('a') && letter <= QLatin1Char('z');
 }
 
 // Where the last component of a DOS path starts, less one: after the last backslash, or
 // after "x:" in a drive-relative path such as "c:*.vlm".
-qsizetype lastComponentCut(const QString& path) {
+qsizetype LastComponentCut(const QString& path) {
     const qsizetype backslash = path.lastIndexOf(QLatin1Char('\\'));
     if (backslash >= 0)
         return backslash;
     return path.size() >= 2 && path[1] == QLatin1Char(':') ? 1 : -1;
 }
 
-QStringList namesOf(const QList<DirEntry>& entries) {
+QStringList NamesOf(const QList<DirEntry>& entries) {
     QStringList out;
     out.reserve(entries.size());
     for (const DirEntry& entry : entries)
@@ -77,13 +77,13 @@ QList<DirEntry> DosFs::dirEntries(const QString& pathOrPattern, unsigned attribu
     // folder, a last component with wildcards is a pattern, anything else names one entry.
     QString folder;
     QString pattern;
-    if (given.endsWith(QLatin1Char('\\')) || isDriveOnly(given)) {
+    if (given.endsWith(QLatin1Char('\\')) || IsDriveOnly(given)) {
         folder = given;
         pattern = QStringLiteral("*.*");
     } else {
-        const qsizetype cut = lastComponentCut(given);
+        const qsizetype cut = LastComponentCut(given);
         const QString last = given.mid(cut + 1);
-        if (hasWildcards(last)) {
+        if (HasWildcards(last)) {
             folder = given.left(cut + 1);
             pattern = last;
         }
@@ -91,26 +91,26 @@ QList<DirEntry> DosFs::dirEntries(const QString& pathOrPattern, unsigned attribu
 
     if (pattern.isEmpty()) {
         const QString full = absolute(given);
-        if (detail::splitAbsolute(full).parts.isEmpty())
+        if (detail::SplitAbsolute(full).parts.isEmpty())
             return {};  // a root has no name of its own
         const QString host = toHost(full);
         const auto bits = this->attributes(full);
-        if (!bits || !passesFilter(*bits, attributes))
+        if (!bits || !PassesFilter(*bits, attributes))
             return {};
-        return {{detail::hostName(host), *bits}};
+        return {{detail::HostName(host), *bits}};
     }
 
-    if (hasWildcards(folder))
+    if (HasWildcards(folder))
         return {};  // wildcards only in the last component
     const QString fullFolder = absolute(folder);
     const QString hostFolder = toHost(fullFolder);
-    const std::optional<QList<detail::HostEntry>> listing = detail::hostFolderEntries(hostFolder);
+    const std::optional<QList<detail::HostEntry>> listing = detail::HostFolderEntries(hostFolder);
     if (!listing)
         return {};
 
     const DosPattern matcher(pattern);
     QList<DirEntry> out;
-    if ((attributes & Directory) && !detail::splitAbsolute(fullFolder).parts.isEmpty()) {
+    if ((attributes & Directory) && !detail::SplitAbsolute(fullFolder).parts.isEmpty()) {
         for (const QString& self : {QStringLiteral("."), QStringLiteral("..")}) {
             if (matcher.matches(self))
                 out.append({self, Directory});
@@ -120,31 +120,31 @@ QList<DirEntry> DosFs::dirEntries(const QString& pathOrPattern, unsigned attribu
     const auto wanted = [&](const detail::HostEntry& entry) {
         return (foldersAsked || !entry.folder) && matcher.matches(entry.name);
     };
-    for (const DirEntry& entry : folderEntries(store_, hostFolder, *listing, wanted)) {
-        if (passesFilter(entry.attributes, attributes))
+    for (const DirEntry& entry : FolderEntries(store_, hostFolder, *listing, wanted)) {
+        if (PassesFilter(entry.attributes, attributes))
             out.append(entry);
     }
     return out;
 }
 
 QStringList DosFs::dirNames(const QString& pathOrPattern, unsigned attributes) const {
-    return namesOf(dirEntries(pathOrPattern, attributes));
+    return NamesOf(dirEntries(pathOrPattern, attributes));
 }
 
 QStringList DosFs::fileList(const QString& folder, const QString& patterns, bool includeHidden) const {
     const QString hostFolder = toHost(folder);
-    const std::optional<QList<detail::HostEntry>> listing = detail::hostFolderEntries(hostFolder);
+    const std::optional<QList<detail::HostEntry>> listing = detail::HostFolderEntries(hostFolder);
     if (!listing)
         return {};
     QList<DosPattern> wanted;
-    for (const QString& pattern : splitFilePatterns(patterns))
+    for (const QString& pattern : SplitFilePatterns(patterns))
         wanted.append(DosPattern(pattern));
     QStringList out;
     const auto matches = [&](const detail::HostEntry& entry) {
         return !entry.folder &&
                std::any_of(wanted.begin(), wanted.end(), [&](const DosPattern& p) { return p.matches(entry.name); });
     };
-    for (const DirEntry& entry : folderEntries(store_, hostFolder, *listing, matches)) {
+    for (const DirEntry& entry : FolderEntries(store_, hostFolder, *listing, matches)) {
         if (!(entry.attributes & System) && (includeHidden || !(entry.attributes & Hidden)))
             out.append(entry.name);
     }

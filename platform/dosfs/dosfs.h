@@ -199,9 +199,9 @@ private:
 
 // ---- Windows-1252 text --------------------------------------------------------------------
 // The 8-bit code page of the data files. Encoding fails for characters the code page lacks.
-std::optional<QByteArray> toAnsi(const QString& text);
-QString fromAnsi(const QByteArray& bytes);
-bool fitsAnsi(const QString& text);
+std::optional<QByteArray> ToAnsi(const QString& text);
+QString FromAnsi(const QByteArray& bytes);
+bool FitsAnsi(const QString& text);
 
 // ---- path helpers ---------------------------------------------------------------------------
 // Folder and name joined as the system does: a backslash between them unless the folder is a

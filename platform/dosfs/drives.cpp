@@ -14,24 +14,24 @@ namespace platform::dosfs {
 
 namespace {
 
-QChar driveLetter(QChar letter) {
+QChar DriveLetter(QChar letter) {
     const QChar lower = letter.toLower();
     return lower >= QLatin1Char('a') && lower <= QLatin1Char('z') ? lower : QChar();
 }
 
-QString devicesFolder(const QString& prefix) { return prefix + QStringLiteral("/dosdevices"); }
+QString DevicesFolder(const QString& prefix) { return prefix + QStringLiteral("/dosdevices"); }
 
-QString driveEntry(const QString& prefix, QChar letter) {
-    return devicesFolder(prefix) + QLatin1Char('/') + letter + QLatin1Char(':');
+QString DriveEntry(const QString& prefix, QChar letter) {
+    return DevicesFolder(prefix) + QLatin1Char('/') + letter + QLatin1Char(':');
 }
 
 // The folder a drive entry names, as written (relative targets taken from dosdevices/).
-QString mappedFolder(const QString& prefix, QChar letter) {
-    const QChar drive = driveLetter(letter);
+QString MappedFolder(const QString& prefix, QChar letter) {
+    const QChar drive = DriveLetter(letter);
     if (drive.isNull())
         return {};
-    const QString entry = driveEntry(prefix, drive);
-    const QByteArray entryBytes = detail::hostBytes(entry);
+    const QString entry = DriveEntry(prefix, drive);
+    const QByteArray entryBytes = detail::HostBytes(entry);
     struct stat st {};
     if (::lstat(entryBytes.constData(), &st) != 0)
         return {};
@@ -42,32 +42,32 @@ QString mappedFolder(const QString& prefix, QChar letter) {
     if (size <= 0 || size == static_cast<ssize_t>(sizeof target))
         return {};
     const QString text = QFile::decodeName(QByteArray(target, size));
-    return QDir::cleanPath(QDir(devicesFolder(prefix)).absoluteFilePath(text));
+    return QDir::cleanPath(QDir(DevicesFolder(prefix)).absoluteFilePath(text));
 }
 
-bool makeLink(const QString& target, const QString& linkPath) {
-    return ::symlink(detail::hostBytes(target).constData(), detail::hostBytes(linkPath).constData()) == 0;
+bool MakeLink(const QString& target, const QString& linkPath) {
+    return ::symlink(detail::HostBytes(target).constData(), detail::HostBytes(linkPath).constData()) == 0;
 }
 
-void createDefaultDrives(const QString& prefix) {
+void CreateDefaultDrives(const QString& prefix) {
     QDir dir;
-    if (!dir.mkpath(devicesFolder(prefix)))
+    if (!dir.mkpath(DevicesFolder(prefix)))
         return;
     const QString driveC = prefix + QStringLiteral("/drive_c");
     for (const char* folder : {"windows/system", "windows/start menu/programs/startup", "my documents"})
         dir.mkpath(driveC + QLatin1Char('/') + QLatin1String(folder));
-    makeLink(QStringLiteral("../drive_c"), driveEntry(prefix, QLatin1Char('c')));
-    makeLink(QStringLiteral("/"), driveEntry(prefix, QLatin1Char('z')));
+    MakeLink(QStringLiteral("../drive_c"), DriveEntry(prefix, QLatin1Char('c')));
+    MakeLink(QStringLiteral("/"), DriveEntry(prefix, QLatin1Char('z')));
 }
 
 }  // namespace
 
 DosFs::DosFs(const QString& prefixFolder, AttributeStore store)
     : prefix_(QDir::cleanPath(QDir(prefixFolder).absolutePath())), store_(store) {
-    if (!detail::hostEntryPresent(devicesFolder(prefix_)))
-        createDefaultDrives(prefix_);
+    if (!detail::HostEntryPresent(DevicesFolder(prefix_)))
+        CreateDefaultDrives(prefix_);
     if (store_ == AttributeStore::Automatic) {
-        store_ = detail::probeExtendedAttributes(prefix_) ? AttributeStore::ExtendedAttribute
+        store_ = detail::ProbeExtendedAttributes(prefix_) ? AttributeStore::ExtendedAttribute
                                                           : AttributeStore::Sidecar;
     }
 }
@@ -93,15 +93,15 @@ QList<QChar> DosFs::drives() const {
 }
 
 bool DosFs::driveExists(QChar letter) const {
-    const QChar drive = driveLetter(letter);
-    return !drive.isNull() && detail::hostEntryPresent(driveEntry(prefix_, drive));
+    const QChar drive = DriveLetter(letter);
+    return !drive.isNull() && detail::HostEntryPresent(DriveEntry(prefix_, drive));
 }
 
-bool DosFs::driveReady(QChar letter) const { return detail::hostIsFolder(mappedFolder(prefix_, letter)); }
+bool DosFs::driveReady(QChar letter) const { return detail::HostIsFolder(MappedFolder(prefix_, letter)); }
 
 QString DosFs::driveHostFolder(QChar letter) const {
-    const QString mapped = mappedFolder(prefix_, letter);
-    if (mapped.isEmpty() || !detail::hostIsFolder(mapped))
+    const QString mapped = MappedFolder(prefix_, letter);
+    if (mapped.isEmpty() || !detail::HostIsFolder(mapped))
         return mapped;
     // Resolving the whole path costs a system call per component; the answer for one link
     // target stays the same while that target is there.
@@ -114,17 +114,17 @@ QString DosFs::driveHostFolder(QChar letter) const {
 }
 
 bool DosFs::mapDrive(QChar letter, const QString& hostFolder) {
-    const QChar drive = driveLetter(letter);
-    if (drive.isNull() || hostFolder.isEmpty() || !QDir().mkpath(devicesFolder(prefix_)))
+    const QChar drive = DriveLetter(letter);
+    if (drive.isNull() || hostFolder.isEmpty() || !QDir().mkpath(DevicesFolder(prefix_)))
         return false;
-    const QString entry = driveEntry(prefix_, drive);
+    const QString entry = DriveEntry(prefix_, drive);
     struct stat st {};
-    if (::lstat(detail::hostBytes(entry).constData(), &st) == 0) {
+    if (::lstat(detail::HostBytes(entry).constData(), &st) == 0) {
         // Only a link is ours to replace; a real folder there holds somebody's files.
-        if (S_ISDIR(st.st_mode) || ::unlink(detail::hostBytes(entry).constData()) != 0)
+        if (S_ISDIR(st.st_mode) || ::unlink(detail::HostBytes(entry).constData()) != 0)
             return false;
     }
-    return makeLink(QDir::cleanPath(QDir(hostFolder).absolutePath()), entry);
+    return MakeLink(QDir::cleanPath(QDir(hostFolder).absolutePath()), entry);
 }
 
 }  // namespace platform::dosfs

@@ -17,87 +17,87 @@ namespace platform::dosfs {
 
 namespace {
 
-std::optional<unsigned> hostMode(const QString& hostPath) {
+std::optional<unsigned> HostMode(const QString& hostPath) {
     struct stat st {};
-    if (::stat(detail::hostBytes(hostPath).constData(), &st) != 0)
+    if (::stat(detail::HostBytes(hostPath).constData(), &st) != 0)
         return std::nullopt;
     return static_cast<unsigned>(st.st_mode & 0777);
 }
 
-bool sameEntry(const QString& a, const QString& b) {
+bool SameEntry(const QString& a, const QString& b) {
     if (a == b)
         return true;
     struct stat sa {}, sb {};
-    return ::lstat(detail::hostBytes(a).constData(), &sa) == 0 && ::lstat(detail::hostBytes(b).constData(), &sb) == 0 &&
+    return ::lstat(detail::HostBytes(a).constData(), &sa) == 0 && ::lstat(detail::HostBytes(b).constData(), &sb) == 0 &&
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 // rename(2) that never replaces what is at the target.
-bool renameNoReplace(const QString& from, const QString& to) {
-    const QByteArray a = detail::hostBytes(from), b = detail::hostBytes(to);
+bool RenameNoReplace(const QString& from, const QString& to) {
+    const QByteArray a = detail::HostBytes(from), b = detail::HostBytes(to);
     if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
     // The host file system cannot rename without replacing: check first.
-    return !detail::hostEntryPresent(to) && ::rename(a.constData(), b.constData()) == 0;
+    return !detail::HostEntryPresent(to) && ::rename(a.constData(), b.constData()) == 0;
 }
 
 // Writes a new file beside the target with the bytes the writer gives, gives it the
 // attributes and renames it over the target.
-bool replaceFile(AttributeStore store, const QString& target, unsigned attributes, std::optional<unsigned> mode,
+bool ReplaceFile(AttributeStore store, const QString& target, unsigned attributes, std::optional<unsigned> mode,
                  const std::function<bool(detail::ReplacementFile&)>& writer) {
     const unsigned bits = attributes & detail::kStoredBits;
-    detail::ReplacementFile file(detail::hostParent(target));
+    detail::ReplacementFile file(detail::HostParent(target));
     if (!file.isOpen() || !writer(file) || (mode && !file.setMode(*mode)))
         return false;
     bool inExtendedAttribute = false;
     if (store != AttributeStore::Sidecar) {
         const int error = file.setExtendedAttribute(bits);
-        if (error != 0 && !detail::isUnsupported(error))
+        if (error != 0 && !detail::IsUnsupported(error))
             return false;
         inExtendedAttribute = error == 0;
     }
     if (inExtendedAttribute) {
         if (!file.commit(target))
             return false;
-        detail::forgetStored(target);
+        detail::ForgetStored(target);
         return true;
     }
     // The sidecar first: when it cannot be rewritten (a full disk) the old file stays as it
     // was, instead of being replaced without the attributes asked for.
-    const unsigned oldBits = detail::readStored(AttributeStore::Sidecar, target);
-    if (!detail::writeStored(AttributeStore::Sidecar, target, bits))
+    const unsigned oldBits = detail::ReadStored(AttributeStore::Sidecar, target);
+    if (!detail::WriteStored(AttributeStore::Sidecar, target, bits))
         return false;
     if (file.commit(target))
         return true;
-    detail::writeStored(AttributeStore::Sidecar, target, oldBits);
+    detail::WriteStored(AttributeStore::Sidecar, target, oldBits);
     return false;
 }
 
 // Where a new or replaced file goes: empty when it cannot be written there.
-QString writableFileTarget(const DosFs& fs, const QString& dosPath) {
+QString WritableFileTarget(const DosFs& fs, const QString& dosPath) {
     const QString full = fs.absolute(dosPath);
-    const detail::DosPath path = detail::splitAbsolute(full);
+    const detail::DosPath path = detail::SplitAbsolute(full);
     if (!fs.driveReady(path.drive) || path.parts.isEmpty())
         return {};
     QString target = fs.toHost(full);
-    if (target.isEmpty() || detail::hostIsFolder(target))
+    if (target.isEmpty() || detail::HostIsFolder(target))
         return {};
-    if (!detail::hostEntryPresent(target) && !isValidFileName(path.parts.last()))
+    if (!detail::HostEntryPresent(target) && !isValidFileName(path.parts.last()))
         return {};
     // A link to a file: replace the file it names, not the link.
     const QFileInfo info(target);
-    if (info.isSymLink() && detail::hostIsFile(target))
+    if (info.isSymLink() && detail::HostIsFile(target))
         target = info.canonicalFilePath();
-    return detail::hostIsFolder(detail::hostParent(target)) ? target : QString();
+    return detail::HostIsFolder(detail::HostParent(target)) ? target : QString();
 }
 
 }  // namespace
 
 std::optional<QByteArray> DosFs::readFile(const QString& dosPath) const {
     const QString host = toHost(dosPath);
-    if (!detail::hostIsFile(host))
+    if (!detail::HostIsFile(host))
         return std::nullopt;
     QFile file(host);
     if (!file.open(QIODevice::ReadOnly))
@@ -109,23 +109,23 @@ std::optional<QByteArray> DosFs::readFile(const QString& dosPath) const {
 }
 
 bool DosFs::writeFile(const QString& dosPath, const QByteArray& bytes, unsigned attributes) {
-    const QString target = writableFileTarget(*this, dosPath);
+    const QString target = WritableFileTarget(*this, dosPath);
     if (target.isEmpty())
         return false;
-    return replaceFile(store_, target, attributes, hostMode(target),
+    return ReplaceFile(store_, target, attributes, HostMode(target),
                        [&](detail::ReplacementFile& file) { return file.write(bytes.constData(), bytes.size()); });
 }
 
 bool DosFs::copyFile(const QString& from, const QString& to) {
     const QString source = toHost(from);
-    const QString target = writableFileTarget(*this, to);
-    if (!detail::hostIsFile(source) || target.isEmpty())
+    const QString target = WritableFileTarget(*this, to);
+    if (!detail::HostIsFile(source) || target.isEmpty())
         return false;
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))
         return false;
-    const unsigned bits = detail::readStored(store_, source);
-    return replaceFile(store_, target, bits, hostMode(source), [&](detail::ReplacementFile& file) {
+    const unsigned bits = detail::ReadStored(store_, source);
+    return ReplaceFile(store_, target, bits, HostMode(source), [&](detail::ReplacementFile& file) {
         char chunk[64 * 1024];
         while (true) {
             const qint64 got = input.read(chunk, sizeof chunk);
@@ -141,41 +141,41 @@ bool DosFs::copyFile(const QString& from, const QString& to) {
 
 bool DosFs::rename(const QString& from, const QString& to) {
     const QString fullFrom = absolute(from), fullTo = absolute(to);
-    const detail::DosPath pathTo = detail::splitAbsolute(fullTo);
-    if (!driveReady(fullFrom[0]) || !driveReady(fullTo[0]) || detail::splitAbsolute(fullFrom).parts.isEmpty() ||
+    const detail::DosPath pathTo = detail::SplitAbsolute(fullTo);
+    if (!driveReady(fullFrom[0]) || !driveReady(fullTo[0]) || detail::SplitAbsolute(fullFrom).parts.isEmpty() ||
         pathTo.parts.isEmpty() || !isValidFileName(pathTo.parts.last()))
         return false;
     const QString source = toHost(fullFrom);
-    if (!detail::hostIsFile(source) && !detail::hostIsFolder(source))
+    if (!detail::HostIsFile(source) && !detail::HostIsFolder(source))
         return false;
     // The entry the new name stands for, in any case; only the source itself may be there
     // (a rename that changes only the case of a name).
     const QString existing = toHost(fullTo);
-    if (existing.isEmpty() || (detail::hostEntryPresent(existing) && !sameEntry(existing, source)))
+    if (existing.isEmpty() || (detail::HostEntryPresent(existing) && !SameEntry(existing, source)))
         return false;
-    const QString target = detail::hostJoin(detail::hostParent(existing), pathTo.parts.last());
+    const QString target = detail::HostJoin(detail::HostParent(existing), pathTo.parts.last());
     if (target == source)
         return true;
-    const bool keptBySidecar = detail::sidecarHolds(source);
-    const unsigned bits = keptBySidecar ? detail::readStored(AttributeStore::Sidecar, source) : 0u;
-    const bool moved = detail::hostEntryPresent(target)
-                           ? ::rename(detail::hostBytes(source).constData(), detail::hostBytes(target).constData()) == 0
-                           : renameNoReplace(source, target);
+    const bool keptBySidecar = detail::SidecarHolds(source);
+    const unsigned bits = keptBySidecar ? detail::ReadStored(AttributeStore::Sidecar, source) : 0u;
+    const bool moved = detail::HostEntryPresent(target)
+                           ? ::rename(detail::HostBytes(source).constData(), detail::HostBytes(target).constData()) == 0
+                           : RenameNoReplace(source, target);
     if (!moved)
         return false;
     if (!keptBySidecar) {
-        detail::syncFolder(detail::hostParent(target));
-        detail::forgetStored(target);  // nothing stale may stick to the new name
+        detail::SyncFolder(detail::HostParent(target));
+        detail::ForgetStored(target);  // nothing stale may stick to the new name
         return true;
     }
     // The attributes go with the entry; where they cannot be recorded under the new name (a
     // full disk), the entry goes back rather than lose them.
-    if (!detail::writeStored(store_, target, bits)) {
-        ::rename(detail::hostBytes(target).constData(), detail::hostBytes(source).constData());
+    if (!detail::WriteStored(store_, target, bits)) {
+        ::rename(detail::HostBytes(target).constData(), detail::HostBytes(source).constData());
         return false;
     }
-    detail::syncFolder(detail::hostParent(target));
-    detail::forgetStored(source);
+    detail::SyncFolder(detail::HostParent(target));
+    detail::ForgetStored(source);
     return true;
 }
 
@@ -184,40 +184,40 @@ bool DosFs::removeFile(const QString& dosPath) {
     if (!driveReady(full[0]))
         return false;
     const QString host = toHost(full);
-    if (!detail::hostIsFile(host) || ::unlink(detail::hostBytes(host).constData()) != 0)
+    if (!detail::HostIsFile(host) || ::unlink(detail::HostBytes(host).constData()) != 0)
         return false;
-    detail::forgetStored(host);
+    detail::ForgetStored(host);
     return true;
 }
 
 bool DosFs::makeFolder(const QString& dosPath) {
     const QString full = absolute(dosPath);
-    const detail::DosPath path = detail::splitAbsolute(full);
+    const detail::DosPath path = detail::SplitAbsolute(full);
     if (!driveReady(path.drive) || path.parts.isEmpty() || !isValidFileName(path.parts.last()))
         return false;
     const QString host = toHost(full);
-    if (host.isEmpty() || detail::hostEntryPresent(host) || !detail::hostIsFolder(detail::hostParent(host)))
+    if (host.isEmpty() || detail::HostEntryPresent(host) || !detail::HostIsFolder(detail::HostParent(host)))
         return false;
-    if (::mkdir(detail::hostBytes(host).constData(), 0777) != 0)
+    if (::mkdir(detail::HostBytes(host).constData(), 0777) != 0)
         return false;
-    detail::forgetStored(host);  // nothing stale may stick to the new name
+    detail::ForgetStored(host);  // nothing stale may stick to the new name
     return true;
 }
 
 bool DosFs::removeFolder(const QString& dosPath) {
     const QString full = absolute(dosPath);
-    const detail::DosPath path = detail::splitAbsolute(full);
+    const detail::DosPath path = detail::SplitAbsolute(full);
     if (!driveReady(path.drive) || path.parts.isEmpty())
         return false;
     const QString host = toHost(full);
-    if (!detail::hostIsFolder(host) || QFileInfo(host).isSymLink())
+    if (!detail::HostIsFolder(host) || QFileInfo(host).isSymLink())
         return false;
     // Empty as DOS sees it: nothing on the host but the attribute sidecar.
     const QStringList content =
         QDir(host).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    if (!(content.isEmpty() || content == QStringList{detail::sidecarName()}))
+    if (!(content.isEmpty() || content == QStringList{detail::SidecarName()}))
         return false;
-    const QString sidecar = detail::hostJoin(host, detail::sidecarName());
+    const QString sidecar = detail::HostJoin(host, detail::SidecarName());
     QByteArray kept;
     if (!content.isEmpty()) {
         QFile file(sidecar);
@@ -225,10 +225,10 @@ bool DosFs::removeFolder(const QString& dosPath) {
             return false;
         kept = file.readAll();
         file.close();
-        if (::unlink(detail::hostBytes(sidecar).constData()) != 0)
+        if (::unlink(detail::HostBytes(sidecar).constData()) != 0)
             return false;
     }
-    if (::rmdir(detail::hostBytes(host).constData()) != 0) {
+    if (::rmdir(detail::HostBytes(host).constData()) != 0) {
         if (!content.isEmpty()) {  // put back what the folder's entries carried
             QFile file(sidecar);
             if (file.open(QIODevice::WriteOnly))
@@ -236,7 +236,7 @@ bool DosFs::removeFolder(const QString& dosPath) {
         }
         return false;
     }
-    detail::forgetStored(host);
+    detail::ForgetStored(host);
     return true;
 }
 

@@ -18,7 +18,7 @@ FolderView DosFs::viewFolder(const QString& folder) const {
 }
 
 void FolderView::read() {
-    const std::optional<QList<detail::HostEntry>> entries = detail::hostFolderEntries(hostPath_);
+    const std::optional<QList<detail::HostEntry>> entries = detail::HostFolderEntries(hostPath_);
     exists_ = entries.has_value();
     if (!exists_)
         return;
@@ -33,7 +33,7 @@ QStringList FolderView::subfolders() const {
         if (entry.folder)
             out.append(entry.name);
     }
-    std::sort(out.begin(), out.end(), detail::comesBeforeInDirectoryOrder);
+    std::sort(out.begin(), out.end(), detail::ComesBeforeInDirectoryOrder);
     return out;
 }
 
@@ -41,7 +41,7 @@ FolderView FolderView::subfolder(const QString& name) const {
     FolderView view;
     view.fs_ = fs_;
     view.dosPath_ = joinPath(dosPath_, name);
-    view.hostPath_ = detail::hostJoin(hostPath_, name);
+    view.hostPath_ = detail::HostJoin(hostPath_, name);
     if (exists_)
         view.read();
     return view;
@@ -50,7 +50,7 @@ FolderView FolderView::subfolder(const QString& name) const {
 namespace {
 
 // The attribute filter of a Dir query for the stored bits of one entry.
-bool shownTo(unsigned stored, unsigned asked) { return !(stored & Hidden & ~asked) && !(stored & System & ~asked); }
+bool ShownTo(unsigned stored, unsigned asked) { return !(stored & Hidden & ~asked) && !(stored & System & ~asked); }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ QList<const FolderView::Entry*> FolderView::entriesMatching(const QString& patte
             matches.append(&entry);
     }
     std::sort(matches.begin(), matches.end(),
-              [](const Entry* a, const Entry* b) { return detail::comesBeforeInDirectoryOrder(a->name, b->name); });
+              [](const Entry* a, const Entry* b) { return detail::ComesBeforeInDirectoryOrder(a->name, b->name); });
     return matches;
 }
 
@@ -72,8 +72,8 @@ QString FolderView::firstMatch(const QString& pattern, unsigned attributes) cons
     for (const Entry* entry : entriesMatching(pattern, attributes)) {
         const unsigned bits = storedKnown(*entry)
                                   ? entry->stored
-                                  : detail::readStored(fs_->attributeStore(), detail::hostJoin(hostPath_, entry->name));
-        if (shownTo(bits, attributes))
+                                  : detail::ReadStored(fs_->attributeStore(), detail::HostJoin(hostPath_, entry->name));
+        if (ShownTo(bits, attributes))
             return entry->name;
     }
     return {};
@@ -89,7 +89,7 @@ QStringList FolderView::matches(const QString& pattern, unsigned attributes) con
     for (const Entry* entry : entriesMatching(pattern, attributes)) {
         if (!storedKnown(*entry) && !stored)
             stored.emplace(fs_->attributeStore(), hostPath_);
-        if (shownTo(storedKnown(*entry) ? entry->stored : stored->of(entry->name), attributes))
+        if (ShownTo(storedKnown(*entry) ? entry->stored : stored->of(entry->name), attributes))
             out.append(entry->name);
     }
     return out;

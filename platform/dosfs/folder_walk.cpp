@@ -48,7 +48,7 @@ struct Listing {
     QStringList subfolders;  // directory order
 };
 
-Listing readListing(const Folder& folder, FolderWalk::Reading reading) {
+Listing ReadListing(const Folder& folder, FolderWalk::Reading reading) {
     Listing listing;
     listing.view = folder.parent.subfolder(folder.name);
     if (reading == FolderWalk::Reading::EntriesAndFileAttributes)
@@ -152,7 +152,7 @@ private:
     void read(std::unique_lock<std::mutex>& lock, const FolderPtr& folder) {
         folder->state = Folder::State::Reading;
         lock.unlock();
-        Listing listing = readListing(*folder, reading_);
+        Listing listing = ReadListing(*folder, reading_);
         lock.lock();
         finish(folder, std::move(listing));
     }

@@ -15,38 +15,38 @@
 
 namespace platform::dosfs::detail {
 
-QByteArray hostBytes(const QString& hostPath) { return QFile::encodeName(hostPath); }
+QByteArray HostBytes(const QString& hostPath) { return QFile::encodeName(hostPath); }
 
-bool hostIsFolder(const QString& hostPath) {
+bool HostIsFolder(const QString& hostPath) {
     struct stat st {};
-    return !hostPath.isEmpty() && ::stat(hostBytes(hostPath).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return !hostPath.isEmpty() && ::stat(HostBytes(hostPath).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool hostIsFile(const QString& hostPath) {
+bool HostIsFile(const QString& hostPath) {
     struct stat st {};
-    return !hostPath.isEmpty() && ::stat(hostBytes(hostPath).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return !hostPath.isEmpty() && ::stat(HostBytes(hostPath).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool hostEntryPresent(const QString& hostPath) {
+bool HostEntryPresent(const QString& hostPath) {
     struct stat st {};
-    return !hostPath.isEmpty() && ::lstat(hostBytes(hostPath).constData(), &st) == 0;
+    return !hostPath.isEmpty() && ::lstat(HostBytes(hostPath).constData(), &st) == 0;
 }
 
-QString hostParent(const QString& hostPath) {
+QString HostParent(const QString& hostPath) {
     const qsizetype cut = hostPath.lastIndexOf(QLatin1Char('/'));
     if (cut <= 0)
         return QStringLiteral("/");
     return hostPath.left(cut);
 }
 
-QString hostName(const QString& hostPath) { return hostPath.mid(hostPath.lastIndexOf(QLatin1Char('/')) + 1); }
+QString HostName(const QString& hostPath) { return hostPath.mid(hostPath.lastIndexOf(QLatin1Char('/')) + 1); }
 
-QString hostJoin(const QString& folder, const QString& name) {
+QString HostJoin(const QString& folder, const QString& name) {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-void syncFolder(const QString& hostFolder) {
-    const int fd = ::open(hostBytes(hostFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(const QString& hostFolder) {
+    const int fd = ::open(HostBytes(hostFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
@@ -57,7 +57,7 @@ namespace {
 
 // One entry of a folder read through getdents64: its name and type, without a stat of it
 // (only links and file systems that give no type are looked at).
-void addEntry(QList<HostEntry>& out, int folderFd, const dirent64& entry, bool* sawLinks) {
+void AddEntry(QList<HostEntry>& out, int folderFd, const dirent64& entry, bool* sawLinks) {
     const char* raw = entry.d_name;
     if (raw[0] == '.' && (raw[1] == '\0' || (raw[1] == '.' && raw[2] == '\0')))
         return;
@@ -74,13 +74,13 @@ void addEntry(QList<HostEntry>& out, int folderFd, const dirent64& entry, bool* 
     if (!folder && !regular)
         return;  // devices, sockets and pipes are no DOS files
     const QString name = QFile::decodeName(raw);
-    if (!isReservedName(name) && !name.contains(QLatin1Char('\\')))
+    if (!IsReservedName(name) && !name.contains(QLatin1Char('\\')))
         out.append({name, folder});
 }
 
 // Reads an open folder to its end. Folder walks read thousands of small folders, so the
 // records come straight from the kernel into a buffer on the stack.
-QList<HostEntry> readEntries(int folderFd, bool* sawLinks) {
+QList<HostEntry> ReadEntries(int folderFd, bool* sawLinks) {
     QList<HostEntry> out;
     alignas(dirent64) char buffer[32768];
     for (;;) {
@@ -89,7 +89,7 @@ QList<HostEntry> readEntries(int folderFd, bool* sawLinks) {
             return out;
         for (ssize_t at = 0; at < size;) {
             const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
-            addEntry(out, folderFd, *entry, sawLinks);
+            AddEntry(out, folderFd, *entry, sawLinks);
             at += entry->d_reclen;
         }
     }
@@ -144,19 +144,19 @@ private:
     QHash<QString, Listing> listings_;
 };
 
-ListingCache& listingCache() {
+ListingCache& SharedListingCache() {
     static ListingCache cache;
     return cache;
 }
 
 }  // namespace
 
-std::optional<QList<HostEntry>> hostFolderEntries(const QString& hostFolder) {
-    const QByteArray folderBytes = hostBytes(hostFolder);
+std::optional<QList<HostEntry>> HostFolderEntries(const QString& hostFolder) {
+    const QByteArray folderBytes = HostBytes(hostFolder);
     // One look-up of the path: the folder is opened once and asked about through the handle.
     const int fd = hostFolder.isEmpty() ? -1 : ::open(folderBytes.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        if (hostIsFolder(hostFolder))
+        if (HostIsFolder(hostFolder))
             return QList<HostEntry>();  // there, but not to be listed
         return std::nullopt;
     }
@@ -165,24 +165,24 @@ std::optional<QList<HostEntry>> hostFolderEntries(const QString& hostFolder) {
         ::close(fd);
         return QList<HostEntry>();
     }
-    if (auto cached = listingCache().find(hostFolder, st)) {
+    if (auto cached = SharedListingCache().find(hostFolder, st)) {
         ::close(fd);
         return cached;
     }
     bool sawLinks = false;
-    QList<HostEntry> entries = readEntries(fd, &sawLinks);
+    QList<HostEntry> entries = ReadEntries(fd, &sawLinks);
     ::close(fd);
     if (!sawLinks)
-        listingCache().offer(hostFolder, st, entries);
+        SharedListingCache().offer(hostFolder, st, entries);
     return entries;
 }
 
-bool comesBeforeInDirectoryOrder(const QString& a, const QString& b) {
+bool ComesBeforeInDirectoryOrder(const QString& a, const QString& b) {
     const int folded = a.compare(b, Qt::CaseInsensitive);
     return folded != 0 ? folded < 0 : a < b;
 }
 
-DosPath splitAbsolute(const QString& absoluteDosPath) {
+DosPath SplitAbsolute(const QString& absoluteDosPath) {
     DosPath out;
     out.drive = absoluteDosPath.isEmpty() ? QChar() : absoluteDosPath[0].toLower();
     out.parts = absoluteDosPath.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -193,19 +193,19 @@ DosPath splitAbsolute(const QString& absoluteDosPath) {
 
 namespace {
 
-QString temporaryName() {
+QString TemporaryName() {
     return QStringLiteral(".velmo-%1.tmp").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
 }
 
 // The descriptor's own path, through which an unnamed file is given a name.
-QByteArray descriptorPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
+QByteArray DescriptorPath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
 
 // An unnamed file has a name only between its link and its rename, a few microseconds; one
 // found older than this was left by a program that died right there.
 constexpr int kAbandonedAfterSeconds = 2;
 
-void removeAbandonedTemporaries(const QString& hostFolder) {
-    DIR* dir = ::opendir(hostBytes(hostFolder).constData());
+void RemoveAbandonedTemporaries(const QString& hostFolder) {
+    DIR* dir = ::opendir(HostBytes(hostFolder).constData());
     if (!dir)
         return;
     const time_t now = ::time(nullptr);
@@ -225,19 +225,19 @@ void removeAbandonedTemporaries(const QString& hostFolder) {
 
 ReplacementFile::ReplacementFile(const QString& hostFolder) : folder_(hostFolder) {
     // An unnamed file leaves nothing behind when the program dies while writing it.
-    fd_ = ::open(hostBytes(hostFolder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd_ >= 0 && ::access(descriptorPath(fd_).constData(), F_OK) != 0) {
+    fd_ = ::open(HostBytes(hostFolder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd_ >= 0 && ::access(DescriptorPath(fd_).constData(), F_OK) != 0) {
         ::close(fd_);  // no way to name it later
         fd_ = -1;
     }
     if (fd_ >= 0) {
-        removeAbandonedTemporaries(hostFolder);
+        RemoveAbandonedTemporaries(hostFolder);
         return;
     }
     // Host file systems without unnamed files: a named one, removed unless committed.
     for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
-        path_ = hostJoin(hostFolder, temporaryName());
-        fd_ = ::open(hostBytes(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        path_ = HostJoin(hostFolder, TemporaryName());
+        fd_ = ::open(HostBytes(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST)
             break;
     }
@@ -253,7 +253,7 @@ void ReplacementFile::discard() {
         fd_ = -1;
     }
     if (!path_.isEmpty()) {
-        ::unlink(hostBytes(path_).constData());
+        ::unlink(HostBytes(path_).constData());
         path_.clear();
     }
 }
@@ -282,7 +282,7 @@ bool ReplacementFile::setMode(unsigned mode) {
 int ReplacementFile::setExtendedAttribute(unsigned bits) {
     if (fd_ < 0)
         return EBADF;
-    return setExtendedAttributeOf(fd_, bits);
+    return SetExtendedAttributeOf(fd_, bits);
 }
 
 // Gives an unnamed file a name beside its target, for the rename. Named files have one.
@@ -290,8 +290,8 @@ bool ReplacementFile::giveName() {
     if (!path_.isEmpty())
         return true;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = hostJoin(folder_, temporaryName());
-        if (::linkat(AT_FDCWD, descriptorPath(fd_).constData(), AT_FDCWD, hostBytes(name).constData(),
+        const QString name = HostJoin(folder_, TemporaryName());
+        if (::linkat(AT_FDCWD, DescriptorPath(fd_).constData(), AT_FDCWD, HostBytes(name).constData(),
                      AT_SYMLINK_FOLLOW) == 0) {
             path_ = name;
             return true;
@@ -310,7 +310,7 @@ bool ReplacementFile::commit(const QString& targetHostPath) {
     const bool synced = ::fsync(fd_) == 0;
     // Named and renamed at once: the name exists for as short a time as the host allows.
     const bool renamed = synced && giveName() &&
-                         ::rename(hostBytes(path_).constData(), hostBytes(targetHostPath).constData()) == 0;
+                         ::rename(HostBytes(path_).constData(), HostBytes(targetHostPath).constData()) == 0;
     if (renamed)
         path_.clear();
     const bool closed = ::close(fd_) == 0;
@@ -319,7 +319,7 @@ bool ReplacementFile::commit(const QString& targetHostPath) {
         discard();
         return false;
     }
-    syncFolder(hostParent(targetHostPath));
+    SyncFolder(HostParent(targetHostPath));
     return true;
 }
 

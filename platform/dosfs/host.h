@@ -14,14 +14,14 @@
 namespace platform::dosfs::detail {
 
 // ---- host file system ------------------------------------------------------------------------
-QByteArray hostBytes(const QString& hostPath);  // UTF-8, as the host stores names
-bool hostIsFolder(const QString& hostPath);     // follows symlinks
-bool hostIsFile(const QString& hostPath);       // a regular file, following symlinks
-bool hostEntryPresent(const QString& hostPath); // anything there, a dangling symlink too
-QString hostParent(const QString& hostPath);
-QString hostName(const QString& hostPath);
-QString hostJoin(const QString& folder, const QString& name);
-void syncFolder(const QString& hostFolder);      // makes a rename in it durable
+QByteArray HostBytes(const QString& hostPath);  // UTF-8, as the host stores names
+bool HostIsFolder(const QString& hostPath);     // follows symlinks
+bool HostIsFile(const QString& hostPath);       // a regular file, following symlinks
+bool HostEntryPresent(const QString& hostPath); // anything there, a dangling symlink too
+QString HostParent(const QString& hostPath);
+QString HostName(const QString& hostPath);
+QString HostJoin(const QString& folder, const QString& name);
+void SyncFolder(const QString& hostFolder);      // makes a rename in it durable
 
 // Names in a host folder that DOS can see: not the attribute sidecar, not ".", "..", nothing
 // with a backslash (a DOS path could not name it). Files and folders only. Nothing when the
@@ -30,46 +30,46 @@ struct HostEntry {
     QString name;
     bool folder;
 };
-std::optional<QList<HostEntry>> hostFolderEntries(const QString& hostFolder);
+std::optional<QList<HostEntry>> HostFolderEntries(const QString& hostFolder);
 
 // Directory order: alphabetical without regard to case; names that differ only in case
 // (possible on the host) in a fixed order.
-bool comesBeforeInDirectoryOrder(const QString& a, const QString& b);
+bool ComesBeforeInDirectoryOrder(const QString& a, const QString& b);
 
 // ---- the pieces of a full DOS path ---------------------------------------------------------
 struct DosPath {
     QChar drive;          // lower case
     QStringList parts;    // below the root
 };
-DosPath splitAbsolute(const QString& absoluteDosPath);
+DosPath SplitAbsolute(const QString& absoluteDosPath);
 
 // ---- attributes ----------------------------------------------------------------------------
 // Name of the per-folder file that keeps attributes where the host has no extended ones.
-QString sidecarName();
-bool isReservedName(const QString& name);  // the sidecar's name, in any case
+QString SidecarName();
+bool IsReservedName(const QString& name);  // the sidecar's name, in any case
 
 // The bits of a stored attribute text ("0x22", trailing NULs allowed); Normal for anything
 // else. Only the bits the store keeps come back.
-unsigned parseAttributeText(QByteArray text);
+unsigned ParseAttributeText(QByteArray text);
 
 // Whether files in this folder can carry user extended attributes.
-bool probeExtendedAttributes(const QString& hostFolder);
+bool ProbeExtendedAttributes(const QString& hostFolder);
 
 constexpr unsigned kStoredBits = ReadOnly | Hidden | System | Archive;
 
 // The stored attribute bits of one entry (Normal when none are stored).
-unsigned readStored(AttributeStore store, const QString& hostPath);
+unsigned ReadStored(AttributeStore store, const QString& hostPath);
 // Stores the bits (Normal removes what was stored).
-bool writeStored(AttributeStore store, const QString& hostPath, unsigned bits);
+bool WriteStored(AttributeStore store, const QString& hostPath, unsigned bits);
 // The entry is gone or moved: drops what a sidecar kept for it.
-void forgetStored(const QString& hostPath);
+void ForgetStored(const QString& hostPath);
 // Whether a sidecar keeps something for this entry.
-bool sidecarHolds(const QString& hostPath);
+bool SidecarHolds(const QString& hostPath);
 
 // Extended attribute only: 0 on success, else errno.
-bool isUnsupported(int error);  // the host file system keeps no user extended attributes
-int setExtendedAttribute(const QString& hostPath, unsigned bits);
-int setExtendedAttributeOf(int fd, unsigned bits);
+bool IsUnsupported(int error);  // the host file system keeps no user extended attributes
+int SetExtendedAttribute(const QString& hostPath, unsigned bits);
+int SetExtendedAttributeOf(int fd, unsigned bits);
 
 // Attributes of all entries of one folder, read once for a listing.
 class FolderAttributes {

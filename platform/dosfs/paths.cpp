@@ -11,16 +11,16 @@ namespace platform::dosfs {
 
 namespace {
 
-bool isDriveLetter(QChar c) {
+bool IsDriveLetter(QChar c) {
     const QChar lower = c.toLower();
     return lower >= QLatin1Char('a') && lower <= QLatin1Char('z');
 }
 
 // The name of an entry of a host folder that a DOS name stands for: the exact name when it is
 // there, else the first (in host order) that differs only in case; empty when none.
-QString findEntry(const QString& hostFolder, const QString& name, bool* isFolder) {
+QString FindEntry(const QString& hostFolder, const QString& name, bool* isFolder) {
     struct stat st {};
-    const QByteArray exact = detail::hostBytes(detail::hostJoin(hostFolder, name));
+    const QByteArray exact = detail::HostBytes(detail::HostJoin(hostFolder, name));
     if (::stat(exact.constData(), &st) == 0) {
         *isFolder = S_ISDIR(st.st_mode);
         return name;
@@ -36,24 +36,24 @@ QString findEntry(const QString& hostFolder, const QString& name, bool* isFolder
             found = candidate;
     }
     if (!found.isEmpty())
-        *isFolder = detail::hostIsFolder(detail::hostJoin(hostFolder, found));
+        *isFolder = detail::HostIsFolder(detail::HostJoin(hostFolder, found));
     return found;
 }
 
 // Canonical form of a host path whose end may not exist yet: the existing part resolved,
 // the rest appended.
-QString canonicalHostPath(const QString& hostPath) {
+QString CanonicalHostPath(const QString& hostPath) {
     QString head = QDir::cleanPath(QFileInfo(hostPath).absoluteFilePath());
     QString tail;
     while (true) {
         const QString canonical = QFileInfo(head).canonicalFilePath();
         if (!canonical.isEmpty())
-            return tail.isEmpty() ? canonical : detail::hostJoin(canonical, tail);
+            return tail.isEmpty() ? canonical : detail::HostJoin(canonical, tail);
         if (head == QLatin1String("/"))
             return QDir::cleanPath(hostPath);
-        const QString name = detail::hostName(head);
+        const QString name = detail::HostName(head);
         tail = tail.isEmpty() ? name : name + QLatin1Char('/') + tail;
-        head = detail::hostParent(head);
+        head = detail::HostParent(head);
     }
 }
 
@@ -63,7 +63,7 @@ QString DosFs::absolute(const QString& dosPath) const {
     QString path = dosPath;
     path.replace(QLatin1Char('/'), QLatin1Char('\\'));
     QChar drive = currentDrive_;
-    if (path.size() >= 2 && path[1] == QLatin1Char(':') && isDriveLetter(path[0])) {
+    if (path.size() >= 2 && path[1] == QLatin1Char(':') && IsDriveLetter(path[0])) {
         drive = path[0].toLower();
         path = path.mid(2);
     }
@@ -84,17 +84,17 @@ QString DosFs::absolute(const QString& dosPath) const {
 }
 
 QString DosFs::toHost(const QString& dosPath) const {
-    const detail::DosPath path = detail::splitAbsolute(absolute(dosPath));
+    const detail::DosPath path = detail::SplitAbsolute(absolute(dosPath));
     QString host = driveHostFolder(path.drive);
     if (host.isEmpty())
         return {};
-    bool lookUp = detail::hostIsFolder(host);
+    bool lookUp = detail::HostIsFolder(host);
     for (const QString& part : path.parts) {
-        if (detail::isReservedName(part))
+        if (detail::IsReservedName(part))
             return {};
         bool isFolder = false;
-        const QString found = lookUp ? findEntry(host, part, &isFolder) : QString();
-        host = detail::hostJoin(host, found.isEmpty() ? part : found);
+        const QString found = lookUp ? FindEntry(host, part, &isFolder) : QString();
+        host = detail::HostJoin(host, found.isEmpty() ? part : found);
         lookUp = isFolder;
     }
     return host;
@@ -103,7 +103,7 @@ QString DosFs::toHost(const QString& dosPath) const {
 std::optional<QString> DosFs::toDos(const QString& hostPath) const {
     if (hostPath.isEmpty())
         return std::nullopt;
-    const QString canonical = canonicalHostPath(hostPath);
+    const QString canonical = CanonicalHostPath(hostPath);
     QChar best;
     qsizetype bestLength = -1;
     for (QChar letter : drives()) {
@@ -130,7 +130,7 @@ std::optional<QString> DosFs::toDos(const QString& hostPath) const {
 // ---- current drive and folders ------------------------------------------------------------
 
 bool DosFs::setCurrentDrive(QChar letter) {
-    if (!isDriveLetter(letter) || !driveReady(letter))
+    if (!IsDriveLetter(letter) || !driveReady(letter))
         return false;
     currentDrive_ = letter.toLower();
     return true;
@@ -145,7 +145,7 @@ QString DosFs::currentFolderOf(QChar letter) const {
 
 bool DosFs::changeFolder(const QString& dosPath) {
     const QString full = absolute(dosPath);
-    const detail::DosPath path = detail::splitAbsolute(full);
+    const detail::DosPath path = detail::SplitAbsolute(full);
     if (!driveReady(path.drive) || !isFolder(full))
         return false;
     currentFolders_.insert(path.drive, path.parts.join(QLatin1Char('\\')));
@@ -163,7 +163,7 @@ QString joinPath(const QString& folder, const QString& name) {
 }
 
 bool isValidFileName(const QString& name) {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || detail::isReservedName(name))
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || detail::IsReservedName(name))
         return false;
     for (QChar c : name) {
         if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))

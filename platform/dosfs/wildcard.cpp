@@ -5,7 +5,7 @@ namespace platform::dosfs {
 namespace {
 
 // Case folding one UTF-16 unit, with a short way for ASCII, which nearly every name is.
-char16_t folded(char16_t unit) {
+char16_t Folded(char16_t unit) {
     if (unit < 0x80)
         return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
     return QChar(unit).toCaseFolded().unicode();
@@ -14,14 +14,14 @@ char16_t folded(char16_t unit) {
 // "*" any run, "?" exactly one character, everything else itself without regard to case
 // (the pattern is folded already). Greedy with one back-track point: linear for the
 // patterns people type.
-bool matchesPlain(QStringView name, QStringView pattern) {
+bool MatchesPlain(QStringView name, QStringView pattern) {
     qsizetype n = 0, p = 0;
     qsizetype starAt = -1, resumeAt = 0;
     while (n < name.size()) {
         if (p < pattern.size() && pattern[p] == u'*') {
             starAt = p++;
             resumeAt = n;
-        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == folded(name[n].unicode()))) {
+        } else if (p < pattern.size() && (pattern[p] == u'?' || pattern[p] == Folded(name[n].unicode()))) {
             ++p;
             ++n;
         } else if (starAt >= 0) {
@@ -41,7 +41,7 @@ bool matchesPlain(QStringView name, QStringView pattern) {
 DosPattern::DosPattern(const QString& pattern) : starAlone_(pattern == QLatin1String("*")) {
     folded_.resize(pattern.size());
     for (qsizetype i = 0; i < pattern.size(); ++i)
-        folded_[i] = QChar(folded(pattern[i].unicode()));
+        folded_[i] = QChar(Folded(pattern[i].unicode()));
     // "name.*" stands for the name with any extension or none at all; a closing full stop
     // ("*.") for the name without one.
     if (pattern.endsWith(QLatin1String(".*")))
@@ -60,22 +60,22 @@ bool DosPattern::matches(QStringView name) const {
     if (name.size() < literalStart_)
         return false;
     for (qsizetype i = 0; i < literalStart_; ++i) {
-        if (folded(name[i].unicode()) != folded_[i])
+        if (Folded(name[i].unicode()) != folded_[i])
             return false;
     }
-    if (matchesPlain(name, folded_))
+    if (MatchesPlain(name, folded_))
         return true;
     return withoutExtension_ >= 0 && !name.contains(u'.') &&
-           matchesPlain(name, QStringView(folded_).left(withoutExtension_));
+           MatchesPlain(name, QStringView(folded_).left(withoutExtension_));
 }
 
-bool matchesDosPattern(const QString& name, const QString& pattern) { return DosPattern(pattern).matches(name); }
+bool MatchesDosPattern(const QString& name, const QString& pattern) { return DosPattern(pattern).matches(name); }
 
-bool hasWildcards(const QString& component) {
+bool HasWildcards(const QString& component) {
     return component.contains(QLatin1Char('*')) || component.contains(QLatin1Char('?'));
 }
 
-QStringList splitFilePatterns(const QString& patterns) {
+QStringList SplitFilePatterns(const QString& patterns) {
     QStringList out;
     for (const QString& part : patterns.split(QLatin1Char(';'))) {
         const QString trimmed = part.trimmed();

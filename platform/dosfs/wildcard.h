@@ -24,13 +24,13 @@ private:
     qsizetype literalStart_ = 0;       // how many first characters every match begins with
 };
 
-bool matchesDosPattern(const QString& name, const QString& pattern);
+bool MatchesDosPattern(const QString& name, const QString& pattern);
 
 // Whether a path component holds a wildcard character.
-bool hasWildcards(const QString& component);
+bool HasWildcards(const QString& component);
 
 // File-list patterns joined by ";" ("*.vlm;*.exe"), blanks around each trimmed, empty ones
 // dropped; an empty list means "*.*".
-QStringList splitFilePatterns(const QString& patterns);
+QStringList SplitFilePatterns(const QString& patterns);
 
 }  // namespace platform::dosfs

@@ -93,7 +93,7 @@ QStringList BatchLines(const QByteArray& text) {
     const qsizetype end = bytes.indexOf('\x1A');
     if (end >= 0)
         bytes.truncate(end);
-    QStringList lines = dosfs::fromAnsi(bytes).split(QLatin1Char('\n'));
+    QStringList lines = dosfs::FromAnsi(bytes).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     // A file written through a text stream may end its lines in CR CR LF; no CR at the end of

@@ -81,7 +81,7 @@ std::optional<QString> ByteView::utf16Z(std::uint64_t offset) const {
 std::optional<QString> ByteView::ansi(std::uint64_t offset, std::uint64_t count) const {
     if (!holds(offset, count))
         return std::nullopt;
-    return dosfs::fromAnsi(bytes_->mid(begin_ + static_cast<qsizetype>(offset), static_cast<qsizetype>(count)));
+    return dosfs::FromAnsi(bytes_->mid(begin_ + static_cast<qsizetype>(offset), static_cast<qsizetype>(count)));
 }
 
 std::optional<QString> ByteView::utf16(std::uint64_t offset, std::uint64_t count) const {

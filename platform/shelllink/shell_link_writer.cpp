@@ -25,7 +25,7 @@ bool IsFullDosPath(const QString& path) {
 QByteArray LossyAnsi(const QString& text) {
     QByteArray out;
     for (QChar c : text) {
-        const auto byte = dosfs::toAnsi(QString(c));
+        const auto byte = dosfs::ToAnsi(QString(c));
         out.append(byte ? *byte : QByteArray("?"));
     }
     return out;
@@ -44,7 +44,7 @@ QByteArray VolumeId(QChar drive) {
 }
 
 QByteArray LinkInfo(const QString& target) {
-    const bool unicode = !dosfs::fitsAnsi(target);
+    const bool unicode = !dosfs::FitsAnsi(target);
     const std::uint32_t headerSize = unicode ? kLinkInfoHeaderSizeUnicode : kLinkInfoHeaderSize;
     const QByteArray volume = VolumeId(target[0]);
     const QByteArray basePath = LossyAnsi(target) + '\0';

@@ -8,9 +8,9 @@ namespace platform::ui {
 
 namespace {
 
-QString entryText(QChar letter) { return QString(letter) + QLatin1Char(':'); }
+QString EntryText(QChar letter) { return QString(letter) + QLatin1Char(':'); }
 
-QString rootOf(QChar letter) { return entryText(letter) + QLatin1Char('\\'); }
+QString RootOf(QChar letter) { return EntryText(letter) + QLatin1Char('\\'); }
 
 }  // namespace
 
@@ -18,7 +18,7 @@ DriveList::DriveList(const dosfs::DosFs& fs, MessageBoxes& boxes, QWidget* paren
     : QComboBox(parent), fs_(fs), boxes_(boxes) {
     quiet_ = true;
     for (QChar letter : fs_.drives())
-        addItem(entryText(letter), QVariant(letter));
+        addItem(EntryText(letter), QVariant(letter));
     quiet_ = false;
     showDrive(fs_.currentDrive());
     connect(this, &QComboBox::currentIndexChanged, this, &DriveList::onIndexChanged);
@@ -71,7 +71,7 @@ void DriveList::onIndexChanged(int index) {
 bool DriveList::moveFolders(QChar letter) {
     if (!folders_)
         return true;
-    return folders_->setPath(fs_.currentFolderOf(letter)) || folders_->setPath(rootOf(letter));
+    return folders_->setPath(fs_.currentFolderOf(letter)) || folders_->setPath(RootOf(letter));
 }
 
 void DriveList::refuse() {

@@ -32,15 +32,15 @@ public:
     }
 };
 
-QString rootOf(const QString& fullPath) { return fullPath.left(3); }
+QString RootOf(const QString& fullPath) { return fullPath.left(3); }
 
-QStringList partsBelowRoot(const QString& fullPath) {
+QStringList PartsBelowRoot(const QString& fullPath) {
     return fullPath.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
 
-QString parentOf(const QString& fullPath) {
+QString ParentOf(const QString& fullPath) {
     const qsizetype cut = fullPath.lastIndexOf(QLatin1Char('\\'));
-    return cut <= 2 ? rootOf(fullPath) : fullPath.left(cut);
+    return cut <= 2 ? RootOf(fullPath) : fullPath.left(cut);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ bool FolderList::setPath(const QString& dosPath) {
 void FolderList::refresh() {
     QString folder = path_;
     while (!fs_.isFolder(folder) && folder.size() > 3)
-        folder = parentOf(folder);
+        folder = ParentOf(folder);
     // Even the root gone (a drive no longer ready): keep showing the path, now empty.
     if (!fs_.isFolder(folder) || !setPath(folder))
         rebuild();
@@ -105,10 +105,10 @@ void FolderList::rebuild() {
     clear();
     if (path_.size() < 3)
         return;
-    QString sofar = rootOf(path_);
+    QString sofar = RootOf(path_);
     addEntry(sofar, sofar, 0, true);
     int level = 1;
-    for (const QString& part : partsBelowRoot(path_)) {
+    for (const QString& part : PartsBelowRoot(path_)) {
         sofar = dosfs::joinPath(sofar, part);
         addEntry(part, sofar, level++, true);
     }

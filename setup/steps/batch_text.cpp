@@ -12,7 +12,7 @@ QString BatchLine(const QString& command, const QString& path) {
 std::optional<QByteArray> BatchFileBytes(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        const auto encoded = platform::dosfs::toAnsi(line);
+        const auto encoded = platform::dosfs::ToAnsi(line);
         if (!encoded)
             return std::nullopt;
         bytes += *encoded + "\r\n";

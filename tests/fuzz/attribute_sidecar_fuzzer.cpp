@@ -54,7 +54,7 @@ void MakeFolder(const QByteArray& sidecar) {
         QFile file(host + QLatin1Char('/') + name);
         FUZZ_CHECK(file.open(QIODevice::WriteOnly));
     }
-    QFile file(host + QLatin1Char('/') + detail::sidecarName());
+    QFile file(host + QLatin1Char('/') + detail::SidecarName());
     FUZZ_CHECK(file.open(QIODevice::WriteOnly) && file.write(sidecar) == sidecar.size());
 }
 

@@ -8,12 +8,12 @@ using namespace platform::dosfs;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = fuzzing::Bytes(data, size);
-    const unsigned bits = detail::parseAttributeText(bytes);
+    const unsigned bits = detail::ParseAttributeText(bytes);
     FUZZ_CHECK((bits & ~detail::kStoredBits) == 0);
 
     const unsigned stored = size ? data[0] & detail::kStoredBits : 0;
     const QByteArray written = "0x" + QByteArray::number(stored, 16);
-    FUZZ_CHECK(detail::parseAttributeText(written) == stored);
-    FUZZ_CHECK(detail::parseAttributeText(written + '\0') == stored);
+    FUZZ_CHECK(detail::ParseAttributeText(written) == stored);
+    FUZZ_CHECK(detail::ParseAttributeText(written + '\0') == stored);
     return 0;
 }

@@ -27,7 +27,7 @@ inline QList<QByteArray> Fields(const QByteArray& input, int count) {
     return fields;
 }
 
-inline QString Text(const QByteArray& bytes) { return platform::dosfs::fromAnsi(bytes); }
+inline QString Text(const QByteArray& bytes) { return platform::dosfs::FromAnsi(bytes); }
 
 // A broken invariant: abort so that libFuzzer keeps the input.
 #define FUZZ_CHECK(condition)                                                                \

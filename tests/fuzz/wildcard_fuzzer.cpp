@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QList<QByteArray> fields = fuzzing::Fields(fuzzing::Bytes(data, size), 2);
     const QString name = fuzzing::Text(fields[0].left(24));
     const QString pattern = fuzzing::Text(fields[1].left(12));
-    FUZZ_CHECK(platform::dosfs::matchesDosPattern(name, pattern) == ReferenceDos(name, pattern));
-    for (const QString& part : platform::dosfs::splitFilePatterns(fuzzing::Text(fields[1])))
+    FUZZ_CHECK(platform::dosfs::MatchesDosPattern(name, pattern) == ReferenceDos(name, pattern));
+    for (const QString& part : platform::dosfs::SplitFilePatterns(fuzzing::Text(fields[1])))
         FUZZ_CHECK(!part.isEmpty() && part == part.trimmed() && !part.contains(QLatin1Char(';')));
     return 0;
 }

@@ -10,7 +10,7 @@ using platform::ui::Buttons;
 using platform::ui::Icon;
 
 namespace {
-const char* buttonsName(Buttons b) {
+const char* ButtonsName(Buttons b) {
     switch (b) {
     case Buttons::Ok: return "OK";
     case Buttons::OkCancel: return "OK/Cancel";
@@ -18,7 +18,7 @@ const char* buttonsName(Buttons b) {
     }
     return "?";
 }
-const char* iconName(Icon i) {
+const char* IconName(Icon i) {
     switch (i) {
     case Icon::None: return "none";
     case Icon::Information: return "information";
@@ -41,15 +41,15 @@ Answer ScriptedMessageBoxes::show(const QString& text, const QString& title, But
     shown_.append({text, title, buttons, icon});
     if (expected_.isEmpty()) {
         ADD_FAILURE() << "unexpected message box: \"" << text.toStdString() << "\" title \""
-                      << title.toStdString() << "\" " << buttonsName(buttons) << " "
-                      << iconName(icon);
+                      << title.toStdString() << "\" " << ButtonsName(buttons) << " "
+                      << IconName(icon);
         return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
     }
     const ExpectedBox want = expected_.takeFirst();
     EXPECT_EQ(want.text.toStdString(), text.toStdString());
     EXPECT_EQ(want.title.toStdString(), title.toStdString());
-    EXPECT_STREQ(buttonsName(want.buttons), buttonsName(buttons)) << text.toStdString();
-    EXPECT_STREQ(iconName(want.icon), iconName(icon)) << text.toStdString();
+    EXPECT_STREQ(ButtonsName(want.buttons), ButtonsName(buttons)) << text.toStdString();
+    EXPECT_STREQ(IconName(want.icon), IconName(icon)) << text.toStdString();
     if (!want.owner.isEmpty()) {
         const QString owner = parent ? parent->window()->objectName() : QString();
         EXPECT_EQ(want.owner.toStdString(), owner.toStdString()) << "owner of \"" << text.toStdString() << "\"";

@@ -35,12 +35,12 @@ QByteArray Bytes(std::initializer_list<int> codes) {
 }
 
 TEST(ScramblePasswordTest, InvertsTheTopBitOfEveryCodeAndUndoesItself) {
-    EXPECT_EQ(platform::dosfs::toAnsi(ScramblePassword(QStringLiteral("abc"))), Bytes({225, 226, 227}));
-    EXPECT_EQ(ScramblePassword(platform::dosfs::fromAnsi(Bytes({225, 226, 227}))), QStringLiteral("abc"));
+    EXPECT_EQ(platform::dosfs::ToAnsi(ScramblePassword(QStringLiteral("abc"))), Bytes({225, 226, 227}));
+    EXPECT_EQ(ScramblePassword(platform::dosfs::FromAnsi(Bytes({225, 226, 227}))), QStringLiteral("abc"));
     for (int code = 0; code < 256; ++code) {
-        const QString one = platform::dosfs::fromAnsi(QByteArray(1, static_cast<char>(code)));
+        const QString one = platform::dosfs::FromAnsi(QByteArray(1, static_cast<char>(code)));
         const QString scrambled = ScramblePassword(one);
-        EXPECT_EQ(platform::dosfs::toAnsi(scrambled), QByteArray(1, static_cast<char>(code ^ 0x80))) << code;
+        EXPECT_EQ(platform::dosfs::ToAnsi(scrambled), QByteArray(1, static_cast<char>(code ^ 0x80))) << code;
         EXPECT_EQ(ScramblePassword(scrambled), one) << code;
     }
 }
@@ -74,7 +74,7 @@ TEST_F(PasswordStoreTest, EverySaveHashesWithAFreshSaltAndLeavesNoClearPassword)
         EXPECT_EQ(onevalue::ReadField(bytes), QString::fromLatin1(line));
         for (const QString& clear : {QStringLiteral("open sesame"), QStringLiteral("Open Sesame"),
                                      ScramblePassword(QStringLiteral("open sesame"))})
-            EXPECT_FALSE(bytes.contains(*platform::dosfs::toAnsi(clear)));
+            EXPECT_FALSE(bytes.contains(*platform::dosfs::ToAnsi(clear)));
     }
     EXPECT_EQ(prefix_.attributes(kPasFile) & Hidden, Hidden);
     EXPECT_TRUE(Check(QStringLiteral("OPEN SESAME")));
@@ -118,9 +118,9 @@ TEST_F(PasswordStoreTest, ScrambledFileIsAcceptedAndTheNextSaveHashesIt) {
 TEST_F(PasswordStoreTest, ScrambledLineCutByACommaOrLineBreakFails) {
     // Codes 172, 138 and 141 scramble to a comma, a line feed and a carriage return.
     for (int cut : {172, 138, 141}) {
-        const QString password = QStringLiteral("a") + platform::dosfs::fromAnsi(QByteArray(1, static_cast<char>(cut))) +
+        const QString password = QStringLiteral("a") + platform::dosfs::FromAnsi(QByteArray(1, static_cast<char>(cut))) +
                                  QStringLiteral("c");
-        prefix_.put(kPasFile, *platform::dosfs::toAnsi(ScramblePassword(password)) + "\r\n", Hidden);
+        prefix_.put(kPasFile, *platform::dosfs::ToAnsi(ScramblePassword(password)) + "\r\n", Hidden);
         EXPECT_FALSE(Check(password)) << cut;
         EXPECT_TRUE(Check(QStringLiteral("a"))) << cut;  // what was read: the line up to the cut
     }

@@ -10,7 +10,7 @@ namespace {
 
 using namespace platform::dosfs;
 
-QByteArray dosAttrib(const QString& hostPath) {
+QByteArray DosAttrib(const QString& hostPath) {
     char buffer[64];
     const ssize_t size = ::getxattr(QFile::encodeName(hostPath).constData(), "user.DOSATTRIB", buffer, sizeof buffer);
     return size < 0 ? QByteArray() : QByteArray(buffer, size);
@@ -48,7 +48,7 @@ TEST_P(Attributes, NormalMeansNothingStored) {
     p.put("c:\\velmos\\word", "x", Hidden);
     ASSERT_TRUE(fs.setAttributes("c:\\velmos\\word", Normal));
     const QString host = p.hostOf('c') + "/velmos";
-    EXPECT_EQ(dosAttrib(host + "/word"), QByteArray());
+    EXPECT_EQ(DosAttrib(host + "/word"), QByteArray());
     EXPECT_EQ(hostNames(host), QStringList{"word"});  // no sidecar left behind
 }
 
@@ -56,10 +56,10 @@ TEST_P(Attributes, KeptWhereTheStoreSays) {
     p.put("c:\\velmos\\word", "x", Hidden);
     const QString host = p.hostOf('c') + "/velmos";
     if (sidecarStore()) {
-        EXPECT_EQ(dosAttrib(host + "/word"), QByteArray());
+        EXPECT_EQ(DosAttrib(host + "/word"), QByteArray());
         EXPECT_EQ(hostNames(host), (QStringList{kSidecar, "word"}));
     } else {
-        EXPECT_EQ(dosAttrib(host + "/word"), QByteArray("0x2"));
+        EXPECT_EQ(DosAttrib(host + "/word"), QByteArray("0x2"));
         EXPECT_EQ(hostNames(host), QStringList{"word"});
     }
 }

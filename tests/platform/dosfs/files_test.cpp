@@ -11,7 +11,7 @@ namespace {
 
 using namespace platform::dosfs;
 
-unsigned modeOf(const QString& hostPath) {
+unsigned ModeOf(const QString& hostPath) {
     struct stat st {};
     ::stat(QFile::encodeName(hostPath).constData(), &st);
     return st.st_mode & 0777;
@@ -41,7 +41,7 @@ TEST_P(Files, WriteKeepsTheHostPermissions) {
     const QString host = p.hostOf('c') + "/velmos/run.sh";
     ASSERT_EQ(::chmod(QFile::encodeName(host).constData(), 0750), 0);
     ASSERT_TRUE(fs.writeFile("c:\\velmos\\run.sh", "new"));
-    EXPECT_EQ(modeOf(host), 0750u);
+    EXPECT_EQ(ModeOf(host), 0750u);
 }
 
 TEST_P(Files, WriteThroughALinkReplacesTheFileItNames) {
@@ -79,7 +79,7 @@ TEST_P(Files, CopyReplacesTheTargetAndCopiesAttributes) {
     ASSERT_TRUE(fs.copyFile("c:\\velmos\\word", "d:\\WORD"));
     EXPECT_EQ(p.bytes("d:\\word"), QByteArray("source"));
     EXPECT_EQ(p.attributes("d:\\word"), unsigned(Hidden));
-    EXPECT_EQ(modeOf(p.hostOf('d') + "/word"), 0755u);  // a copied program stays runnable
+    EXPECT_EQ(ModeOf(p.hostOf('d') + "/word"), 0755u);  // a copied program stays runnable
     EXPECT_EQ(p.bytes("c:\\velmos\\word"), QByteArray("source"));
 
     ASSERT_TRUE(fs.copyFile("c:\\velmos\\word", "d:\\fresh"));

@@ -24,16 +24,16 @@ std::ostream& operator<<(std::ostream& out, const Seen& seen) {
                << seen.files.join(',').toStdString() << " / " << seen.shownFiles.join(',').toStdString();
 }
 
-Seen seen(const FolderView& folder) {
+Seen SeenOf(const FolderView& folder) {
     return {folder.path(), folder.exists(), folder.subfolders(), folder.matches(QStringLiteral("*.*"), Hidden),
             folder.matches(QStringLiteral("*.*"))};
 }
 
 // The walk as the document search first made it: recursion, each folder read when visited.
-QList<Seen> plainWalk(const FolderView& top) {
+QList<Seen> PlainWalk(const FolderView& top) {
     QList<Seen> out;
     std::function<void(const FolderView&)> visit = [&](const FolderView& folder) {
-        out.append(seen(folder));
+        out.append(SeenOf(folder));
         const QStringList subfolders = folder.subfolders();
         for (qsizetype i = subfolders.size() - 1; i >= 0; --i)
             visit(folder.subfolder(subfolders.at(i)));
@@ -42,7 +42,7 @@ QList<Seen> plainWalk(const FolderView& top) {
     return out;
 }
 
-QList<Seen> walkWith(const FolderView& top, int readers, qsizetype stopAfter = -1,
+QList<Seen> WalkWith(const FolderView& top, int readers, qsizetype stopAfter = -1,
                      FolderWalk::Reading reading = FolderWalk::Reading::Entries) {
     QList<Seen> out;
     FolderWalk walk(top, reading, readers);
@@ -50,7 +50,7 @@ QList<Seen> walkWith(const FolderView& top, int readers, qsizetype stopAfter = -
         const std::optional<FolderView> folder = walk.next();
         if (!folder)
             break;
-        out.append(seen(*folder));
+        out.append(SeenOf(*folder));
     }
     return out;
 }
@@ -83,28 +83,28 @@ protected:
 
 TEST_P(FolderWalks, GiveTheFoldersOfThePlainWalkInItsOrder) {
     const FolderView top = fs.viewFolder(QStringLiteral("c:\\docs"));
-    const QList<Seen> expected = plainWalk(top);
+    const QList<Seen> expected = PlainWalk(top);
     ASSERT_EQ(1 + 7 + 2 + 2 + 1 + 301, expected.size());
     EXPECT_EQ(QStringLiteral("c:\\docs\\wide"), expected.at(1).path);  // the last subfolder first
     for (int readers : {0, 1, 2, 4, 8}) {
-        EXPECT_EQ(expected, walkWith(top, readers)) << readers << " readers";
-        EXPECT_EQ(expected, walkWith(top, readers, -1, FolderWalk::Reading::EntriesAndFileAttributes))
+        EXPECT_EQ(expected, WalkWith(top, readers)) << readers << " readers";
+        EXPECT_EQ(expected, WalkWith(top, readers, -1, FolderWalk::Reading::EntriesAndFileAttributes))
             << readers << " readers, attributes read ahead";
     }
 }
 
 TEST_P(FolderWalks, StopWhenLeftEarly) {
     const FolderView top = fs.viewFolder(QStringLiteral("c:\\docs"));
-    const QList<Seen> expected = plainWalk(top).mid(0, 5);
+    const QList<Seen> expected = PlainWalk(top).mid(0, 5);
     for (int readers : {0, 4})
-        EXPECT_EQ(expected, walkWith(top, readers, 5)) << readers << " readers";
+        EXPECT_EQ(expected, WalkWith(top, readers, 5)) << readers << " readers";
 }
 
 TEST_P(FolderWalks, OfAFolderWithoutSubfoldersOrOfNoFolder) {
     for (const char* folder : {"c:\\docs\\empty", "c:\\docs\\gone"}) {
         const FolderView top = fs.viewFolder(QString::fromLatin1(folder));
-        EXPECT_EQ(plainWalk(top), walkWith(top, 4)) << folder;
-        EXPECT_EQ(1, walkWith(top, 4).size()) << folder;
+        EXPECT_EQ(PlainWalk(top), WalkWith(top, 4)) << folder;
+        EXPECT_EQ(1, WalkWith(top, 4).size()) << folder;
     }
 }
 

@@ -39,7 +39,7 @@ private:
     QByteArray old_;
 };
 
-QByteArray linkText(const QString& path) {
+QByteArray LinkText(const QString& path) {
     char buffer[4096];
     const ssize_t size = ::readlink(QFile::encodeName(path).constData(), buffer, sizeof buffer);
     return size < 0 ? QByteArray() : QByteArray(buffer, size);
@@ -68,8 +68,8 @@ TEST(Prefix, IsCreatedWithDefaultDrivesOnFirstUse) {
     const QString prefix = dir.path() + QStringLiteral("/new/prefix");
     DosFs fs(prefix);
 
-    EXPECT_EQ(linkText(prefix + "/dosdevices/c:"), QByteArray("../drive_c"));
-    EXPECT_EQ(linkText(prefix + "/dosdevices/z:"), QByteArray("/"));
+    EXPECT_EQ(LinkText(prefix + "/dosdevices/c:"), QByteArray("../drive_c"));
+    EXPECT_EQ(LinkText(prefix + "/dosdevices/z:"), QByteArray("/"));
     EXPECT_EQ(fs.drives(), (QList<QChar>{'c', 'z'}));
     for (const char* folder : {"c:\\windows\\system", "c:\\windows\\start menu\\programs\\startup", "c:\\my documents"})
         EXPECT_TRUE(fs.isFolder(QString::fromUtf8(folder))) << folder;

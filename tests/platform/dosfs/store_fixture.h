@@ -21,7 +21,7 @@ protected:
     }
 };
 
-inline std::string storeName(const ::testing::TestParamInfo<platform::dosfs::AttributeStore>& info) {
+inline std::string StoreName(const ::testing::TestParamInfo<platform::dosfs::AttributeStore>& info) {
     return info.param == platform::dosfs::AttributeStore::Sidecar ? "Sidecar" : "ExtendedAttribute";
 }
 
@@ -31,4 +31,4 @@ inline std::string storeName(const ::testing::TestParamInfo<platform::dosfs::Att
     INSTANTIATE_TEST_SUITE_P(Stores, suite,                                                                   \
                              ::testing::Values(platform::dosfs::AttributeStore::ExtendedAttribute,           \
                                                platform::dosfs::AttributeStore::Sidecar),                    \
-                             dosfs_tests::storeName)
+                             dosfs_tests::StoreName)

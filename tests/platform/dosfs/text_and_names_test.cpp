@@ -22,10 +22,10 @@ TEST_P(AnsiTable, MapsBothWays) {
     const AnsiCase c = GetParam();
     const QString text(QChar(c.unit));
     const QByteArray bytes(1, static_cast<char>(c.byte));
-    ASSERT_TRUE(toAnsi(text).has_value());
-    EXPECT_EQ(*toAnsi(text), bytes);
-    EXPECT_EQ(fromAnsi(bytes), text);
-    EXPECT_TRUE(fitsAnsi(text));
+    ASSERT_TRUE(ToAnsi(text).has_value());
+    EXPECT_EQ(*ToAnsi(text), bytes);
+    EXPECT_EQ(FromAnsi(bytes), text);
+    EXPECT_TRUE(FitsAnsi(text));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cp1252, AnsiTable,
@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Cp1252, AnsiTable,
 TEST(Ansi, RefusesWhatTheCodePageLacks) {
     for (const QString& text : {QString(QChar(0x0080)), QString(QChar(0x0082)), QString(QChar(0x009F)),
                                 QStringLiteral("\u03A9"), QStringLiteral("ok \u0100"), QString::fromUtf8("\xF0\x9F\x98\x80")}) {
-        EXPECT_FALSE(toAnsi(text).has_value()) << text.toStdString();
-        EXPECT_FALSE(fitsAnsi(text)) << text.toStdString();
+        EXPECT_FALSE(ToAnsi(text).has_value()) << text.toStdString();
+        EXPECT_FALSE(FitsAnsi(text)) << text.toStdString();
     }
 }
 
@@ -49,15 +49,15 @@ TEST(Ansi, EveryByteRoundTrips) {
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(static_cast<char>(b));
-    const QString text = fromAnsi(all);
+    const QString text = FromAnsi(all);
     ASSERT_EQ(text.size(), 256);
-    ASSERT_TRUE(toAnsi(text).has_value());
-    EXPECT_EQ(*toAnsi(text), all);
+    ASSERT_TRUE(ToAnsi(text).has_value());
+    EXPECT_EQ(*ToAnsi(text), all);
 }
 
 TEST(Ansi, KeepsLineEndsAndMixedText) {
     const QString text = QStringLiteral("caf\u00E9 \u20AC5\r\n");
-    EXPECT_EQ(*toAnsi(text), QByteArray("caf\xE9 \x80" "5\r\n"));
+    EXPECT_EQ(*ToAnsi(text), QByteArray("caf\xE9 \x80" "5\r\n"));
 }
 
 // ---- wildcards -----------------------------------------------------------------------------------
@@ -72,7 +72,7 @@ class Wildcards : public ::testing::TestWithParam<WildcardCase> {};
 
 TEST_P(Wildcards, MatchAsDosDoes) {
     const WildcardCase c = GetParam();
-    EXPECT_EQ(matchesDosPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
+    EXPECT_EQ(MatchesDosPattern(QString::fromUtf8(c.name), QString::fromUtf8(c.pattern)), c.matches)
         << c.name << " against " << c.pattern;
 }
 
@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
         WildcardCase{"word", "word", true}, WildcardCase{"word", "wor", false}, WildcardCase{"wor", "word", false}));
 
 TEST(Wildcards, SplitsFilePatterns) {
-    EXPECT_EQ(splitFilePatterns(QStringLiteral("*.vlm;*.exe")), (QStringList{"*.vlm", "*.exe"}));
-    EXPECT_EQ(splitFilePatterns(QStringLiteral(" *.vlm ; ;*.exe;")), (QStringList{"*.vlm", "*.exe"}));
-    EXPECT_EQ(splitFilePatterns(QString()), QStringList{"*.*"});
+    EXPECT_EQ(SplitFilePatterns(QStringLiteral("*.vlm;*.exe")), (QStringList{"*.vlm", "*.exe"}));
+    EXPECT_EQ(SplitFilePatterns(QStringLiteral(" *.vlm ; ;*.exe;")), (QStringList{"*.vlm", "*.exe"}));
+    EXPECT_EQ(SplitFilePatterns(QString()), QStringList{"*.*"});
 }
 
 // ---- joinPath and names --------------------------------------------------------------------------
