@@ -101,7 +101,7 @@ void HelpViewerWindow::BuildMenus(const std::function<void()>& technicalSupport)
         QAction* item = chapters->addAction(QString::fromLatin1(chapter.caption));
         item->setObjectName(QString::fromLatin1(chapter.objectName));
         const int anchor = chapter.anchor;
-        connect(item, &QAction::triggered, this, [this, anchor] { GoToOffset(anchor); });
+        connect(item, &QAction::triggered, this, [this, anchor] { goToOffset(anchor); });
     }
 
     if (technicalSupport) {
@@ -144,12 +144,12 @@ void HelpViewerWindow::PositionFirstTime() {
     }
     const std::optional<int> offset = ParseHelpPosition(helpPosition_, guide_);
     if (offset)
-        GoToOffset(*offset);
+        goToOffset(*offset);
     else
         ShowEnd();
 }
 
-void HelpViewerWindow::GoToOffset(int offset) {
+void HelpViewerWindow::goToOffset(int offset) {
     ShowEnd();
     SettleCaret(CaretPositionForOffset(guide_, offset));
 }

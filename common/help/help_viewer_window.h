@@ -26,7 +26,7 @@ public:
 
     // Scrolls the guide so that the line holding the offset is the top line (or, near the
     // end, the last screenful is in view) and puts the caret there.
-    void GoToOffset(int offset);
+    void goToOffset(int offset);
 
     void done(int result) override;
 

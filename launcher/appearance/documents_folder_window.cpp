@@ -33,7 +33,7 @@ DocumentsFolderWindow::DocumentsFolderWindow(Application& app, QWidget* parent)
     BuildControls();
 
     const QString& current = app_.state().DocsFolder;
-    folderBox_->setText(current.isEmpty() ? DefaultFolder() : current);
+    folderBox_->setText(current.isEmpty() ? defaultFolder() : current);
     folderBox_->selectAll();
     folderBox_->setFocus();
 }

@@ -16,7 +16,7 @@ public:
     explicit DocumentsFolderWindow(Application& app, QWidget* parent = nullptr);
 
     // What the box starts with when no documents folder is set.
-    static QString DefaultFolder() { return QStringLiteral("c:\\my documents"); }
+    static QString defaultFolder() { return QStringLiteral("c:\\my documents"); }
 
 private:
     void BuildControls();

@@ -46,7 +46,7 @@ QLabel* AddPicture(QWidget* parent, const QString& resource, const QString& syst
 
 }  // namespace
 
-QString ShortcutPropertiesWindow::ChangePathCaption(ShortcutKind kind) {
+QString ShortcutPropertiesWindow::changePathCaption(ShortcutKind kind) {
     return kind == ShortcutKind::Web ? UrlAddressCaption : FolderPathCaption;
 }
 
@@ -101,7 +101,7 @@ void ShortcutPropertiesWindow::ShowSelection() {
     pathField_->setText(selection.SelectedLocation);
     pathField_->setCursorPosition(0);
     kind_ = ShortcutKindFrom(selection.SelectedKind);
-    changePath_->setText(ChangePathCaption(kind_));
+    changePath_->setText(changePathCaption(kind_));
     folderPicture_->setVisible(kind_ == ShortcutKind::Folder);
     webPicture_->setVisible(kind_ == ShortcutKind::Web);
 }

@@ -23,7 +23,7 @@ public:
     explicit ShortcutPropertiesWindow(Application& app, QWidget* parent = nullptr);
 
     // The third menu item's caption for a kind.
-    static QString ChangePathCaption(ShortcutKind kind);
+    static QString changePathCaption(ShortcutKind kind);
 
 private:
     QMenuBar* BuildMenu();

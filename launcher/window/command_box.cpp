@@ -6,7 +6,7 @@ namespace launcher {
 
 CommandBox::CommandBox(QWidget* parent) : QLineEdit(parent) {}
 
-int CommandBox::SystemKeyCode(const QKeyEvent& event) {
+int CommandBox::systemKeyCode(const QKeyEvent& event) {
     const int key = event.key();
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
@@ -33,7 +33,7 @@ int CommandBox::SystemKeyCode(const QKeyEvent& event) {
     }
 }
 
-int CommandBox::CharacterCode(const QKeyEvent& event) {
+int CommandBox::characterCode(const QKeyEvent& event) {
     switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
@@ -55,8 +55,8 @@ void CommandBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (onKeyDown)
-        onKeyDown(SystemKeyCode(*event));
-    const int character = CharacterCode(*event);
+        onKeyDown(systemKeyCode(*event));
+    const int character = characterCode(*event);
     if (character != 0 && onCharacter)
         onCharacter(character);
     QLineEdit::keyPressEvent(event);
@@ -70,7 +70,7 @@ void CommandBox::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
     // A held key repeats its press; it is released once, when it is let go.
     if (onKeyUp && !event->isAutoRepeat())
-        onKeyUp(SystemKeyCode(*event));
+        onKeyUp(systemKeyCode(*event));
 }
 
 }  // namespace launcher

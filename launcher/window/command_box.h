@@ -26,9 +26,9 @@ public:
 
     // The system's code of a key (65-90 letters, 48-57 main-keyboard digits, 38 Up, 40 Down,
     // 13 Enter, ...), 0 for keys that have none here.
-    static int SystemKeyCode(const QKeyEvent& event);
+    static int systemKeyCode(const QKeyEvent& event);
     // The character a key press types, 0 when it types none.
-    static int CharacterCode(const QKeyEvent& event);
+    static int characterCode(const QKeyEvent& event);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

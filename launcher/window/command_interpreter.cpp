@@ -34,7 +34,7 @@ CommandInterpreter::CommandInterpreter(Application& app, CommandBox& box, Target
     };
 }
 
-void CommandInterpreter::OnCharacter(int characterCode) {
+void CommandInterpreter::onCharacter(int characterCode) {
     LauncherState& state = app_.state();
     if (characterCode != SpaceCode)
         state.SpaceFlag = false;
@@ -75,11 +75,11 @@ bool CommandInterpreter::RunBuiltInCommand(const QString& entry) {
 
 void CommandInterpreter::ResolveTarget(const QString& entry) {
     if (entry.startsWith(QLatin1String("dir ")))
-        targets_.ResolveFolderTarget(entry.mid(4));
+        targets_.resolveFolderTarget(entry.mid(4));
     else if (entry.startsWith(QLatin1String("web ")))
-        targets_.ResolveWebTarget(entry.mid(4));
+        targets_.resolveWebTarget(entry.mid(4));
     else
-        targets_.ResolveDocumentOrShortcut(entry);
+        targets_.resolveDocumentOrShortcut(entry);
 }
 
 }  // namespace launcher

@@ -20,7 +20,7 @@ public:
                        std::function<void()> savePosition);
 
     // A character typed into the command box, before the box inserts it.
-    void OnCharacter(int characterCode);
+    void onCharacter(int characterCode);
 
 private:
     struct BuiltInCommand {

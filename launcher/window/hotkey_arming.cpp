@@ -17,15 +17,15 @@ void ArmHotkey(Application& app, LauncherWindow& window, platform::desktop::Glob
         return;
     const auto combination = platform::desktop::ParseKeyCombination(text);
     if (!combination) {
-        window.ShowStatus(QStringLiteral("The hotkey in hotkey.vlm is not understood."));
+        window.showStatus(QStringLiteral("The hotkey in hotkey.vlm is not understood."));
         return;
     }
     switch (hotkey.grab(*combination, [&window] { SummonLauncher(window); })) {
     case GrabOutcome::HeldElsewhere:
-        window.ShowStatus(QStringLiteral("The hotkey is in use by another program."));
+        window.showStatus(QStringLiteral("The hotkey is in use by another program."));
         break;
     case GrabOutcome::NoSuchKey:
-        window.ShowStatus(QStringLiteral("The hotkey's key is not on this keyboard."));
+        window.showStatus(QStringLiteral("The hotkey's key is not on this keyboard."));
         break;
     case GrabOutcome::Grabbed:
     case GrabOutcome::Unavailable:

@@ -42,8 +42,8 @@ LauncherWindow::LauncherWindow(Application& app)
 
     targets_ = std::make_unique<TargetResolution>(app_);
     interpreter_ = std::make_unique<CommandInterpreter>(app_, *commandBox_, *targets_,
-                                                        [this] { SavePosition(); });
-    commandBox_->onCharacter = [this](int code) { interpreter_->OnCharacter(code); };
+                                                        [this] { savePosition(); });
+    commandBox_->onCharacter = [this](int code) { interpreter_->onCharacter(code); };
     commandBox_->onKeyDown = [this](int code) { SchedulePrediction(code); };
     commandBox_->onKeyUp = [this](int code) { RecallHistory(code); };
     connect(optionsButton_, &QPushButton::clicked, this, [this] { app_.showOptionsWindow(); });
@@ -102,9 +102,9 @@ void LauncherWindow::ShowPicture(const QImage& picture) {
 
 bool LauncherWindow::hasPicture() const { return !picture_->pixmap().isNull(); }
 
-void LauncherWindow::ShowStatus(const QString& text) { statusLine_->setText(text); }
+void LauncherWindow::showStatus(const QString& text) { statusLine_->setText(text); }
 
-void LauncherWindow::BringBack() {
+void LauncherWindow::bringBack() {
     if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     } else if (windowHandle() && !windowHandle()->isExposed()) {
@@ -127,7 +127,7 @@ std::optional<int> TwipsFrom(const std::optional<QString>& text) {
 
 }  // namespace
 
-void LauncherWindow::ApplySavedPosition(const SavedPosition& saved) {
+void LauncherWindow::applySavedPosition(const SavedPosition& saved) {
     if (auto top = TwipsFrom(saved.Top))
         platform::ui::MoveTwips(this, leftTwips(), *top);
     if (auto left = TwipsFrom(saved.Left))
@@ -137,12 +137,12 @@ void LauncherWindow::ApplySavedPosition(const SavedPosition& saved) {
 int LauncherWindow::topTwips() const { return platform::ui::PixelsToTwips(pos().y()); }
 int LauncherWindow::leftTwips() const { return platform::ui::PixelsToTwips(pos().x()); }
 
-void LauncherWindow::SavePosition() {
+void LauncherWindow::savePosition() {
     SaveWindowPosition(app_.fs(), app_.state().InstallDir, topTwips(), leftTwips());
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event) {
-    SavePosition();
+    savePosition();
     event->accept();
     app_.endProgram();
 }

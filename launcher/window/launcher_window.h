@@ -36,15 +36,15 @@ public:
     bool hasPicture() const;
 
     // Replaces the text of the status line.
-    void ShowStatus(const QString& text);
+    void showStatus(const QString& text);
     // Back on the screen when minimised, or when it was unmapped behind the program's back.
-    void BringBack();
+    void bringBack();
 
     // Sets top, then left, from the saved texts; absent or non-numeric values leave the
     // designed coordinate.
-    void ApplySavedPosition(const SavedPosition& saved);
+    void applySavedPosition(const SavedPosition& saved);
     // Writes the current position to the position files.
-    void SavePosition();
+    void savePosition();
     // Top and left of the window frame, in twips.
     int topTwips() const;
     int leftTwips() const;

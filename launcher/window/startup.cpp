@@ -42,7 +42,7 @@ void RunStartUp(Application& app, LauncherWindow& window, const QString& launche
     const SavedPosition saved = LoadWindowPosition(app.fs(), state.InstallDir);
     state.SavedTop = saved.Top;
     state.SavedLeft = saved.Left;
-    window.ApplySavedPosition(saved);
+    window.applySavedPosition(saved);
 
     window.show();
     window.raise();

@@ -11,7 +11,7 @@ namespace launcher {
 void SummonLauncher(LauncherWindow& window) {
     QWidget* modal = QApplication::activeModalWidget();
     if (window.isVisible())
-        window.BringBack();
+        window.bringBack();
     QWidget* front = modal ? modal : &window;
     front->raise();
     platform::desktop::ActivateOnRequest(front);

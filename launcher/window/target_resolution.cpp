@@ -37,7 +37,7 @@ void TargetResolution::StartFileManager(const QString& folder) {
     app_.shell().startProgram(ExplorerCommand + folder);
 }
 
-void TargetResolution::ResolveFolderTarget(const QString& text) {
+void TargetResolution::resolveFolderTarget(const QString& text) {
     platform::dosfs::DosFs& fs = app_.fs();
     if (FirstQueryName(fs, text).size() > 2) {
         StartFileManager(text);
@@ -58,7 +58,7 @@ void TargetResolution::ResolveFolderTarget(const QString& text) {
         ShowFailure(QStringLiteral("This folder does not exist"));
 }
 
-void TargetResolution::ResolveWebTarget(const QString& text) {
+void TargetResolution::resolveWebTarget(const QString& text) {
     if (text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("ftp://"))) {
         app_.shell().shellExecute(app_.launcherWindow(), text);
         return;
@@ -72,7 +72,7 @@ void TargetResolution::ResolveWebTarget(const QString& text) {
         ShowFailure(QStringLiteral("This web page does not exist"));
 }
 
-void TargetResolution::ResolveDocumentOrShortcut(const QString& entry) {
+void TargetResolution::resolveDocumentOrShortcut(const QString& entry) {
     LauncherState& state = app_.state();
     platform::dosfs::DosFs& fs = app_.fs();
     if (!state.DocsFolder.isEmpty() && DocumentSearch(app_, entry)) {

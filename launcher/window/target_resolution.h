@@ -11,9 +11,9 @@ class TargetResolution {
 public:
     explicit TargetResolution(Application& app) : app_(app) {}
 
-    void ResolveFolderTarget(const QString& text);          // the text after "dir "
-    void ResolveWebTarget(const QString& text);             // the text after "web "
-    void ResolveDocumentOrShortcut(const QString& entry);   // the whole entry
+    void resolveFolderTarget(const QString& text);          // the text after "dir "
+    void resolveWebTarget(const QString& text);             // the text after "web "
+    void resolveDocumentOrShortcut(const QString& entry);   // the whole entry
 
 private:
     bool LaunchFileShortcut(const QString& entry);  // false: no such shortcut, or its folder is gone

@@ -53,7 +53,7 @@ InstallationWindow::InstallationWindow(SetupProgram& program, QWidget* parent)
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form2"), InstallationTitle, 5895, 2895);
     setWindowIcon(SetupIcon());
     BuildControls();
-    pathBox_->setText(DefaultInstallPath());
+    pathBox_->setText(defaultInstallPath());
     pathBox_->setFocus();
 }
 

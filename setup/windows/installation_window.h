@@ -16,7 +16,7 @@ class InstallationWindow : public QDialog {
 public:
     InstallationWindow(SetupProgram& program, QWidget* parent = nullptr);
 
-    static QString DefaultInstallPath() { return QStringLiteral("c:\\velmos"); }
+    static QString defaultInstallPath() { return QStringLiteral("c:\\velmos"); }
 
 private:
     void BuildControls();

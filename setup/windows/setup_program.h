@@ -34,7 +34,7 @@ struct SetupState {
     QString RecordedInstallPath;  // read at start; empty: install mode
     QString HelpPosition;         // of the setup program's help viewer
 
-    bool UninstallMode() const { return !RecordedInstallPath.isEmpty(); }
+    bool uninstallMode() const { return !RecordedInstallPath.isEmpty(); }
 };
 
 class SetupProgram {

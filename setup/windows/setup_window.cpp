@@ -108,7 +108,7 @@ void SetupWindow::BuildLabels() {
 void SetupWindow::BuildButtons() {
     QPushButton* exit = platform::ui::AddButton(this, QStringLiteral("Exit"), QStringLiteral("ExitButton"),
                                                 {480, 3720, 1215, 420});
-    const QString caption = program_.state().UninstallMode() ? UninstallCaption() : InstallCaption();
+    const QString caption = program_.state().uninstallMode() ? uninstallCaption() : installCaption();
     mainButton_ = platform::ui::AddButton(this, caption, QStringLiteral("MainButton"), {2160, 3720, 3180, 420});
     QPushButton* help = platform::ui::AddButton(this, QStringLiteral("Help"), QStringLiteral("HelpButton"),
                                                 {5805, 3720, 1215, 420});
@@ -120,7 +120,7 @@ void SetupWindow::BuildButtons() {
 }
 
 void SetupWindow::MainButton() {
-    if (program_.state().UninstallMode()) {
+    if (program_.state().uninstallMode()) {
         Uninstall();
         return;
     }
@@ -148,7 +148,7 @@ void SetupWindow::Uninstall() {
 
 void SetupWindow::Help() {
     program_.state().HelpPosition = QString::number(
-        program_.state().UninstallMode() ? help::HelpAnchor::Uninstallation : help::HelpAnchor::Installation);
+        program_.state().uninstallMode() ? help::HelpAnchor::Uninstallation : help::HelpAnchor::Installation);
     program_.showHelpViewer(this);
 }
 

@@ -15,8 +15,8 @@ class SetupWindow : public QWidget {
 public:
     explicit SetupWindow(SetupProgram& program);
 
-    static QString InstallCaption() { return QStringLiteral("Install Velmo Strell"); }
-    static QString UninstallCaption() { return QStringLiteral("Uninstall Velmo Strell"); }
+    static QString installCaption() { return QStringLiteral("Install Velmo Strell"); }
+    static QString uninstallCaption() { return QStringLiteral("Uninstall Velmo Strell"); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
