@@ -60,7 +60,7 @@ StartUpTimer::~StartUpTimer() {
         xcb_disconnect(connection_);
 }
 
-StartUpTimer::Outcome StartUpTimer::waitForMappedWindow(int pid, std::chrono::steady_clock::time_point deadline) {
+StartUpTimer::Outcome StartUpTimer::WaitForMappedWindow(int pid, std::chrono::steady_clock::time_point deadline) {
     for (;;) {
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
             const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
@@ -96,7 +96,7 @@ std::optional<StartUpFigures> StartUpTimer::run(const std::vector<std::string>& 
     pid_t pid = 0;
     if (::posix_spawn(&pid, argvPointers[0], nullptr, nullptr, argvPointers.data(), envpPointers.data()) != 0)
         return std::nullopt;
-    const Outcome outcome = waitForMappedWindow(pid, started + std::chrono::seconds(10));
+    const Outcome outcome = WaitForMappedWindow(pid, started + std::chrono::seconds(10));
     const auto shown = std::chrono::steady_clock::now();
     if (outcome != Outcome::Mapped) {
         if (outcome == Outcome::TooSlow)

@@ -34,7 +34,7 @@ public:
 
 private:
     enum class Outcome { Mapped, Ended, TooSlow };
-    Outcome waitForMappedWindow(int pid, std::chrono::steady_clock::time_point deadline);
+    Outcome WaitForMappedWindow(int pid, std::chrono::steady_clock::time_point deadline);
 
     xcb_connection_t* connection_ = nullptr;
 };

@@ -69,9 +69,9 @@ private:
         bool folder;
         unsigned stored = 0;  // attribute bits, once read
     };
-    void read();
-    QList<const Entry*> entriesMatching(const QString& pattern, unsigned attributes) const;
-    bool storedKnown(const Entry& entry) const;  // its attributes were read with the listing
+    void Read();
+    QList<const Entry*> EntriesMatching(const QString& pattern, unsigned attributes) const;
+    bool StoredKnown(const Entry& entry) const;  // its attributes were read with the listing
 
     const DosFs* fs_ = nullptr;
     bool exists_ = false;

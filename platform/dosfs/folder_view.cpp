@@ -13,11 +13,11 @@ FolderView DosFs::viewFolder(const QString& folder) const {
     view.fs_ = this;
     view.dosPath_ = absolute(folder);
     view.hostPath_ = toHost(view.dosPath_);
-    view.read();
+    view.Read();
     return view;
 }
 
-void FolderView::read() {
+void FolderView::Read() {
     const std::optional<QList<detail::HostEntry>> entries = detail::HostFolderEntries(hostPath_);
     exists_ = entries.has_value();
     if (!exists_)
@@ -43,7 +43,7 @@ FolderView FolderView::subfolder(const QString& name) const {
     view.dosPath_ = joinPath(dosPath_, name);
     view.hostPath_ = detail::HostJoin(hostPath_, name);
     if (exists_)
-        view.read();
+        view.Read();
     return view;
 }
 
@@ -54,7 +54,7 @@ bool ShownTo(unsigned stored, unsigned asked) { return !(stored & Hidden & ~aske
 
 }  // namespace
 
-QList<const FolderView::Entry*> FolderView::entriesMatching(const QString& pattern, unsigned attributes) const {
+QList<const FolderView::Entry*> FolderView::EntriesMatching(const QString& pattern, unsigned attributes) const {
     const DosPattern matcher(pattern);
     QList<const Entry*> matches;
     for (const Entry& entry : entries_) {
@@ -66,11 +66,11 @@ QList<const FolderView::Entry*> FolderView::entriesMatching(const QString& patte
     return matches;
 }
 
-bool FolderView::storedKnown(const Entry& entry) const { return fileAttributesRead_ && !entry.folder; }
+bool FolderView::StoredKnown(const Entry& entry) const { return fileAttributesRead_ && !entry.folder; }
 
 QString FolderView::firstMatch(const QString& pattern, unsigned attributes) const {
-    for (const Entry* entry : entriesMatching(pattern, attributes)) {
-        const unsigned bits = storedKnown(*entry)
+    for (const Entry* entry : EntriesMatching(pattern, attributes)) {
+        const unsigned bits = StoredKnown(*entry)
                                   ? entry->stored
                                   : detail::ReadStored(fs_->attributeStore(), detail::HostJoin(hostPath_, entry->name));
         if (ShownTo(bits, attributes))
@@ -86,10 +86,10 @@ QStringList FolderView::files(bool includeHidden) const {
 QStringList FolderView::matches(const QString& pattern, unsigned attributes) const {
     QStringList out;
     std::optional<detail::FolderAttributes> stored;  // read once for all the names
-    for (const Entry* entry : entriesMatching(pattern, attributes)) {
-        if (!storedKnown(*entry) && !stored)
+    for (const Entry* entry : EntriesMatching(pattern, attributes)) {
+        if (!StoredKnown(*entry) && !stored)
             stored.emplace(fs_->attributeStore(), hostPath_);
-        if (ShownTo(storedKnown(*entry) ? entry->stored : stored->of(entry->name), attributes))
+        if (ShownTo(StoredKnown(*entry) ? entry->stored : stored->of(entry->name), attributes))
             out.append(entry->name);
     }
     return out;

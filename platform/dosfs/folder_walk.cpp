@@ -69,13 +69,13 @@ public:
             listing.view.readFileAttributes();
         {
             const std::lock_guard<std::mutex> lock(mutex_);
-            finish(folder, std::move(listing));
+            Finish(folder, std::move(listing));
         }
         if (waiting_.empty())
             return;  // a folder without subfolders: nothing to read ahead
         for (int i = 0; i < readers; ++i) {
             try {
-                readers_.emplace_back([this] { readAheadUntilStopped(); });
+                readers_.emplace_back([this] { ReadAheadUntilStopped(); });
             } catch (const std::system_error&) {
                 break;  // fewer readers; the walk reads the rest itself
             }
@@ -99,13 +99,13 @@ public:
         const FolderPtr folder = walkStack_.back();
         walkStack_.pop_back();
         if (folder->state == Folder::State::Waiting)
-            read(lock, folder);
+            Read(lock, folder);
         // While a reader has it in hand, the walk reads ahead too rather than wait idle.
         while (folder->state != Folder::State::Read) {
-            if (const FolderPtr ahead = roomToReadAhead() ? takeWaiting() : nullptr) {
+            if (const FolderPtr ahead = RoomToReadAhead() ? TakeWaiting() : nullptr) {
                 ++readAhead_;
                 ahead->readAhead = true;
-                read(lock, ahead);
+                Read(lock, ahead);
             } else {
                 listingIn_.wait(lock);
             }
@@ -119,26 +119,26 @@ public:
     }
 
 private:
-    void readAheadUntilStopped() {
+    void ReadAheadUntilStopped() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            workOrRoom_.wait(lock, [&] { return stopping_ || (!waiting_.empty() && roomToReadAhead()); });
+            workOrRoom_.wait(lock, [&] { return stopping_ || (!waiting_.empty() && RoomToReadAhead()); });
             if (stopping_)
                 return;
-            if (const FolderPtr folder = takeWaiting()) {
+            if (const FolderPtr folder = TakeWaiting()) {
                 ++readAhead_;
                 folder->readAhead = true;
-                read(lock, folder);
+                Read(lock, folder);
                 listingIn_.notify_one();
             }
         }
     }
 
-    bool roomToReadAhead() const { return readAhead_ < kMaximumReadAhead; }
+    bool RoomToReadAhead() const { return readAhead_ < kMaximumReadAhead; }
 
     // The waiting folder that comes first in the walk; folders the walk read itself are
     // skipped (they stay in the queue until they come up).
-    FolderPtr takeWaiting() {
+    FolderPtr TakeWaiting() {
         while (!waiting_.empty()) {
             FolderPtr folder = waiting_.top();
             waiting_.pop();
@@ -149,16 +149,16 @@ private:
     }
 
     // Lists the folder with the lock let go.
-    void read(std::unique_lock<std::mutex>& lock, const FolderPtr& folder) {
+    void Read(std::unique_lock<std::mutex>& lock, const FolderPtr& folder) {
         folder->state = Folder::State::Reading;
         lock.unlock();
         Listing listing = ReadListing(*folder, reading_);
         lock.lock();
-        finish(folder, std::move(listing));
+        Finish(folder, std::move(listing));
     }
 
     // With the lock held: the folder's listing is in, its subfolders wait to be read.
-    void finish(const FolderPtr& folder, Listing listing) {
+    void Finish(const FolderPtr& folder, Listing listing) {
         folder->view = std::move(listing.view);
         folder->state = Folder::State::Read;
         folder->parent = FolderView();

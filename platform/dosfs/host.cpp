@@ -107,13 +107,13 @@ public:
     std::optional<QList<HostEntry>> find(const QString& folder, const struct stat& st) {
         const std::lock_guard<std::mutex> lock(mutex_);
         const auto it = listings_.constFind(folder);
-        if (it == listings_.constEnd() || !sameVersion(*it, st))
+        if (it == listings_.constEnd() || !SameVersion(*it, st))
             return std::nullopt;
         return it->entries;
     }
 
     void offer(const QString& folder, const struct stat& st, QList<HostEntry> entries) {
-        if (entries.size() < MinimumEntries || !changedLongAgo(st))
+        if (entries.size() < MinimumEntries || !ChangedLongAgo(st))
             return;
         const std::lock_guard<std::mutex> lock(mutex_);
         if (listings_.size() >= MaximumFolders)
@@ -129,12 +129,12 @@ private:
         QList<HostEntry> entries;
     };
 
-    static bool sameVersion(const Listing& listing, const struct stat& st) {
+    static bool SameVersion(const Listing& listing, const struct stat& st) {
         return listing.device == st.st_dev && listing.inode == st.st_ino &&
                listing.modified.tv_sec == st.st_mtim.tv_sec && listing.modified.tv_nsec == st.st_mtim.tv_nsec;
     }
 
-    static bool changedLongAgo(const struct stat& st) {
+    static bool ChangedLongAgo(const struct stat& st) {
         timespec now {};
         ::clock_gettime(CLOCK_REALTIME, &now);
         return st.st_mtim.tv_sec + 2 < now.tv_sec;
@@ -245,9 +245,9 @@ ReplacementFile::ReplacementFile(const QString& hostFolder) : folder_(hostFolder
         path_.clear();
 }
 
-ReplacementFile::~ReplacementFile() { discard(); }
+ReplacementFile::~ReplacementFile() { Discard(); }
 
-void ReplacementFile::discard() {
+void ReplacementFile::Discard() {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -286,7 +286,7 @@ int ReplacementFile::setExtendedAttribute(unsigned bits) {
 }
 
 // Gives an unnamed file a name beside its target, for the rename. Named files have one.
-bool ReplacementFile::giveName() {
+bool ReplacementFile::GiveName() {
     if (!path_.isEmpty())
         return true;
     for (int attempt = 0; attempt < 16; ++attempt) {
@@ -304,19 +304,19 @@ bool ReplacementFile::giveName() {
 
 bool ReplacementFile::commit(const QString& targetHostPath) {
     if (fd_ < 0 || !ok_) {
-        discard();
+        Discard();
         return false;
     }
     const bool synced = ::fsync(fd_) == 0;
     // Named and renamed at once: the name exists for as short a time as the host allows.
-    const bool renamed = synced && giveName() &&
+    const bool renamed = synced && GiveName() &&
                          ::rename(HostBytes(path_).constData(), HostBytes(targetHostPath).constData()) == 0;
     if (renamed)
         path_.clear();
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     if (!renamed || !closed) {
-        discard();
+        Discard();
         return false;
     }
     SyncFolder(HostParent(targetHostPath));

@@ -107,8 +107,8 @@ public:
     bool commit(const QString& targetHostPath);
 
 private:
-    void discard();
-    bool giveName();
+    void Discard();
+    bool GiveName();
     QString folder_;
     QString path_;  // empty while the file has no name
     int fd_ = -1;

@@ -36,64 +36,64 @@ HostShell::HostShell(dosfs::DosFs& fs) : fs_(fs) {}
 
 bool HostShell::shellExecute(const QObject* /*owner*/, const QString& file,
                              const QString& workingFolder) {
-    const QString hostWorking = hostFolderOf(workingFolder);
+    const QString hostWorking = HostFolderOf(workingFolder);
     if (IsUrl(file))
-        return openOnHost(file, hostWorking);
+        return OpenOnHost(file, hostWorking);
 
-    const QString host = existingHostPath(file);
+    const QString host = ExistingHostPath(file);
     if (host.isEmpty())
         return false;
     const QFileInfo info(host);
     if (info.isDir())
-        return openOnHost(host, hostWorking);
+        return OpenOnHost(host, hostWorking);
     const QString runIn = hostWorking.isEmpty() ? info.absolutePath() : hostWorking;
     if (IsBatchFile(info))
-        return runBatchFile(host, runIn);
+        return RunBatchFile(host, runIn);
     if (IsHostExecutable(info))
-        return runHostProgram(host, {}, runIn);
-    return openOnHost(host, hostWorking);
+        return RunHostProgram(host, {}, runIn);
+    return OpenOnHost(host, hostWorking);
 }
 
 bool HostShell::startProgram(const QString& commandLine) {
     if (const auto folder = SystemProgramArgument(commandLine, ExplorerProgram))
-        return openFolder(*folder);
+        return OpenFolder(*folder);
     if (const auto file = SystemProgramArgument(commandLine, NotepadProgram))
-        return openFile(*file);
+        return OpenFile(*file);
 
     const ProgramCommand command = SplitCommandLine(
         commandLine, [this](const QString& dosPath) { return fs_.isFile(dosPath); });
-    const QString host = existingHostPath(command.program);
+    const QString host = ExistingHostPath(command.program);
     if (host.isEmpty())
         return false;
     const QFileInfo info(host);
     // Like the desktop's own program start: the program inherits the current folder.
-    QString runIn = hostFolderOf(fs_.currentFolder());
+    QString runIn = HostFolderOf(fs_.currentFolder());
     if (runIn.isEmpty())
         runIn = info.absolutePath();
     if (IsBatchFile(info))
-        return runBatchFile(host, runIn);
+        return RunBatchFile(host, runIn);
     if (IsHostExecutable(info))
-        return runHostProgram(host, command.arguments, runIn);
+        return RunHostProgram(host, command.arguments, runIn);
     return false;
 }
 
-bool HostShell::openFolder(const QString& folderArgument) {
+bool HostShell::OpenFolder(const QString& folderArgument) {
     const QString dosFolder = folderArgument.isEmpty() ? QStringLiteral("c:\\") : folderArgument;
-    const QString host = existingHostPath(dosFolder);
+    const QString host = ExistingHostPath(dosFolder);
     if (host.isEmpty() || !QFileInfo(host).isDir())
         return false;
-    return openOnHost(host, QString());
+    return OpenOnHost(host, QString());
 }
 
-bool HostShell::openFile(const QString& fileArgument) {
-    const QString host = existingHostPath(fileArgument);
+bool HostShell::OpenFile(const QString& fileArgument) {
+    const QString host = ExistingHostPath(fileArgument);
     if (host.isEmpty() || !QFileInfo(host).isFile())
         return false;
-    return openOnHost(host, QString());
+    return OpenOnHost(host, QString());
 }
 
 // Host paths handed on are absolute, so an argument never reads as an option ("-x").
-QString HostShell::existingHostPath(const QString& dosPath) const {
+QString HostShell::ExistingHostPath(const QString& dosPath) const {
     if (dosPath.trimmed().isEmpty())
         return QString();
     const QString host = fs_.toHost(fs_.absolute(dosPath));
@@ -103,25 +103,25 @@ QString HostShell::existingHostPath(const QString& dosPath) const {
     return info.exists() ? info.absoluteFilePath() : QString();
 }
 
-QString HostShell::hostFolderOf(const QString& dosFolder) const {
-    const QString host = existingHostPath(dosFolder);
+QString HostShell::HostFolderOf(const QString& dosFolder) const {
+    const QString host = ExistingHostPath(dosFolder);
     return (!host.isEmpty() && QFileInfo(host).isDir()) ? host : QString();
 }
 
-bool HostShell::openOnHost(const QString& target, const QString& hostWorkingFolder) {
+bool HostShell::OpenOnHost(const QString& target, const QString& hostWorkingFolder) {
     const QString opener = ResolveProgram(opener_);
     if (opener.isEmpty())
         return false;
     return QProcess::startDetached(opener, {target}, hostWorkingFolder);
 }
 
-bool HostShell::runHostProgram(const QString& hostProgram, const QStringList& arguments,
+bool HostShell::RunHostProgram(const QString& hostProgram, const QStringList& arguments,
                                const QString& hostWorkingFolder) {
     return QProcess::startDetached(hostProgram, arguments, hostWorkingFolder);
 }
 
 // The seam for the batch interpreter: it runs as its own process, started by the runner.
-bool HostShell::runBatchFile(const QString& hostBatchFile, const QString& hostWorkingFolder) {
+bool HostShell::RunBatchFile(const QString& hostBatchFile, const QString& hostWorkingFolder) {
     return batchRunner_ ? batchRunner_(hostBatchFile, hostWorkingFolder) : false;
 }
 

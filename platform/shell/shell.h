@@ -57,14 +57,14 @@ public:
     void setBatchRunner(BatchRunner runner) { batchRunner_ = std::move(runner); }
 
 private:
-    bool openOnHost(const QString& target, const QString& hostWorkingFolder);
-    bool runHostProgram(const QString& hostProgram, const QStringList& arguments,
+    bool OpenOnHost(const QString& target, const QString& hostWorkingFolder);
+    bool RunHostProgram(const QString& hostProgram, const QStringList& arguments,
                         const QString& hostWorkingFolder);
-    bool runBatchFile(const QString& hostBatchFile, const QString& hostWorkingFolder);
-    bool openFolder(const QString& folderArgument);
-    bool openFile(const QString& fileArgument);
-    QString existingHostPath(const QString& dosPath) const;
-    QString hostFolderOf(const QString& dosFolder) const;
+    bool RunBatchFile(const QString& hostBatchFile, const QString& hostWorkingFolder);
+    bool OpenFolder(const QString& folderArgument);
+    bool OpenFile(const QString& fileArgument);
+    QString ExistingHostPath(const QString& dosPath) const;
+    QString HostFolderOf(const QString& dosFolder) const;
 
     dosfs::DosFs& fs_;
     QString opener_ = QStringLiteral("xdg-open");

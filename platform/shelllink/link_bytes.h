@@ -34,8 +34,8 @@ public:
     std::optional<QString> utf16(std::uint64_t offset, std::uint64_t count) const;
 
 private:
-    bool holds(std::uint64_t offset, std::uint64_t length) const;
-    unsigned char at(std::uint64_t offset) const;
+    bool Holds(std::uint64_t offset, std::uint64_t length) const;
+    unsigned char At(std::uint64_t offset) const;
 
     const QByteArray* bytes_;
     qsizetype begin_;

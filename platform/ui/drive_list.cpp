@@ -21,7 +21,7 @@ DriveList::DriveList(const dosfs::DosFs& fs, MessageBoxes& boxes, QWidget* paren
         addItem(EntryText(letter), QVariant(letter));
     quiet_ = false;
     showDrive(fs_.currentDrive());
-    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::onIndexChanged);
+    connect(this, &QComboBox::currentIndexChanged, this, &DriveList::OnIndexChanged);
 }
 
 QChar DriveList::drive() const { return shown_; }
@@ -55,12 +55,12 @@ void DriveList::attach(FolderList& folders) {
     });
 }
 
-void DriveList::onIndexChanged(int index) {
+void DriveList::OnIndexChanged(int index) {
     if (quiet_ || index < 0)
         return;
     const QChar letter = itemData(index).toChar();
-    if (!fs_.driveReady(letter) || !moveFolders(letter)) {
-        refuse();
+    if (!fs_.driveReady(letter) || !MoveFolders(letter)) {
+        Refuse();
         return;
     }
     shown_ = letter;
@@ -68,13 +68,13 @@ void DriveList::onIndexChanged(int index) {
 }
 
 // The drive's own current folder, or its root when that folder has gone.
-bool DriveList::moveFolders(QChar letter) {
+bool DriveList::MoveFolders(QChar letter) {
     if (!folders_)
         return true;
     return folders_->setPath(fs_.currentFolderOf(letter)) || folders_->setPath(RootOf(letter));
 }
 
-void DriveList::refuse() {
+void DriveList::Refuse() {
     boxes_.show(notReadyMessage(), dosfs::DosFs::notReadyText(), Buttons::Ok, Icon::None, window());
     showDrive(folders_ ? folders_->drive() : shown_);
 }

@@ -36,9 +36,9 @@ signals:
     void driveChosen(QChar letter);
 
 private:
-    void onIndexChanged(int index);
-    bool moveFolders(QChar letter);
-    void refuse();
+    void OnIndexChanged(int index);
+    bool MoveFolders(QChar letter);
+    void Refuse();
 
     const dosfs::DosFs& fs_;
     MessageBoxes& boxes_;

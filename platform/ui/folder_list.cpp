@@ -51,7 +51,7 @@ FolderList::FolderList(const dosfs::DosFs& fs, QWidget* parent) : QListWidget(pa
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { openFolderAt(row(item)); });
     path_ = fs_.absolute(fs_.currentFolder());
-    rebuild();
+    Rebuild();
 }
 
 QChar FolderList::drive() const { return path_.isEmpty() ? QChar() : path_.at(0); }
@@ -64,7 +64,7 @@ bool FolderList::setPath(const QString& dosPath) {
         return false;
     const bool changed = full != path_;
     path_ = full;
-    rebuild();
+    Rebuild();
     if (changed)
         emit pathChanged(path_);
     return true;
@@ -76,7 +76,7 @@ void FolderList::refresh() {
         folder = ParentOf(folder);
     // Even the root gone (a drive no longer ready): keep showing the path, now empty.
     if (!fs_.isFolder(folder) || !setPath(folder))
-        rebuild();
+        Rebuild();
 }
 
 QString FolderList::folderAt(int row) const {
@@ -101,25 +101,25 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
-void FolderList::rebuild() {
+void FolderList::Rebuild() {
     clear();
     if (path_.size() < 3)
         return;
     QString sofar = RootOf(path_);
-    addEntry(sofar, sofar, 0, true);
+    AddEntry(sofar, sofar, 0, true);
     int level = 1;
     for (const QString& part : PartsBelowRoot(path_)) {
         sofar = dosfs::joinPath(sofar, part);
-        addEntry(part, sofar, level++, true);
+        AddEntry(part, sofar, level++, true);
     }
     const int currentRowIndex = count() - 1;
     // A folder that cannot be listed simply shows no subfolders.
     for (const QString& name : fs_.subfolders(path_))
-        addEntry(name, dosfs::joinPath(path_, name), level, false);
+        AddEntry(name, dosfs::joinPath(path_, name), level, false);
     setCurrentRow(currentRowIndex);
 }
 
-void FolderList::addEntry(const QString& text, const QString& fullPath, int level, bool open) {
+void FolderList::AddEntry(const QString& text, const QString& fullPath, int level, bool open) {
     auto* entry = new QListWidgetItem(
         style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon), text, this);
     entry->setData(FullPathRole, fullPath);

@@ -39,8 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void rebuild();
-    void addEntry(const QString& text, const QString& fullPath, int level, bool open);
+    void Rebuild();
+    void AddEntry(const QString& text, const QString& fullPath, int level, bool open);
 
     const dosfs::DosFs& fs_;
     QString path_;

@@ -39,8 +39,8 @@ public:
     using LauncherApplication::LauncherApplication;
 
     launcher::OptionsAccess& options() override { return testOptions; }
-    bool showChangeFolderShortcutWindow() override { return change(QStringLiteral("Form22")); }
-    bool showChangeWebShortcutWindow() override { return change(QStringLiteral("Form23")); }
+    bool showChangeFolderShortcutWindow() override { return Change(QStringLiteral("Form22")); }
+    bool showChangeWebShortcutWindow() override { return Change(QStringLiteral("Form23")); }
     void showFileShortcutWindow(const launcher::FileShortcutPresets& presets) override {
         fileShortcutWindows.append(presets);
         if (onFileShortcutWindow)
@@ -60,7 +60,7 @@ public:
     QStringList helpPositions;
 
 private:
-    bool change(const QString& form) {
+    bool Change(const QString& form) {
         changeWindows.append(form);
         return changeSaves;
     }
