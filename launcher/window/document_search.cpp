@@ -18,7 +18,7 @@ class DocumentWalk {
 public:
     DocumentWalk(Application& app, const QString& name) : state_(app.state()), name_(name) {}
 
-    void Run(const platform::dosfs::FolderView& docs) {
+    void run(const platform::dosfs::FolderView& docs) {
         platform::dosfs::FolderWalk walk(docs);
         Visit(*walk.next());  // the documents folder itself comes first
         while (const auto folder = walk.next()) {
@@ -71,7 +71,7 @@ bool DocumentSearch(Application& app, const QString& name) {
     }
 
     state.FoundDocument.clear();
-    DocumentWalk(app, name).Run(docs);
+    DocumentWalk(app, name).run(docs);
     if (state.FoundDocument.isEmpty())
         return false;
     state.ResolvedTarget = state.FoundDocument;

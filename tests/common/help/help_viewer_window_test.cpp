@@ -35,18 +35,18 @@ protected:
     }
 
     QPlainTextEdit* text() const { return viewer_->findChild<QPlainTextEdit*>(QStringLiteral("GuideText")); }
-    QAction* action(const char* name) const { return viewer_->findChild<QAction*>(QString::fromLatin1(name)); }
-    QString topLine() const {
+    QAction* Action(const char* name) const { return viewer_->findChild<QAction*>(QString::fromLatin1(name)); }
+    QString TopLine() const {
         return text()->cursorForPosition(QPoint(0, 0)).block().text();
     }
-    QString caretLine() const { return text()->textCursor().block().text(); }
-    int caret() const { return text()->textCursor().position(); }
-    int caretFor(int offset) const { return CaretPositionForOffset(LoadHelpGuide(), offset); }
-    bool endInView() const {
+    QString CaretLine() const { return text()->textCursor().block().text(); }
+    int Caret() const { return text()->textCursor().position(); }
+    int CaretFor(int offset) const { return CaretPositionForOffset(LoadHelpGuide(), offset); }
+    bool EndInView() const {
         const QScrollBar* bar = text()->verticalScrollBar();
         return bar->maximum() > 0 && bar->value() == bar->maximum();
     }
-    bool caretInView() const {
+    bool CaretInView() const {
         return text()->viewport()->rect().contains(text()->cursorRect());
     }
 
@@ -74,8 +74,8 @@ TEST_F(HelpViewerTest, WindowAsDesigned) {
     QTest::keyClick(text(), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClicks(text(), QStringLiteral("typed"));
     EXPECT_EQ(text()->toPlainText(), before);
-    EXPECT_EQ(text()->textCursor().selectionStart(), caretFor(43));
-    EXPECT_EQ(text()->textCursor().selectionEnd(), caretFor(43) + 1);
+    EXPECT_EQ(text()->textCursor().selectionStart(), CaretFor(43));
+    EXPECT_EQ(text()->textCursor().selectionEnd(), CaretFor(43) + 1);
 
     QStringList chapters;
     for (QAction* item : viewer_->findChild<QMenu*>(QStringLiteral("GotoChapterMenu"))->actions())
@@ -87,7 +87,7 @@ TEST_F(HelpViewerTest, WindowAsDesigned) {
     for (QAction* item : viewer_->findChild<QMenuBar*>()->actions())
         bar << item->text();
     EXPECT_EQ(bar, QStringList({"&Goto Chapter", "&Help", "&Close"}));
-    action("TechnicalSupport")->trigger();
+    Action("TechnicalSupport")->trigger();
     EXPECT_TRUE(supportOpened);
 }
 
@@ -118,21 +118,21 @@ TEST_F(HelpViewerTest, OpensWithTheChapterHeadingAsTopLine) {
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.heading);
         Open(QString::number(c.anchor));
-        EXPECT_EQ(topLine(), QString::fromLatin1(c.heading));
-        EXPECT_EQ(caretLine(), QString::fromLatin1(c.heading));
+        EXPECT_EQ(TopLine(), QString::fromLatin1(c.heading));
+        EXPECT_EQ(CaretLine(), QString::fromLatin1(c.heading));
         EXPECT_EQ(text()->textCursor().positionInBlock(), 0);
         EXPECT_FALSE(text()->textCursor().hasSelection());
-        EXPECT_FALSE(endInView());
+        EXPECT_FALSE(EndInView());
     }
 }
 
 TEST_F(HelpViewerTest, LastChapterOpensInTheLastScreenful) {
     Open(QString::number(HelpAnchor::DocumentsFolder));
 
-    EXPECT_TRUE(endInView());
-    EXPECT_EQ(caret(), caretFor(HelpAnchor::DocumentsFolder));
-    EXPECT_EQ(caretLine(), QStringLiteral("7) Accessing your documents"));
-    EXPECT_TRUE(caretInView());
+    EXPECT_TRUE(EndInView());
+    EXPECT_EQ(Caret(), CaretFor(HelpAnchor::DocumentsFolder));
+    EXPECT_EQ(CaretLine(), QStringLiteral("7) Accessing your documents"));
+    EXPECT_TRUE(CaretInView());
 }
 
 TEST_F(HelpViewerTest, OpensAtPlacesInsideALine) {
@@ -141,17 +141,17 @@ TEST_F(HelpViewerTest, OpensAtPlacesInsideALine) {
         SCOPED_TRACE(anchor);
         Open(QString::number(anchor));
         // The caret stands before the same text as the offset in the guide file.
-        EXPECT_EQ(text()->toPlainText().mid(caret(), 12), LoadHelpGuide().mid(anchor, 12));
-        EXPECT_TRUE(caretInView());
+        EXPECT_EQ(text()->toPlainText().mid(Caret(), 12), LoadHelpGuide().mid(anchor, 12));
+        EXPECT_TRUE(CaretInView());
         EXPECT_EQ(text()->cursorForPosition(QPoint(0, 0)).block(), text()->textCursor().block());
     }
 }
 
 TEST_F(HelpViewerTest, EmptyPositionOpensAtTheTop) {
     Open(QString());
-    EXPECT_EQ(caret(), 0);
+    EXPECT_EQ(Caret(), 0);
     EXPECT_EQ(text()->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(topLine(), QStringLiteral("******** Velmo Strell Help Guide ********"));
+    EXPECT_EQ(TopLine(), QStringLiteral("******** Velmo Strell Help Guide ********"));
 }
 
 TEST_F(HelpViewerTest, UnusablePositionLeavesTheCaretAtTheEnd) {
@@ -159,30 +159,30 @@ TEST_F(HelpViewerTest, UnusablePositionLeavesTheCaretAtTheEnd) {
         SCOPED_TRACE(position);
         Open(QString::fromLatin1(position));
         EXPECT_TRUE(text()->textCursor().atEnd());
-        EXPECT_TRUE(endInView());
+        EXPECT_TRUE(EndInView());
     }
 }
 
 TEST_F(HelpViewerTest, ChapterMenuScrollsTheHeadingToTheTop) {
     Open(QString::number(HelpAnchor::DocumentsFolder));
-    ASSERT_TRUE(endInView());
-    action("GotoOptionsWindow")->trigger();
-    EXPECT_EQ(topLine(), QStringLiteral("4. The Options window"));
-    EXPECT_EQ(caret(), caretFor(HelpAnchor::OptionsWindow));
-    action("GotoDocuments")->trigger();
-    EXPECT_TRUE(endInView());
-    EXPECT_EQ(caretLine(), QStringLiteral("7) Accessing your documents"));
+    ASSERT_TRUE(EndInView());
+    Action("GotoOptionsWindow")->trigger();
+    EXPECT_EQ(TopLine(), QStringLiteral("4. The Options window"));
+    EXPECT_EQ(Caret(), CaretFor(HelpAnchor::OptionsWindow));
+    Action("GotoDocuments")->trigger();
+    EXPECT_TRUE(EndInView());
+    EXPECT_EQ(CaretLine(), QStringLiteral("7) Accessing your documents"));
 }
 
 TEST_F(HelpViewerTest, RegainingTheFocusDoesNotJumpAgain) {
     Open(QString::number(HelpAnchor::CreatingShortcuts));
-    action("GotoInstallation")->trigger();
+    Action("GotoInstallation")->trigger();
     viewer_->findChild<QMenuBar*>()->setFocus();
     QApplication::processEvents();
     ASSERT_FALSE(text()->hasFocus());
     QTest::mouseClick(text()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_TRUE(text()->hasFocus());
-    EXPECT_EQ(topLine(), QStringLiteral("1. Installation"));
+    EXPECT_EQ(TopLine(), QStringLiteral("1. Installation"));
 }
 
 TEST_F(HelpViewerTest, ClosingEmptiesTheCallersPosition) {
@@ -192,7 +192,7 @@ TEST_F(HelpViewerTest, ClosingEmptiesTheCallersPosition) {
         if (closeBox)
             viewer_->close();
         else
-            action("CloseViewer")->trigger();
+            Action("CloseViewer")->trigger();
         EXPECT_FALSE(viewer_->isVisible());
         EXPECT_TRUE(position_.isEmpty());
     }

@@ -123,8 +123,8 @@ protected:
         Click(w, "Command1");
     }
 
-    QLabel* Background() { return window().findChild<QLabel*>(QStringLiteral("BackgroundPicture")); }
-    QImage BackgroundImage() { return Background()->pixmap().toImage(); }
+    QLabel* background() { return window().findChild<QLabel*>(QStringLiteral("BackgroundPicture")); }
+    QImage BackgroundImage() { return background()->pixmap().toImage(); }
     static QImage BuiltIn() { return QImage(QStringLiteral(":/assets/background.png")); }
 
     testing_support::ScriptedModals::Script script_;

@@ -11,7 +11,7 @@ protected:
         PrepareInstallDir();
         StartLauncher();
     }
-    QStringList history() { return state().History.entries(); }
+    QStringList History() { return state().History.entries(); }
 };
 
 TEST_F(CommandInterpreterTest, RunsOfSpacesFoldToOne) {
@@ -38,7 +38,7 @@ TEST_F(CommandInterpreterTest, EnterNormalisesRecordsAndEmptiesTheBox) {
     prefix_.fs().changeFolder(QStringLiteral("c:\\windows"));
     ExpectNotAShortcut();
     TypeAndEnter(QStringLiteral("  HeLLo There "));
-    EXPECT_EQ(QStringList{QStringLiteral("hello there")}, history());
+    EXPECT_EQ(QStringList{QStringLiteral("hello there")}, History());
     EXPECT_EQ(QString(), box().text());
     EXPECT_EQ(QStringLiteral("c:\\velmos"), prefix_.fs().currentFolder());
 }
@@ -47,7 +47,7 @@ TEST_F(CommandInterpreterTest, HistoryKeepsFiveAndDropsTheSecond) {
     ExpectNotAShortcut(6);
     for (const char* entry : {"a", "b", "c", "d", "e", "f"})
         TypeAndEnter(QString::fromLatin1(entry));
-    EXPECT_EQ((QStringList{"a", "c", "d", "e", "f"}), history());
+    EXPECT_EQ((QStringList{"a", "c", "d", "e", "f"}), History());
     EXPECT_EQ(4, state().History.current());
 }
 
@@ -56,7 +56,7 @@ TEST_F(CommandInterpreterTest, EmptyAndRepeatedEntriesAreRecorded) {
     PressEnter();
     TypeAndEnter(QStringLiteral("x"));
     TypeAndEnter(QStringLiteral("x"));
-    EXPECT_EQ((QStringList{"", "x", "x"}), history());
+    EXPECT_EQ((QStringList{"", "x", "x"}), History());
     EXPECT_EQ(1, state().History.current());  // the first equal entry
 }
 

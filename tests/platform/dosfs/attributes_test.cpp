@@ -20,7 +20,7 @@ const QString kSidecar = QStringLiteral(".velmo-attributes");
 
 class Attributes : public dosfs_tests::EachStore {
 protected:
-    bool sidecarStore() const { return fs.attributeStore() == AttributeStore::Sidecar; }
+    bool SidecarStore() const { return fs.attributeStore() == AttributeStore::Sidecar; }
 };
 
 TEST_P(Attributes, SetAndReadBack) {
@@ -49,18 +49,18 @@ TEST_P(Attributes, NormalMeansNothingStored) {
     ASSERT_TRUE(fs.setAttributes("c:\\velmos\\word", Normal));
     const QString host = p.hostOf('c') + "/velmos";
     EXPECT_EQ(DosAttrib(host + "/word"), QByteArray());
-    EXPECT_EQ(hostNames(host), QStringList{"word"});  // no sidecar left behind
+    EXPECT_EQ(HostNames(host), QStringList{"word"});  // no sidecar left behind
 }
 
 TEST_P(Attributes, KeptWhereTheStoreSays) {
     p.put("c:\\velmos\\word", "x", Hidden);
     const QString host = p.hostOf('c') + "/velmos";
-    if (sidecarStore()) {
+    if (SidecarStore()) {
         EXPECT_EQ(DosAttrib(host + "/word"), QByteArray());
-        EXPECT_EQ(hostNames(host), (QStringList{kSidecar, "word"}));
+        EXPECT_EQ(HostNames(host), (QStringList{kSidecar, "word"}));
     } else {
         EXPECT_EQ(DosAttrib(host + "/word"), QByteArray("0x2"));
-        EXPECT_EQ(hostNames(host), QStringList{"word"});
+        EXPECT_EQ(HostNames(host), QStringList{"word"});
     }
 }
 
@@ -107,8 +107,8 @@ TEST_P(Attributes, FollowRenameCopyAndRemove) {
     EXPECT_EQ(fs.attributes("c:\\velmos\\word"), std::optional<unsigned>(Normal));
 
     ASSERT_TRUE(fs.removeFile("d:\\moved\\word"));
-    EXPECT_EQ(hostNames(p.hostOf('d') + "/moved"), QStringList());
-    EXPECT_EQ(hostNames(p.hostOf('c') + "/velmos"), (QStringList{"copy", "word"}));
+    EXPECT_EQ(HostNames(p.hostOf('d') + "/moved"), QStringList());
+    EXPECT_EQ(HostNames(p.hostOf('c') + "/velmos"), (QStringList{"copy", "word"}));
 }
 
 TEST_P(Attributes, FolderAttributesFollowTheFolder) {
@@ -120,7 +120,7 @@ TEST_P(Attributes, FolderAttributesFollowTheFolder) {
     EXPECT_EQ(fs.attributes("c:\\velmos\\probe\\inner"), std::optional<unsigned>(Hidden));
     ASSERT_TRUE(fs.removeFile("c:\\velmos\\probe\\inner"));
     ASSERT_TRUE(fs.removeFolder("c:\\velmos\\probe"));
-    EXPECT_EQ(hostNames(p.hostOf('c') + "/velmos"), QStringList());
+    EXPECT_EQ(HostNames(p.hostOf('c') + "/velmos"), QStringList());
 }
 
 TEST_P(Attributes, AFolderHoldingOnlyTheSidecarIsEmpty) {

@@ -26,14 +26,14 @@ TEST_P(Files, WriteReplacesAHiddenReadOnlyFile) {
     EXPECT_EQ(p.attributes("c:\\velmos\\word.ex"), unsigned(Hidden));
     // Same name on disk as before, no temporary file beside it.
     const QString host = p.hostOf('c') + "/velmos";
-    QStringList names = hostNames(host);
+    QStringList names = HostNames(host);
     names.removeAll(".velmo-attributes");
     EXPECT_EQ(names, QStringList{"word.ex"});
 
     ASSERT_TRUE(fs.writeFile("c:\\velmos\\word.ex", ""));
     EXPECT_EQ(p.bytes("c:\\velmos\\word.ex"), QByteArray(""));
     EXPECT_EQ(p.attributes("c:\\velmos\\word.ex"), unsigned(Normal));
-    EXPECT_EQ(hostNames(host), QStringList{"word.ex"});
+    EXPECT_EQ(HostNames(host), QStringList{"word.ex"});
 }
 
 TEST_P(Files, WriteKeepsTheHostPermissions) {
@@ -60,7 +60,7 @@ TEST_P(Files, WriteFailsWithoutLeavingAnything) {
     EXPECT_FALSE(fs.writeFile("c:\\", "x"));
     EXPECT_FALSE(fs.writeFile("e:\\top.txt", "x"));
     EXPECT_FALSE(fs.writeFile("q:\\top.txt", "x"));
-    EXPECT_EQ(hostNames(p.hostOf('c') + "/velmos"), QStringList{"folder"});
+    EXPECT_EQ(HostNames(p.hostOf('c') + "/velmos"), QStringList{"folder"});
     EXPECT_FALSE(QFileInfo::exists(p.hostOf('c') + "/missing"));
 }
 
@@ -95,7 +95,7 @@ TEST_P(Files, CopyFailures) {
     EXPECT_FALSE(fs.copyFile("c:\\word", "d:\\missing\\word"));
     EXPECT_FALSE(fs.copyFile("c:\\word", "c:\\windows"));
     EXPECT_FALSE(fs.copyFile("c:\\word", "e:\\word"));
-    EXPECT_EQ(hostNames(p.hostOf('d')), QStringList());
+    EXPECT_EQ(HostNames(p.hostOf('d')), QStringList());
 }
 
 TEST_P(Files, RenameMovesFilesAndFolders) {
@@ -150,7 +150,7 @@ TEST_P(Files, RemoveFileEvenWhenReadOnlyOrHidden) {
     EXPECT_FALSE(fs.exists("c:\\velmos\\word"));
     EXPECT_FALSE(fs.removeFile("c:\\velmos\\word"));
     EXPECT_FALSE(fs.removeFile("c:\\velmos\\folder"));
-    EXPECT_EQ(hostNames(p.hostOf('c') + "/velmos"), QStringList{"folder"});
+    EXPECT_EQ(HostNames(p.hostOf('c') + "/velmos"), QStringList{"folder"});
 }
 
 TEST_P(Files, MakeFolderKeepsTheCaseGiven) {
@@ -177,7 +177,7 @@ TEST_P(Files, RemoveFolderOnlyWhenEmpty) {
     ASSERT_TRUE(fs.setAttributes("c:\\velmos\\vmx", Hidden));
     EXPECT_TRUE(fs.removeFolder("C:\\VELMOS\\VMX"));
     EXPECT_FALSE(fs.exists("c:\\velmos\\vmx"));
-    EXPECT_EQ(hostNames(p.hostOf('c') + "/velmos"), QStringList());  // nothing of its attributes left
+    EXPECT_EQ(HostNames(p.hostOf('c') + "/velmos"), QStringList());  // nothing of its attributes left
     EXPECT_FALSE(fs.removeFolder("c:\\velmos\\vmx"));
     EXPECT_FALSE(fs.removeFolder("c:\\"));
     EXPECT_FALSE(fs.removeFolder("e:\\velmos"));

@@ -16,7 +16,7 @@ protected:
     platform::dosfs::DosFs& fs = p.fs();
 
     // Everything on the host in a folder, hidden files included.
-    QStringList hostNames(const QString& hostFolder) const {
+    QStringList HostNames(const QString& hostFolder) const {
         return QDir(hostFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 };

@@ -51,7 +51,7 @@ class HostShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tools_.isValid());
-        WriteRecorderScript(tools_.filePath(QStringLiteral("opener")), openerLog());
+        WriteRecorderScript(tools_.filePath(QStringLiteral("opener")), OpenerLog());
         shell_.setOpener(tools_.filePath(QStringLiteral("opener")));
         prefix_.makeFolders(QStringLiteral("c:\\my documents\\work notes"));
         prefix_.makeFolders(QStringLiteral("c:\\my documents\\-x"));
@@ -59,14 +59,14 @@ protected:
         ASSERT_TRUE(prefix_.fs().changeFolder(QStringLiteral("c:\\my documents")));
     }
 
-    QString openerLog() const { return tools_.filePath(QStringLiteral("opened.log")); }
-    QString programLog() const { return tools_.filePath(QStringLiteral("ran.log")); }
-    QString hostC(const QString& below) const { return prefix_.hostOf(QLatin1Char('c')) + below; }
+    QString OpenerLog() const { return tools_.filePath(QStringLiteral("opened.log")); }
+    QString ProgramLog() const { return tools_.filePath(QStringLiteral("ran.log")); }
+    QString HostC(const QString& below) const { return prefix_.hostOf(QLatin1Char('c')) + below; }
 
     // Puts a recorder script into drive c: as an executable program.
-    void putProgram(const QString& dosPath) {
+    void PutProgram(const QString& dosPath) {
         prefix_.put(dosPath, QByteArray());
-        WriteRecorderScript(prefix_.fs().toHost(dosPath), programLog());
+        WriteRecorderScript(prefix_.fs().toHost(dosPath), ProgramLog());
     }
 
     QTemporaryDir tools_;
@@ -87,23 +87,23 @@ TEST_F(HostShellTest, HandsTheOpenerOneArgument) {
         {"mailto unchanged", [](Shell& s) { return s.shellExecute(nullptr, "mailto:someone@example.com"); },
          "mailto:someone@example.com", false},
         {"folder with spaces", [](Shell& s) { return s.shellExecute(nullptr, "C:\\My Documents\\Work Notes"); },
-         hostC("/my documents/work notes"), true},
+         HostC("/my documents/work notes"), true},
         {"relative document", [](Shell& s) { return s.shellExecute(nullptr, "report.txt"); },
-         hostC("/my documents/report.txt"), true},
+         HostC("/my documents/report.txt"), true},
         {"name that looks like an option", [](Shell& s) { return s.shellExecute(nullptr, "-x"); },
-         hostC("/my documents/-x"), true},
+         HostC("/my documents/-x"), true},
         {"explorer, relative folder", [](Shell& s) { return s.startProgram("C:\\WINDOWS\\explorer.exe work notes"); },
-         hostC("/my documents/work notes"), true},
+         HostC("/my documents/work notes"), true},
         {"explorer, folder that looks like an option", [](Shell& s) { return s.startProgram("c:\\windows\\explorer.exe -x"); },
-         hostC("/my documents/-x"), true},
+         HostC("/my documents/-x"), true},
         {"explorer, no folder", [](Shell& s) { return s.startProgram("c:\\windows\\explorer.exe "); },
-         hostC(""), true},
+         HostC(""), true},
         {"notepad", [](Shell& s) { return s.startProgram("c:\\windows\\notepad.exe c:\\my documents\\report.txt"); },
-         hostC("/my documents/report.txt"), true},
+         HostC("/my documents/report.txt"), true},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(c.call(shell_)) << c.what;
-        const QStringList log = WaitForLog(openerLog());
+        const QStringList log = WaitForLog(OpenerLog());
         ASSERT_EQ(log.size(), 2) << c.what;
         if (c.hostPath) {
             EXPECT_TRUE(log[1].startsWith(QLatin1Char('/'))) << c.what << ": " << log[1].toStdString();
@@ -115,20 +115,20 @@ TEST_F(HostShellTest, HandsTheOpenerOneArgument) {
 }
 
 TEST_F(HostShellTest, RunsAnExecutableInItsWorkingFolder) {
-    putProgram(QStringLiteral("c:\\tools\\hello.exe"));
+    PutProgram(QStringLiteral("c:\\tools\\hello.exe"));
     prefix_.makeFolders(QStringLiteral("d:\\work"));
 
     ASSERT_TRUE(shell_.shellExecute(nullptr, QStringLiteral("c:\\tools\\hello.exe"), QStringLiteral("d:\\work")));
-    EXPECT_EQ(WaitForLog(programLog()), QStringList{Canonical(prefix_.hostOf(QLatin1Char('d')) + "/work")});
+    EXPECT_EQ(WaitForLog(ProgramLog()), QStringList{Canonical(prefix_.hostOf(QLatin1Char('d')) + "/work")});
 
     // A working folder that is not there: the program's own folder.
     ASSERT_TRUE(shell_.shellExecute(nullptr, QStringLiteral("c:\\tools\\hello.exe"), QStringLiteral("d:\\gone")));
-    EXPECT_EQ(WaitForLog(programLog()), QStringList{Canonical(hostC("/tools"))});
+    EXPECT_EQ(WaitForLog(ProgramLog()), QStringList{Canonical(HostC("/tools"))});
 
     // Started from a command line: one argument, taken as it is; the current folder inherited.
     ASSERT_TRUE(shell_.startProgram(QStringLiteral("c:\\tools\\hello.exe -n; rm -rf x")));
-    EXPECT_EQ(WaitForLog(programLog()),
-              (QStringList{Canonical(hostC("/my documents")), QStringLiteral("-n; rm -rf x")}));
+    EXPECT_EQ(WaitForLog(ProgramLog()),
+              (QStringList{Canonical(HostC("/my documents")), QStringLiteral("-n; rm -rf x")}));
 }
 
 TEST_F(HostShellTest, StartsNothingForWhatIsNotThere) {
@@ -141,8 +141,8 @@ TEST_F(HostShellTest, StartsNothingForWhatIsNotThere) {
     EXPECT_FALSE(shell_.startProgram(QStringLiteral("c:\\windows\\notepad.exe missing.txt")));
     EXPECT_FALSE(shell_.startProgram(QStringLiteral("c:\\tools\\missing.exe arg")));
     EXPECT_FALSE(shell_.startProgram(QStringLiteral("c:\\tools\\plain.exe")));
-    EXPECT_TRUE(WaitForLog(openerLog(), 300).isEmpty());
-    EXPECT_TRUE(WaitForLog(programLog(), 0).isEmpty());
+    EXPECT_TRUE(WaitForLog(OpenerLog(), 300).isEmpty());
+    EXPECT_TRUE(WaitForLog(ProgramLog(), 0).isEmpty());
 }
 
 TEST_F(HostShellTest, BatchFilesGoOnlyToTheBatchRunner) {
@@ -157,8 +157,8 @@ TEST_F(HostShellTest, BatchFilesGoOnlyToTheBatchRunner) {
         return true;
     });
     EXPECT_TRUE(shell_.startProgram(QStringLiteral("c:\\velmo.bat")));
-    EXPECT_EQ(seen, (QStringList{Canonical(hostC("/velmo.bat")), Canonical(hostC("/my documents"))}));
-    EXPECT_TRUE(WaitForLog(openerLog(), 200).isEmpty());
+    EXPECT_EQ(seen, (QStringList{Canonical(HostC("/velmo.bat")), Canonical(HostC("/my documents"))}));
+    EXPECT_TRUE(WaitForLog(OpenerLog(), 200).isEmpty());
 }
 
 }  // namespace

@@ -26,14 +26,14 @@ protected:
     }
     void TearDown() override { qputenv("XDG_CONFIG_HOME", saved_); }
 
-    QStringList entries() const {
+    QStringList Entries() const {
         return QDir(config_.path() + QStringLiteral("/autostart")).entryList(QDir::Files);
     }
-    QString entryText(const QString& name) const {
+    QString EntryText(const QString& name) const {
         QFile file(config_.path() + QStringLiteral("/autostart/") + name);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
-    static QString canonicalPrefix(const TestPrefix& prefix) {
+    static QString CanonicalPrefix(const TestPrefix& prefix) {
         return QFileInfo(prefix.prefixFolder()).canonicalFilePath();
     }
 
@@ -53,21 +53,21 @@ TEST_F(StartUpLinkTest, TheStartUpLinkPointsAtTheLauncherAndRegistersThePrefix) 
     EXPECT_EQ(link->relativePath, QStringLiteral("..\\..\\..\\..\\velmos\\velmos.exe"));
     EXPECT_EQ(link->arguments, QString());
 
-    const QString prefix = canonicalPrefix(prefix_);
-    ASSERT_EQ(entries(), QStringList{AutostartFileName(prefix)});
+    const QString prefix = CanonicalPrefix(prefix_);
+    ASSERT_EQ(Entries(), QStringList{AutostartFileName(prefix)});
     const QString runner = prefix_.hostOf(QLatin1Char('c')) + QStringLiteral("/windows/system/velmorun.exe");
-    EXPECT_TRUE(entryText(entries()[0]).contains(QStringLiteral("\nExec=\"") + runner +
+    EXPECT_TRUE(EntryText(Entries()[0]).contains(QStringLiteral("\nExec=\"") + runner +
                                                  QStringLiteral("\" --startup --prefix \"") + prefix + "\"\n"))
-        << entryText(entries()[0]).toStdString();
+        << EntryText(Entries()[0]).toStdString();
 }
 
 TEST_F(StartUpLinkTest, OneEntryPerPrefixHoweverOftenAndHoweverSpelled) {
     ASSERT_TRUE(fCreateShellLink(prefix_.fs(), kStartUp + QLatin1Char('\\'), QStringLiteral("velmos.lnk"),
                                  QStringLiteral("c:\\velmos\\velmos.exe"), QString()));
-    const QStringList first = entries();
+    const QStringList first = Entries();
     ASSERT_TRUE(fCreateShellLink(prefix_.fs(), QStringLiteral("C:\\WINDOWS\\Start Menu\\Programs\\StartUp\\"),
                                  QStringLiteral("velmos.lnk"), QStringLiteral("c:\\velmos.exe"), QString()));
-    EXPECT_EQ(entries(), first);
+    EXPECT_EQ(Entries(), first);
     // The second call replaced the link: installed into the root of c:.
     const auto link = ReadShellLink(prefix_.bytes(kStartUp + QStringLiteral("\\velmos.lnk")));
     ASSERT_TRUE(link);
@@ -77,8 +77,8 @@ TEST_F(StartUpLinkTest, OneEntryPerPrefixHoweverOftenAndHoweverSpelled) {
     TestPrefix other;
     ASSERT_TRUE(fCreateShellLink(other.fs(), kStartUp, QStringLiteral("velmos.lnk"),
                                  QStringLiteral("c:\\velmos\\velmos.exe"), QString()));
-    EXPECT_EQ(entries().size(), 2);
-    EXPECT_TRUE(entries().contains(AutostartFileName(canonicalPrefix(other))));
+    EXPECT_EQ(Entries().size(), 2);
+    EXPECT_TRUE(Entries().contains(AutostartFileName(CanonicalPrefix(other))));
 }
 
 TEST_F(StartUpLinkTest, OtherFoldersGetALinkOnly) {
@@ -88,7 +88,7 @@ TEST_F(StartUpLinkTest, OtherFoldersGetALinkOnly) {
     const auto link = ReadShellLink(prefix_.bytes(QStringLiteral("d:\\links\\tool.lnk")));
     ASSERT_TRUE(link);
     EXPECT_EQ(*link, (ShellLink{"d:\\tools\\tool.exe", "-v", "d:\\tools", "..\\tools\\tool.exe"}));
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(Entries().isEmpty());
 }
 
 TEST_F(StartUpLinkTest, FalseWhenNothingCanBeWritten) {
@@ -110,7 +110,7 @@ TEST_F(StartUpLinkTest, FalseWhenNothingCanBeWritten) {
     for (const Case& c : cases)
         EXPECT_FALSE(fCreateShellLink(prefix_.fs(), c.folder, c.name, c.target, QString())) << c.what;
     EXPECT_TRUE(prefix_.fs().dirNames(kStartUp + QStringLiteral("\\*.*")).isEmpty());
-    EXPECT_TRUE(entries().isEmpty());
+    EXPECT_TRUE(Entries().isEmpty());
 }
 
 TEST_F(StartUpLinkTest, FalseWhenTheAutostartEntryCannotBeWritten) {

@@ -48,7 +48,7 @@ struct PcxFile {
         }
         header[65] = char(planes);
         word(66, bytesPerLine ? bytesPerLine : (width * bitsPerPlane + 7) / 8);
-        QByteArray file = header + Encode(lines);
+        QByteArray file = header + encode(lines);
         if (!endPalette.isEmpty()) {
             file += char(0x0C);
             for (int i = 0; i < 256; ++i) {
@@ -61,7 +61,7 @@ struct PcxFile {
         return file;
     }
 
-    static QByteArray Encode(const std::vector<uchar>& data) {
+    static QByteArray encode(const std::vector<uchar>& data) {
         QByteArray out;
         for (size_t i = 0; i < data.size();) {
             size_t run = 1;
