@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
     setup::SetupProgram program(
         {fs, shell, messageBoxes, modals, setup::StartMenuLinkMaker(&platform::shelllink::fCreateShellLink)});
-    program.Start(ownFolder.value_or(QString()));
+    program.start(ownFolder.value_or(QString()));
     if (program.ended())
         return 0;
     return qtApp.exec();

@@ -18,7 +18,7 @@ SetupProgram::SetupProgram(SetupServices services)
 
 SetupProgram::~SetupProgram() = default;
 
-void SetupProgram::Start(const QString& setupFolder) {
+void SetupProgram::start(const QString& setupFolder) {
     if (setupFolder.isEmpty()) {
         ask(SetupFolderUnknownMessage, SetupTitle, Buttons::Ok, Icon::Critical, nullptr);
         endProgram();

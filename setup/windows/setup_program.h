@@ -45,7 +45,7 @@ public:
     // Takes the setup program's own folder (empty when no drive holds it), decides between
     // installing and removing, and shows the setup window. A folder on a drive mapped to the
     // host's root is refused with a message, and the program ends.
-    void Start(const QString& setupFolder);
+    void start(const QString& setupFolder);
     SetupWindow& window() { return *window_; }
 
     platform::dosfs::DosFs& fs() { return services_.fs; }

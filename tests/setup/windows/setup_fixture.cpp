@@ -27,7 +27,7 @@ SetupFixture::SetupFixture() {
 SetupFixture::~SetupFixture() = default;
 
 void SetupFixture::StartSetup(const QString& setupFolder) {
-    program_->Start(setupFolder);
+    program_->start(setupFolder);
     QApplication::processEvents();
 }
 

@@ -107,7 +107,7 @@ TEST_F(SetupWindowTest, ModeComesFromTheRecordAtTheSetupRoot) {
         prefix.makeFolders(QString::fromLatin1(c.folder));
         setup::SetupProgram program({prefix.fs(), shell, boxes, modals, {}});
         program.setEndProgram([] {});
-        program.Start(QString::fromLatin1(c.folder));
+        program.start(QString::fromLatin1(c.folder));
         auto* button = Control<QPushButton>(program.window(), "MainButton");
         EXPECT_EQ(QString::fromLatin1(c.caption), button->text()) << c.folder;
         EXPECT_EQ(button->text(), button->accessibleName());
@@ -211,7 +211,7 @@ TEST_F(SetupWindowTest, HostRootIsRefused) {
     boxes_.expect(QStringLiteral("Velmo Strell Setup cannot run from drive z:, which holds the host's root folder (/): "
                                  "it would write its records there. Start setup.exe from the distribution disk in drive a:."),
                   kSetupTitle, Buttons::Ok, Icon::Critical);
-    program_->Start(QStringLiteral("z:\\tmp\\dist"));
+    program_->start(QStringLiteral("z:\\tmp\\dist"));
     EXPECT_TRUE(ended_);
 
     // An install path recorded on such a drive is not removed.
@@ -223,7 +223,7 @@ TEST_F(SetupWindowTest, HostRootIsRefused) {
     setup::SetupProgram program({prefix.fs(), shell, boxes, modals, {}});
     bool ended = false;
     program.setEndProgram([&] { ended = true; });
-    program.Start(QStringLiteral("a:\\"));
+    program.start(QStringLiteral("a:\\"));
     boxes.expect(QStringLiteral("Velmo Strell Setup does not remove files from drive z:, which holds the host's root folder (/)."),
                  kSetupTitle, Buttons::Ok, Icon::Exclamation);
     testing_support::Click(program.window(), "MainButton");
