@@ -22,6 +22,9 @@ protected:
     LauncherFixture();
     ~LauncherFixture() override;
 
+    // Makes the application anew with these stand-ins for its roles, before StartLauncher.
+    void StandIn(const launcher::RoleStandIns& standIns);
+
     // Writes the files a normal start finds (the welcome done, a documents folder), so that
     // start-up opens no window; tests remove or change them before StartLauncher.
     void PrepareInstallDir(const QString& installDir = QStringLiteral("c:\\velmos"));

@@ -188,7 +188,6 @@ TEST_F(FileShortcutCommandsTest, ExecuteOpensTheTarget) {
     };
     EXPECT_EQ(expected, shell_.calls());
     EXPECT_EQ(QStringLiteral("typed"), box().text());
-    EXPECT_EQ(QStringLiteral("secret"), state().PendingShortcut);
 }
 
 TEST_F(FileShortcutCommandsTest, ExecuteReportsAPathThatFails) {

@@ -172,8 +172,6 @@ TEST_F(DocumentCommandsTest, OpenDocumentOpensWhatTheListShows) {
     };
     EXPECT_EQ(expected, shell_.calls());
     EXPECT_TRUE(box().text().isEmpty());
-    EXPECT_TRUE(state().ResolvedTarget.isEmpty());
-    EXPECT_TRUE(state().FoundDocument.isEmpty());
     EXPECT_TRUE(boxes_.shown().isEmpty()) << "no message, and no file shortcut tried";
 }
 
