@@ -7,9 +7,9 @@
 #include "launcher/appearance/folder_browser_window.h"
 #include "launcher/settings/settings_files.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
-#include "platform/ui/buttons.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 

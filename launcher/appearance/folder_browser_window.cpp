@@ -1,9 +1,9 @@
 #include "launcher/appearance/folder_browser_window.h"
 
 #include "launcher/app/services.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/drive_list.h"
 #include "platform/ui/folder_list.h"
-#include "platform/ui/buttons.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 

@@ -2,10 +2,10 @@
 // choice in them records in the selection state.
 
 #include "launcher/app/services.h"
+#include "launcher/flows/database_flows.h"
 #include "launcher/options/document_listing.h"
 #include "launcher/options/options_selection.h"
 #include "launcher/options/options_window.h"
-#include "launcher/flows/database_flows.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/file_list.h"
 

@@ -2,7 +2,6 @@
 
 #include "launcher/app/options_link.h"
 #include "launcher/app/services.h"
-#include "launcher/flows/file_shortcut_flows.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "platform/ui/message_boxes.h"
 

@@ -2,8 +2,8 @@
 
 #include "launcher/app/options_link.h"
 #include "launcher/app/services.h"
-#include "launcher/shortcut_windows/rename_window_controls.h"
 #include "launcher/flows/file_shortcut_flows.h"
+#include "launcher/shortcut_windows/rename_window_controls.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/message_boxes.h"

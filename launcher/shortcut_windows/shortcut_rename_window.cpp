@@ -1,9 +1,9 @@
 #include "launcher/shortcut_windows/shortcut_rename_window.h"
 
 #include "launcher/app/services.h"
+#include "launcher/flows/database_flows.h"
 #include "launcher/shortcut_windows/rename_window_controls.h"
 #include "launcher/shortcut_windows/renamed_shortcut_name.h"
-#include "launcher/flows/database_flows.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/twips.h"

@@ -1,7 +1,6 @@
 #include "launcher/window/fast_strell.h"
 
 #include "launcher/app/services.h"
-#include "launcher/flows/database_flows.h"
 #include "launcher/stores/shortcut_database.h"
 #include "launcher/window/command_box.h"
 #include "platform/dosfs/dosfs.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The command bar: the program's main and only permanent window.
 
-#include "launcher/window/command_bar_roles.h"
 #include "launcher/app/launcher_background.h"
+#include "launcher/window/command_bar_roles.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "launcher/window/startup.h"
 
 #include "launcher/app/services.h"
-#include "launcher/window/command_bar_roles.h"
 #include "launcher/settings/install_dir.h"
 #include "launcher/settings/settings_files.h"
 #include "launcher/settings/window_position.h"
+#include "launcher/window/command_bar_roles.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/launcher_window.h"
 #include "platform/ui/pictures.h"

@@ -1,10 +1,9 @@
 #include "launcher/window/target_resolution.h"
 
 #include "launcher/app/services.h"
-#include "launcher/passwords/password_store.h"
-#include "launcher/flows/file_shortcut_flows.h"
-#include "launcher/stores/file_shortcut_store.h"
 #include "launcher/flows/database_flows.h"
+#include "launcher/passwords/password_store.h"
+#include "launcher/stores/file_shortcut_store.h"
 #include "launcher/stores/shortcut_database.h"
 #include "launcher/window/document_search.h"
 #include "launcher/window/launch_password_prompt.h"

@@ -3,8 +3,8 @@
 // message boxes and modal windows. Tests type into the real command box.
 
 #include "launcher/window/launcher_application.h"
-#include "tests/support/qstring_printer.h"
 #include "platform/shell/shell.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/scripted_modals.h"
 #include "tests/support/test_prefix.h"

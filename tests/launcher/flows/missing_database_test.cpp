@@ -1,10 +1,9 @@
 // The missing-database flow through the real file picker (Form16).
 
-#include "launcher/stores/shortcut_database.h"
-#include "platform/ui/drive_list.h"
 #include "launcher/flows/database_flows.h"
 #include "launcher/pickers/file_picker_window.h"
-#include "launcher/flows/file_shortcut_flows.h"
+#include "launcher/stores/shortcut_database.h"
+#include "platform/ui/drive_list.h"
 #include "tests/support/install_dir_fixture.h"
 
 #include <QDialog>

@@ -1,8 +1,7 @@
+#include "launcher/flows/database_flows.h"
 #include "launcher/stores/database_file.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/dosfs/dosfs.h"
-#include "launcher/flows/database_flows.h"
-#include "launcher/flows/file_shortcut_flows.h"
 #include "tests/support/install_dir_fixture.h"
 
 #include <gtest/gtest.h>

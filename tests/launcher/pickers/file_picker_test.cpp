@@ -1,8 +1,8 @@
 // The file picker (Form16) through the real window, opened as the requesters open it: the
 // types each mode offers, filling the path field, and what "Open" and "Cancel" deliver.
 
-#include "launcher/pickers/file_picker_window.h"
 #include "launcher/flows/database_flows.h"
+#include "launcher/pickers/file_picker_window.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/drive_list.h"
 #include "platform/ui/file_list.h"

@@ -1,10 +1,10 @@
+#include "launcher/flows/database_flows.h"
+#include "launcher/flows/file_shortcut_flows.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/dosfs/dosfs.h"
-#include "launcher/flows/database_flows.h"
-#include "launcher/flows/file_shortcut_flows.h"
-#include "tests/support/install_dir_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/install_dir_fixture.h"
 
 #include <gtest/gtest.h>
 
