@@ -4,7 +4,6 @@
 #include "tests/support/launcher_fixture.h"
 #include "tests/support/widget_actions.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -98,8 +97,7 @@ TEST_F(AboutWindowTest, EmailAndWebSiteOpenThroughTheShellAndFailuresAreIgnored)
     shell_.setResult(false);
     OpenAbout([this](QDialog& about) {
         QTest::mouseClick(Control<QLabel>(about, "EmailLabel"), Qt::LeftButton);
-        QTest::mouseClick(Control<QPushButton>(about, "WebSiteButton"), Qt::LeftButton);
-        QApplication::processEvents();
+        Click(about, "WebSiteButton");
         EXPECT_TRUE(about.isVisible());
 
         ASSERT_EQ(2, shell_.calls().size());

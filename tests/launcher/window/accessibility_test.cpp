@@ -7,6 +7,7 @@
 #include "tests/support/launcher_fixture.h"
 
 #include "launcher/window/launcher_window.h"
+#include "tests/support/widget_actions.h"
 
 #include <QAction>
 #include <QDialog>
@@ -19,6 +20,7 @@
 namespace {
 
 using testing_support::AccessibleName;
+using testing_support::Click;
 using testing_support::ExpectAccessibleNames;
 
 class AccessibilityTest : public testing_support::LauncherFixture {
@@ -116,7 +118,7 @@ TEST_F(AccessibilityTest, WindowsAreAnnouncedByTheCaptionTheyShow) {
             ExpectAccessibleNames(browser);
             browser.reject();
         });
-        QTest::mouseClick(documents.findChild<QPushButton*>(QStringLiteral("BrowseButton")), Qt::LeftButton);
+        Click(documents, "BrowseButton");
         documents.reject();
     });
     app_->showDocumentsFolderWindow();
