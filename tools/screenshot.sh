@@ -15,7 +15,8 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export VELMO_PREFIX="$work/prefix"
+export VELMO_PREFIX="$work/prefix" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 drive_c=$("$top/build/velmo-prefix" "$VELMO_PREFIX")
 mkdir -p "$drive_c/velmos" "$drive_c/work" "$(dirname "$picture")"
 cp "$top"/build/dist/* "$drive_c/velmos/"
@@ -37,6 +38,7 @@ wait_until focused || { echo "the bar has no focus" >&2; exit 1; }
 xdotool type --delay 60 'dir w'  # Fast Strell completes the folder shortcut's name
 sleep 0.5
 import -frame -window "$bar" "$PICTURE"
+xdotool key ctrl+a BackSpace
 xdotool type exit
 xdotool key Return
 wait "$launcher"
