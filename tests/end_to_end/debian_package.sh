@@ -12,7 +12,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/session_support.sh"
 build=$1
 cpack=$2
-for tool in lintian desktop-file-validate appstreamcli dpkg-deb xvfb-run xdotool; do
+for tool in lintian desktop-file-validate appstreamcli dpkg-deb file xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 fail() { echo "FAILED: $*"; exit 1; }
@@ -20,18 +20,17 @@ fail() { echo "FAILED: $*"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# make_package version folder: the package of the build folder, with that version.
+# make_package folder [cpack options]: the package of the build folder, in package.
 make_package() {
-  "$cpack" -G DEB --config "$build/CPackConfig.cmake" -R "$1" -B "$2" >"$2.log" 2>&1 ||
-    { cat "$2.log"; fail "cpack could not make the $1 package"; }
-  package=$(ls "$2"/velmo-strell_"$1"-*_*.deb) || fail "no $1 package in $2"
+  "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$1" "${@:2}" >"$1.log" 2>&1 ||
+    { cat "$1.log"; fail "cpack could not make a package in $1"; }
+  package=$(ls "$1"/velmo-strell_*.deb) || fail "no package in $1"
 }
-make_package 1.0 "$work/old"
+make_package "$work/old"
 old_package=$package
 
 # The checkers: lintian fails on an error and shows what else it has to say.
-lintian --fail-on error "$old_package" ||
-  fail "lintian found errors"
+lintian --fail-on error "$old_package" || fail "lintian found errors"
 root=$work/root
 dpkg-deb -x "$old_package" "$root"
 entry=$root/usr/share/applications/velmo-strell.desktop
@@ -47,11 +46,14 @@ for size in 16 22 24 32 48 64 128 256; do
   [ "$(file -b "$icon" | grep -o "$size x $size")" = "$size x $size" ] || fail "icon $size: $(file -b "$icon")"
 done
 # The distribution folder ships whole, and only it.
-[ "$(ls "$build/dist")" = "$(ls "$root/usr/lib/velmo-strell")" ] ||
-  fail "usr/lib/velmo-strell holds $(ls "$root/usr/lib/velmo-strell" | tr '\n' ' '), dist $(ls "$build/dist" | tr '\n' ' ')"
+shipped=$(ls "$root/usr/lib/velmo-strell")
+[ "$(ls "$build/dist")" = "$shipped" ] ||
+  fail "usr/lib/velmo-strell holds $(echo $shipped), dist $(echo "$(ls "$build/dist")")"
 
 # A newer build of the same package: a version up, and a launcher of other bytes.
-make_package 1.0.1 "$work/new"
+version=$(dpkg-deb -f "$old_package" Version)
+make_package "$work/new" -R "${version%-*}.1"
+[ "$(dpkg-deb -f "$package" Version)" != "$version" ] || fail "the newer package has the same version"
 new_root=$work/new-root
 dpkg-deb -x "$package" "$new_root"
 printf 'newer build' >> "$new_root/usr/lib/velmo-strell/velmos.exe"
@@ -80,7 +82,8 @@ await() {
   found=$(visible "$1")
 }
 closed() { ! xdotool getwindowname "$found" >/dev/null 2>&1; }
-# start root first|later: starts that root's velmo-strell, waits for its bar and ends it.
+# start root first|later: starts that root's velmo-strell, closes the first start's windows,
+# waits for its bar and ends it.
 start() {
   "$1/usr/bin/velmo-strell" &
   local pid=$!
@@ -98,10 +101,10 @@ start() {
   xdotool key Return
   wait_until ended "$pid" || fail "velmo-strell of $1 did not end on exit"
 }
-start "$ROOT" first
+start "$@"
 SESSION
-export HERE ROOT="$root"
-on_display 300 bash "$work/session.sh" || fail "the first start"
+export HERE
+on_display 300 bash "$work/session.sh" "$root" first || fail "the first start"
 
 # The prefix of the first start: its drives, the launcher from the package, the user's
 # documents, and what the two windows recorded.
@@ -126,8 +129,7 @@ records=(dirname.vlm webname.vlm notes notes.ex notes.pas docs.vlm first.vlm)
 for f in "${records[@]}"; do cp -p "$install_dir/$f" "$work/records/"; done
 
 # The next start comes from the newer package: no first-start windows, the newer launcher.
-sed -i 's/^start "$ROOT" first$/start "$ROOT" later/' "$work/session.sh"
-ROOT=$new_root on_display 300 bash "$work/session.sh" || fail "the start after the upgrade"
+on_display 300 bash "$work/session.sh" "$new_root" later || fail "the start after the upgrade"
 cmp -s "$new_root/usr/lib/velmo-strell/velmos.exe" "$install_dir/velmos.exe" ||
   fail "the upgrade did not replace velmos.exe"
 for f in "${records[@]}"; do
