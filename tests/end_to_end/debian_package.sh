@@ -41,8 +41,9 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail
 grep -qx 'Exec=velmo-strell' "$entry" || fail "the entry runs: $(grep '^Exec=' "$entry")"
 grep -qx 'Exec=velmo-strell --show' "$entry" || fail "the entry has no action velmo-strell --show"
 [ -x "$root/usr/bin/velmo-strell" ] || fail "the package has no usr/bin/velmo-strell"
+icon_name=$(sed -n 's/^Icon=//p' "$entry")
 for size in 16 22 24 32 48 64 128 256; do
-  icon=$root/usr/share/icons/hicolor/${size}x$size/apps/velmo-strell.png
+  icon=$root/usr/share/icons/hicolor/${size}x$size/apps/$icon_name.png
   [ "$(file -b "$icon" | grep -o "$size x $size")" = "$size x $size" ] || fail "icon $size: $(file -b "$icon")"
 done
 # The distribution folder ships whole, and only it.
