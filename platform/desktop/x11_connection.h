@@ -9,3 +9,11 @@ namespace platform::desktop {
 xcb_connection_t* DisplayConnection();
 
 }  // namespace platform::desktop
+
+namespace platform::desktop {
+
+// Whether the X display that DISPLAY names can be opened, asked before Qt opens it (Qt ends
+// the program with an abort when it cannot).
+bool X11DisplayOpens();
+
+}  // namespace platform::desktop
