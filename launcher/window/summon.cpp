@@ -6,9 +6,8 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <QWindow>
+#include <QDeadlineTimer>
 
-#include <memory>
 #include <utility>
 
 namespace launcher {
@@ -16,6 +15,7 @@ namespace launcher {
 namespace {
 
 constexpr int LongestWaitMs = 1000;
+constexpr int FocusPollMs = 1;
 
 }  // namespace
 
@@ -34,23 +34,23 @@ QWidget* SummonLauncher(LauncherWindow& window) {
 }
 
 void WhenInFront(QWidget* window, std::function<void()> then) {
-    if (window->isActiveWindow()) {
+    if (platform::desktop::HasDesktopFocus(window)) {
         then();
         return;
     }
-    // Ends with the first of the two, and with the window.
-    auto* watch = new QObject(window);
-    auto once = [watch, done = std::make_shared<bool>(false), then = std::move(then)] {
-        if (std::exchange(*done, true))
-            return;
-        then();
-        watch->deleteLater();
-    };
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch, [window, once] {
-        if (window->isActiveWindow())
-            once();
-    });
-    QTimer::singleShot(LongestWaitMs, watch, once);
+    // The window manager gives the focus within a few milliseconds; asked again and again
+    // until then, or until it is clear that it gives none.
+    auto* poll = new QTimer(window);
+    poll->setInterval(FocusPollMs);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, window, then = std::move(then), deadline = QDeadlineTimer(LongestWaitMs)] {
+                         if (!platform::desktop::HasDesktopFocus(window) && !deadline.hasExpired())
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         then();
+                     });
+    poll->start();
 }
 
 }  // namespace launcher

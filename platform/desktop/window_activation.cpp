@@ -68,4 +68,14 @@ void ActivateOnRequest(QWidget* window) {
     xcb_flush(connection);
 }
 
+bool HasDesktopFocus(QWidget* window) {
+    xcb_connection_t* connection = DisplayConnection();
+    if (!connection)
+        return window->isActiveWindow();
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool focused = reply && reply->focus == static_cast<xcb_window_t>(window->winId());
+    std::free(reply);
+    return focused;
+}
+
 }  // namespace platform::desktop
