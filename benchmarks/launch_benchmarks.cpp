@@ -8,6 +8,7 @@
 //   program that shows one empty window (needs an X display: run under xvfb-run -a);
 // - the summon of the running bar from another program's window, `velmo-strell --show`
 //   against `velmos.exe --show`, under openbox (started here when no window manager runs).
+#include "benchmarks/spawn_program.h"
 #include "benchmarks/start_up_timer.h"
 #include "benchmarks/summon_timer.h"
 #include "launcher/options/document_listing.h"
@@ -342,20 +343,11 @@ void BM_SummonAgainstVelmosShow(benchmark::State& state) {
         return;
     }
     const InstalledLauncher launcher;
-    std::vector<std::string> strellShow = {VELMO_STRELL, "--show"};
-    std::vector<std::string> velmosShow = {launcher.program, "--show"};
+    const std::vector<std::string> strellShow = {VELMO_STRELL, "--show"};
+    const std::vector<std::string> velmosShow = {launcher.program, "--show"};
     // The launcher started as users start it; its bar is active once it is up.
-    std::vector<std::string> start = {VELMO_STRELL};
-    std::vector<char*> startArguments, startEnvironment;
-    std::vector<std::string> environment = launcher.environment;
-    for (std::string& a : start)
-        startArguments.push_back(a.data());
-    startArguments.push_back(nullptr);
-    for (std::string& e : environment)
-        startEnvironment.push_back(e.data());
-    startEnvironment.push_back(nullptr);
-    pid_t running = 0;
-    if (posix_spawn(&running, startArguments[0], nullptr, nullptr, startArguments.data(), startEnvironment.data()) != 0) {
+    const pid_t running = benchmarks::SpawnProgram({VELMO_STRELL}, launcher.environment);
+    if (running < 0) {
         state.SkipWithError("velmo-strell could not be started");
         return;
     }

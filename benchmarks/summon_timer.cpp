@@ -1,5 +1,9 @@
 #include "benchmarks/summon_timer.h"
 
+#include "benchmarks/spawn_program.h"
+
+#include "platform/desktop/x11_connection.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -18,23 +22,9 @@ namespace benchmarks {
 
 namespace {
 
+using platform::desktop::AtomNamed;
+using platform::desktop::WindowManagerRuns;
 using Clock = std::chrono::steady_clock;
-
-std::vector<char*> pointersTo(std::vector<std::string>& strings) {
-    std::vector<char*> out;
-    for (std::string& s : strings)
-        out.push_back(s.data());
-    out.push_back(nullptr);
-    return out;
-}
-
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
 
 // Waits for the next event or the deadline; false at the deadline.
 bool waitForEvent(xcb_connection_t* connection, Clock::time_point deadline) {
@@ -49,17 +39,23 @@ bool waitForEvent(xcb_connection_t* connection, Clock::time_point deadline) {
 }  // namespace
 
 SummonTimer::SummonTimer() {
-    connection_ = xcb_connect(nullptr, nullptr);
+    // A virtual display resets when its last client leaves, as the previous benchmark's did.
+    const auto reset = Clock::now() + std::chrono::seconds(3);
+    for (connection_ = xcb_connect(nullptr, nullptr); xcb_connection_has_error(connection_) && Clock::now() < reset;
+         connection_ = xcb_connect(nullptr, nullptr)) {
+        xcb_disconnect(connection_);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     if (xcb_connection_has_error(connection_)) {
         problem_ = "needs an X display (run under xvfb-run -a)";
         return;
     }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
     root_ = screen->root;
-    activeAtom_ = atomNamed(connection_, "_NET_ACTIVE_WINDOW");
+    activeAtom_ = AtomNamed(connection_, "_NET_ACTIVE_WINDOW");
     const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &rootMask);
-    if (!windowManagerRuns()) {
+    if (!WindowManagerRuns(connection_, root_)) {
         char* argv[] = {const_cast<char*>("openbox"), const_cast<char*>("--sm-disable"), nullptr};
         pid_t pid = 0;
         if (::posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) != 0) {
@@ -68,9 +64,9 @@ SummonTimer::SummonTimer() {
         }
         windowManager_ = pid;
         const auto deadline = Clock::now() + std::chrono::seconds(10);
-        while (!windowManagerRuns() && Clock::now() < deadline)
+        while (!WindowManagerRuns(connection_, root_) && Clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (!windowManagerRuns()) {
+        if (!WindowManagerRuns(connection_, root_)) {
             problem_ = "openbox did not start";
             return;
         }
@@ -94,15 +90,6 @@ SummonTimer::~SummonTimer() {
         ::waitpid(windowManager_, nullptr, 0);
     }
     xcb_disconnect(connection_);
-}
-
-bool SummonTimer::windowManagerRuns() {
-    const xcb_atom_t check = atomNamed(connection_, "_NET_SUPPORTING_WM_CHECK");
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, root_, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool runs = reply && xcb_get_property_value_length(reply) > 0;
-    std::free(reply);
-    return runs;
 }
 
 unsigned SummonTimer::activeWindow() {
@@ -164,14 +151,9 @@ std::optional<SummonFigures> SummonTimer::run(const std::vector<std::string>& ar
         return std::nullopt;
     while (xcb_generic_event_t* stale = xcb_poll_for_event(connection_))
         std::free(stale);
-    std::vector<std::string> argv = arguments;
-    std::vector<std::string> envp = environment;
-    const std::vector<char*> argvPointers = pointersTo(argv);
-    const std::vector<char*> envpPointers = pointersTo(envp);
-
     const auto started = Clock::now();
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, argvPointers[0], nullptr, nullptr, argvPointers.data(), envpPointers.data()) != 0)
+    const pid_t pid = SpawnProgram(arguments, environment);
+    if (pid < 0)
         return std::nullopt;
     const unsigned active = waitForOtherActive(started + std::chrono::seconds(10));
     const auto shown = Clock::now();

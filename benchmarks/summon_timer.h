@@ -39,7 +39,6 @@ public:
 private:
     bool activateOwnWindow();
     unsigned activeWindow();
-    bool windowManagerRuns();
 
     xcb_connection_t* connection_ = nullptr;
     unsigned root_ = 0;

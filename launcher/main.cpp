@@ -1,6 +1,6 @@
 // velmos.exe: the Velmo Strell command bar.
 #include "launcher/command_line/display_check.h"
-#include "launcher/command_line/launch_options.h"
+#include "launcher/command_line/early_answer.h"
 #include "launcher/window/hotkey_arming.h"
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/summon.h"
@@ -25,30 +25,13 @@
 
 namespace {
 
-using launcher::LaunchOptions;
 using launcher::Program;
 
-// What the command line asks before anything starts: a status to end with, or nothing.
-std::optional<int> AnswerCommandLine(int argc, char** argv) {
-    const LaunchOptions options = launcher::ParseLaunchOptions(Program::Launcher, argc, argv);
-    switch (options.action) {
-    case LaunchOptions::Action::Help:
-        std::fputs(launcher::HelpText(Program::Launcher).c_str(), stdout);
-        return 0;
-    case LaunchOptions::Action::Version:
-        std::fputs(launcher::VersionText().c_str(), stdout);
-        return 0;
-    case LaunchOptions::Action::Refuse:
-        std::fputs(options.problem.c_str(), stderr);
-        return 2;
-    case LaunchOptions::Action::Start:
-        break;
-    }
+// The command line's answer, and a display that does not open said in one line.
+std::optional<int> AnswerBeforeStarting(int argc, char** argv) {
+    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
+        return status;
     const launcher::DisplayEnvironment display = launcher::DisplayEnvironment::Current();
-    if (const auto missing = launcher::MissingDisplay(Program::Launcher, display)) {
-        std::fputs(missing->c_str(), stderr);
-        return 1;
-    }
     if (launcher::UsesX11(display) && !platform::desktop::X11DisplayOpens()) {
         std::fputs(launcher::UnreachableDisplay(Program::Launcher, display).c_str(), stderr);
         return 1;
@@ -59,7 +42,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv))
         return *status;
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());

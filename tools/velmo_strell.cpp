@@ -1,8 +1,7 @@
 // velmo-strell: the command that users start. It shows the launcher running on the user's
 // prefix when there is one, without loading anything the request does not need; else it
 // prepares the prefix and starts the launcher there with the same arguments.
-#include "launcher/command_line/display_check.h"
-#include "launcher/command_line/launch_options.h"
+#include "launcher/command_line/early_answer.h"
 #include "launcher/starter/distribution_folder.h"
 #include "launcher/starter/documents_folder.h"
 #include "launcher/starter/install_folder.h"
@@ -42,25 +41,8 @@ int startLauncher(const std::string& prefix, const std::string& installFolder, i
 }  // namespace
 
 int main(int argc, char** argv) {
-    using launcher::LaunchOptions;
-    const LaunchOptions options = launcher::ParseLaunchOptions(Program::Starter, argc, argv);
-    switch (options.action) {
-    case LaunchOptions::Action::Help:
-        std::fputs(launcher::HelpText(Program::Starter).c_str(), stdout);
-        return 0;
-    case LaunchOptions::Action::Version:
-        std::fputs(launcher::VersionText().c_str(), stdout);
-        return 0;
-    case LaunchOptions::Action::Refuse:
-        std::fputs(options.problem.c_str(), stderr);
-        return 2;
-    case LaunchOptions::Action::Start:
-        break;
-    }
-    if (const auto missing = launcher::MissingDisplay(Program::Starter, launcher::DisplayEnvironment::Current())) {
-        std::fputs(missing->c_str(), stderr);
-        return 1;
-    }
+    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Starter, argc, argv))
+        return *status;
 
     const std::string prefix = platform::prefix::DefaultPrefix();
     using platform::instance::ShowAnswer;

@@ -23,11 +23,6 @@ if [ "${1:-}" = --on-display ]; then
   window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
   shows() { [ -n "$(window_named "$1")" ]; }
   active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-  opened_count() { [ "$(wc -l < "$work/opened" 2>/dev/null || echo 0)" -ge "$1" ]; }
-  expect_opened() {  # n text: the n-th thing opened is text
-    wait_until opened_count "$1" || fail "nothing opened as entry $1 (wanted $2)"
-    [ "$(sed -n "$1p" "$work/opened")" = "$2" ] || fail "opened $1: $(sed -n "$1p" "$work/opened"), wanted $2"
-  }
 
   # The first start: the welcome window, then the documents folder window, then the bar.
   "$strell" & pids+=($!)
@@ -131,13 +126,7 @@ mkdir -p "$HOME/Papers" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 echo 'XDG_DOCUMENTS_DIR="$HOME/Papers"' > "$XDG_CONFIG_HOME/user-dirs.dirs"
 echo 'a letter' > "$HOME/Papers/letter.doc"
 
-mkdir "$work/bin"
-cat > "$work/bin/xdg-open" <<OPENER
-#!/bin/sh
-printf '%s\n' "\$@" >> "$work/opened"
-OPENER
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+stand_in_opener "$work"
 
 on_display 600 bash "$0" --on-display "$work" "$strell" || true
 [ -f "$work/result" ] || fail "the session on the virtual display did not pass"
