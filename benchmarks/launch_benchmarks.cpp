@@ -354,6 +354,7 @@ void BM_SummonAgainstVelmosShow(benchmark::State& state) {
     const unsigned bar = timer.waitForOtherActive(Clock::now() + std::chrono::seconds(20));
     double strellTotal = 0;
     double velmosTotal = 0;
+    double strellSlowest = 0;
     for (auto _ : state) {
         const auto strell = timer.run(strellShow, launcher.environment);
         const auto velmos = timer.run(velmosShow, launcher.environment);
@@ -364,12 +365,14 @@ void BM_SummonAgainstVelmosShow(benchmark::State& state) {
         state.SetIterationTime(strell->millisecondsToActive / 1000.0);
         strellTotal += strell->millisecondsToActive;
         velmosTotal += velmos->millisecondsToActive;
+        strellSlowest = std::max(strellSlowest, strell->millisecondsToActive);
     }
     kill(running, SIGTERM);
     waitpid(running, nullptr, 0);
     const double n = static_cast<double>(state.iterations());
     state.counters["velmos_show_ms"] = velmosTotal / n;
     state.counters["against_velmos_show"] = strellTotal / velmosTotal;
+    state.counters["slowest_ms"] = strellSlowest;
 }
 
 }  // namespace
