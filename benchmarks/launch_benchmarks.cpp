@@ -201,7 +201,7 @@ void BM_CreateOptionsWindowAgainstFind(benchmark::State& state) {
     BenchLauncher& tree = DocumentTree();
     AgainstFind(state, tree.host(QStringLiteral("c:\\my documents")), [&] {
         const auto start = Clock::now();
-        launcher::OptionsWindow window(tree.app, nullptr);
+        launcher::OptionsWindow window(tree.app.optionsRoles(), nullptr);
         window.Load();
         const double elapsed = millisecondsSince(start);
         benchmark::DoNotOptimize(&window);

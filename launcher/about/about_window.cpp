@@ -2,7 +2,7 @@
 
 #include "launcher/about/clickable_label.h"
 #include "launcher/about/contact_details.h"
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -53,9 +53,9 @@ QLabel* AddLabel(QWidget* parent, const QString& text, const QString& name, QRec
 
 }  // namespace
 
-AboutWindow::AboutWindow(Application& app, QWidget* parent)
+AboutWindow::AboutWindow(Services& services, QWidget* parent)
     : QDialog(parent, platform::ui::FixedDialogFlags),
-      app_(app) {
+      services_(services) {
     NameWidget(this, QStringLiteral("Form11"));
     setWindowTitle(QStringLiteral("About Velmo Strell"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
@@ -127,11 +127,11 @@ void AboutWindow::BuildButtons() {
 
 // A failed open (no mail program, no browser) is ignored.
 void AboutWindow::WriteEmail() {
-    app_.shell().shellExecute(this, QStringLiteral("mailto:") + contact::EmailAddress(), QStringLiteral("c:\\"));
+    services_.shell().shellExecute(this, QStringLiteral("mailto:") + contact::EmailAddress(), QStringLiteral("c:\\"));
 }
 
 void AboutWindow::VisitWebSite() {
-    app_.shell().shellExecute(this, contact::WebAddress(), QStringLiteral("c:\\"));
+    services_.shell().shellExecute(this, contact::WebAddress(), QStringLiteral("c:\\"));
 }
 
 }  // namespace launcher

@@ -6,12 +6,12 @@
 
 namespace launcher {
 
-class Application;
+class Services;
 
 class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutWindow(Application& app, QWidget* parent = nullptr);
+    explicit AboutWindow(Services& services, QWidget* parent = nullptr);
 
 private:
     void BuildPictures();
@@ -20,7 +20,7 @@ private:
     void WriteEmail();
     void VisitWebSite();
 
-    Application& app_;
+    Services& services_;
 };
 
 }  // namespace launcher

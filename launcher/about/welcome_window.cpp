@@ -1,6 +1,6 @@
 #include "launcher/about/welcome_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/settings/settings_files.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -15,9 +15,9 @@ namespace launcher {
 using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
-WelcomeWindow::WelcomeWindow(Application& app, QWidget* parent)
+WelcomeWindow::WelcomeWindow(Services& services, QWidget* parent)
     : QDialog(parent, platform::ui::FixedDialogFlags),
-      app_(app) {
+      services_(services) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form18"), QStringLiteral("Welcome to Velmo Strell"), 4215, 2325);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
 
@@ -50,8 +50,8 @@ WelcomeWindow::WelcomeWindow(Application& app, QWidget* parent)
 
 // A failed write is ignored: the window then simply shows again at the next start.
 void WelcomeWindow::done(int result) {
-    EnterInstallDir(app_);
-    WriteFirstStartDone(app_.fs(), app_.state().InstallDir);
+    EnterInstallDir(services_);
+    WriteFirstStartDone(services_.fs(), services_.state().InstallDir);
     QDialog::done(result);
 }
 

@@ -6,18 +6,18 @@
 
 namespace launcher {
 
-class Application;
+class Services;
 
 class WelcomeWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit WelcomeWindow(Application& app, QWidget* parent = nullptr);
+    explicit WelcomeWindow(Services& services, QWidget* parent = nullptr);
 
     // Every way of closing (the button, the close box, Escape) ends here.
     void done(int result) override;
 
 private:
-    Application& app_;
+    Services& services_;
 };
 
 }  // namespace launcher

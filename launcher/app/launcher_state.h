@@ -3,6 +3,7 @@
 // read and change them directly.
 
 #include "launcher/app/command_history.h"
+#include "launcher/app/picker_mode.h"
 
 #include <QChar>
 #include <QString>
@@ -25,18 +26,11 @@ struct LauncherState {
     CommandHistory History;
     QString SpaceFlag;      // "no" after a space, else empty
 
-    // The picker mode ("Form1", "Form4", "Form5") and ResolvedFolder are one field: setting
-    // either replaces the other.
-    QString ResolvedFolder;
-    QString& PickerMode() { return ResolvedFolder; }
+    // The mode the picker was last opened in. A picker opened without a mode of its own (the
+    // file association question's) takes it. The mode shares its place with the folder of a
+    // launch: the command box forgets it after every character, and so does every launch.
+    PickerMode LastPickerMode = PickerMode::None;
 
-    // The picker result in its database mode: folder part and file-name part.
-    QString PickerResultFolder;
-    QString PickerResultFile;
-
-    QString ResolvedTarget;
-    QString PendingShortcut;
-    QString FoundDocument;
     QString FolderWalker;   // the folder the document walk last visited
 };
 

@@ -1,6 +1,7 @@
 #include "launcher/appearance/display_properties_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/launcher_background.h"
+#include "launcher/app/services.h"
 #include "launcher/pickers/file_picker_window.h"
 #include "launcher/pickers/picker_modes.h"
 #include "launcher/settings/settings_files.h"
@@ -75,8 +76,8 @@ void AddDrawing(QWidget* frame, const QString& systemName, const QString& access
 
 }  // namespace
 
-DisplayPropertiesWindow::DisplayPropertiesWindow(Application& app, QWidget* parent)
-    : QDialog(parent, platform::ui::FixedDialogFlags), app_(app) {
+DisplayPropertiesWindow::DisplayPropertiesWindow(Services& services, LauncherBackground& background, QWidget* parent)
+    : QDialog(parent, platform::ui::FixedDialogFlags), services_(services), background_(background) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form5"), Title, 4920, 4410);
     NameWidget(this, QStringLiteral("Form5"));
     BuildOptions();
@@ -170,8 +171,8 @@ void DisplayPropertiesWindow::BuildPreviews() {
 // "blue", empty or missing keep the design state; "grey" and a picture path, compared
 // exactly, make their own option current and disable the two others.
 void DisplayPropertiesWindow::RunOpeningSteps() {
-    EnterInstallDir(app_);
-    const QString wallpaper = ReadWallpaperSetting(app_.fs());
+    EnterInstallDir(services_);
+    const QString wallpaper = ReadWallpaperSetting(services_.fs());
     if (wallpaper.isEmpty() || wallpaper == WallpaperBuiltIn)
         return;
     SetCaption(blueOption_, BlueCaption);
@@ -184,7 +185,7 @@ void DisplayPropertiesWindow::RunOpeningSteps() {
     }
     SetCaption(customOption_, CustomCaption + CurrentMark);
     greyOption_->setEnabled(false);
-    if (const auto picture = platform::ui::LoadPicture(app_.fs(), wallpaper))
+    if (const auto picture = platform::ui::LoadPicture(services_.fs(), wallpaper))
         customPicture_->setPixmap(QPixmap::fromImage(*picture));
     ShowPreview(PreviewState::Custom);
     pathBox_->setText(wallpaper);
@@ -213,15 +214,14 @@ void DisplayPropertiesWindow::PassFocusOnFromPath() {
 
 // Choosing a file does not choose the customised option.
 void DisplayPropertiesWindow::Browse() {
-    app_.state().PickerMode() = PicturePickerMode;
-    if (const auto picked = RunFilePicker(app_, QStringLiteral("Browse")))
+    if (const auto picked = RunFilePicker(services_, PickerMode::Picture, QStringLiteral("Browse")))
         pickedPicturePath_ = *picked;
     if (!pickedPicturePath_.isEmpty())
         pathBox_->setText(pickedPicturePath_);
 }
 
 bool DisplayPropertiesWindow::CustomPictureValid() const {
-    return !pathBox_->text().isEmpty() && app_.fs().isFile(pathBox_->text());
+    return !pathBox_->text().isEmpty() && services_.fs().isFile(pathBox_->text());
 }
 
 void DisplayPropertiesWindow::Preview() {
@@ -231,7 +231,7 @@ void DisplayPropertiesWindow::Preview() {
             return;
         }
         // A file that is no picture leaves the previous one there.
-        if (const auto picture = platform::ui::LoadPicture(app_.fs(), pathBox_->text()))
+        if (const auto picture = platform::ui::LoadPicture(services_.fs(), pathBox_->text()))
             customPicture_->setPixmap(QPixmap::fromImage(*picture));
         ShowPreview(PreviewState::Custom);
     } else if (blueOption_->isChecked()) {
@@ -251,7 +251,7 @@ void DisplayPropertiesWindow::ShowPreview(PreviewState state) {
 void DisplayPropertiesWindow::Save() {
     if (customOption_->isChecked()) {
         if (!CustomPictureValid()) {
-            app_.messageBoxes().show(QStringLiteral("You cannot save an invalid picture as your wallpaper"), Title,
+            services_.messageBoxes().show(QStringLiteral("You cannot save an invalid picture as your wallpaper"), Title,
                                      Buttons::Ok, Icon::Critical, this);
             return;
         }
@@ -267,25 +267,25 @@ void DisplayPropertiesWindow::Save() {
 }
 
 bool DisplayPropertiesWindow::ConfirmSave() {
-    return app_.messageBoxes().show(QStringLiteral("Are you sure you want to save this picture as your wallpaper?"),
+    return services_.messageBoxes().show(QStringLiteral("Are you sure you want to save this picture as your wallpaper?"),
                                     Title, Buttons::YesNo, Icon::None, this) == Answer::Yes;
 }
 
 // The launcher's background changes at once, whether or not the setting could be written; a
 // failed write is reported, as the choice then lasts only for this run.
 void DisplayPropertiesWindow::SaveWallpaper(PreviewState choice, const QString& value) {
-    EnterInstallDir(app_);
-    LauncherBackground& background = app_.launcherBackground();
+    EnterInstallDir(services_);
+    LauncherBackground& background = background_;
     background.RemovePicture();
-    const bool written = WriteWallpaperSetting(app_.fs(), app_.state().InstallDir, value);
+    const bool written = WriteWallpaperSetting(services_.fs(), services_.state().InstallDir, value);
     if (choice == PreviewState::Blue) {
         background.ShowBuiltInPicture();
     } else if (choice == PreviewState::Custom) {
-        if (const auto picture = platform::ui::LoadPicture(app_.fs(), value))
+        if (const auto picture = platform::ui::LoadPicture(services_.fs(), value))
             background.ShowPicture(*picture);
     }
     if (!written)
-        app_.messageBoxes().show(
+        services_.messageBoxes().show(
             QStringLiteral("The wallpaper could not be saved. It is used only until Velmo Strell is closed."), Title,
             Buttons::Ok, Icon::Exclamation, this);
     accept();

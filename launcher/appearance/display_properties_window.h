@@ -19,12 +19,13 @@ class QRadioButton;
 
 namespace launcher {
 
-class Application;
+class LauncherBackground;
+class Services;
 
 class DisplayPropertiesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit DisplayPropertiesWindow(Application& app, QWidget* parent = nullptr);
+    explicit DisplayPropertiesWindow(Services& services, LauncherBackground& background, QWidget* parent = nullptr);
 
     // The path the file picker last delivered; empty until a file is picked.
     const QString& PickedPicturePath() const { return pickedPicturePath_; }
@@ -54,7 +55,8 @@ private:
     // Writes the value and shows the chosen background (Blue, Grey or Custom) in the launcher.
     void SaveWallpaper(PreviewState choice, const QString& value);
 
-    Application& app_;
+    Services& services_;
+    LauncherBackground& background_;
     QString pickedPicturePath_;
 
     QRadioButton* blueOption_ = nullptr;

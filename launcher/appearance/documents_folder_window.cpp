@@ -1,14 +1,15 @@
 #include "launcher/appearance/documents_folder_window.h"
 
 #include "common/help/help_anchors.h"
-#include "launcher/app/application.h"
+#include "launcher/app/help_opener.h"
+#include "launcher/app/services.h"
 #include "launcher/appearance/docs_folder_text.h"
 #include "launcher/appearance/folder_browser_window.h"
 #include "launcher/settings/settings_files.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
-#include "platform/ui/buttons.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -23,14 +24,14 @@ using platform::ui::AddButton;
 using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
-DocumentsFolderWindow::DocumentsFolderWindow(Application& app, QWidget* parent)
+DocumentsFolderWindow::DocumentsFolderWindow(Services& services, HelpOpener& help, QWidget* parent)
     : QDialog(parent, platform::ui::FixedDialogFlags),
-      app_(app) {
+      services_(services), help_(help) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form10"), QStringLiteral("Documents Folder"), 4665, 1560);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
     BuildControls();
 
-    const QString& current = app_.state().DocsFolder;
+    const QString& current = services_.state().DocsFolder;
     folderBox_->setText(current.isEmpty() ? DefaultFolder() : current);
     folderBox_->selectAll();
     folderBox_->setFocus();
@@ -63,28 +64,28 @@ void DocumentsFolderWindow::BuildControls() {
 void DocumentsFolderWindow::Ok() {
     const QString folder = folderBox_->text();
     if (const auto problem = DocsFolderProblem(folder)) {
-        app_.messageBoxes().show(*problem, DocsFolderMessageTitle, platform::ui::Buttons::Ok,
+        services_.messageBoxes().show(*problem, DocsFolderMessageTitle, platform::ui::Buttons::Ok,
                                  platform::ui::Icon::Exclamation, this);
         folderBox_->setFocus();
         return;
     }
-    EnterInstallDir(app_);
-    const bool written = WriteDocsFolderSetting(app_.fs(), app_.state().InstallDir, folder);
-    app_.state().DocsFolder = folder;
+    EnterInstallDir(services_);
+    const bool written = WriteDocsFolderSetting(services_.fs(), services_.state().InstallDir, folder);
+    services_.state().DocsFolder = folder;
     if (!written)
-        app_.messageBoxes().show(DocsFolderNotSavedMessage, DocsFolderMessageTitle, platform::ui::Buttons::Ok,
+        services_.messageBoxes().show(DocsFolderNotSavedMessage, DocsFolderMessageTitle, platform::ui::Buttons::Ok,
                                  platform::ui::Icon::Exclamation, this);
     accept();
 }
 
 void DocumentsFolderWindow::Help() {
-    app_.state().HelpPosition = QString::number(help::HelpAnchor::DocumentsFolder);
-    app_.showHelpViewer();
+    services_.state().HelpPosition = QString::number(help::HelpAnchor::DocumentsFolder);
+    help_.showHelpViewer();
 }
 
 void DocumentsFolderWindow::Browse() {
-    FolderBrowserWindow browser(app_, app_.fs().currentFolder(), this);
-    if (app_.modals().run(browser) == QDialog::Accepted)
+    FolderBrowserWindow browser(services_, services_.fs().currentFolder(), this);
+    if (services_.modals().run(browser) == QDialog::Accepted)
         folderBox_->setText(browser.currentFolder());
 }
 

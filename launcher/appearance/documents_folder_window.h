@@ -8,12 +8,13 @@ class QLineEdit;
 
 namespace launcher {
 
-class Application;
+class HelpOpener;
+class Services;
 
 class DocumentsFolderWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit DocumentsFolderWindow(Application& app, QWidget* parent = nullptr);
+    explicit DocumentsFolderWindow(Services& services, HelpOpener& help, QWidget* parent = nullptr);
 
     // What the box starts with when no documents folder is set.
     static QString DefaultFolder() { return QStringLiteral("c:\\my documents"); }
@@ -24,7 +25,8 @@ private:
     void Help();
     void Browse();
 
-    Application& app_;
+    Services& services_;
+    HelpOpener& help_;
     QLineEdit* folderBox_ = nullptr;
 };
 

@@ -1,9 +1,9 @@
 #include "launcher/appearance/folder_browser_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/drive_list.h"
 #include "platform/ui/folder_list.h"
-#include "platform/ui/buttons.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -15,13 +15,13 @@ namespace launcher {
 using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
-FolderBrowserWindow::FolderBrowserWindow(Application& app, const QString& startFolder, QWidget* parent)
-    : FolderBrowserWindow(app, startFolder, QStringLiteral("Form17"), platform::ui::FixedDialogFlags, parent) {}
+FolderBrowserWindow::FolderBrowserWindow(Services& services, const QString& startFolder, QWidget* parent)
+    : FolderBrowserWindow(services, startFolder, QStringLiteral("Form17"), platform::ui::FixedDialogFlags, parent) {}
 
-FolderBrowserWindow::FolderBrowserWindow(Application& app, const QString& startFolder, const QString& systemName,
+FolderBrowserWindow::FolderBrowserWindow(Services& services, const QString& startFolder, const QString& systemName,
                                          Qt::WindowFlags flags, QWidget* parent)
     : QDialog(parent, flags),
-      app_(app) {
+      services_(services) {
     platform::ui::SetUpFixedWindow(this, systemName, QStringLiteral("Browse"), 3270, 3375);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
     BuildControls();
@@ -31,11 +31,11 @@ FolderBrowserWindow::FolderBrowserWindow(Application& app, const QString& startF
 }
 
 void FolderBrowserWindow::BuildControls() {
-    drives_ = new platform::ui::DriveList(app_.fs(), app_.messageBoxes(), this);
+    drives_ = new platform::ui::DriveList(services_.fs(), services_.messageBoxes(), this);
     NameWidget(drives_, QStringLiteral("DriveList"), QStringLiteral("Drives"));
     SetTwipsGeometry(drives_, 120, 120, 3015, 315);
 
-    folders_ = new platform::ui::FolderList(app_.fs(), this);
+    folders_ = new platform::ui::FolderList(services_.fs(), this);
     NameWidget(folders_, QStringLiteral("FolderList"), QStringLiteral("Folders"));
     SetTwipsGeometry(folders_, 120, 600, 3015, 2055);
 

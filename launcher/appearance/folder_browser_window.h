@@ -9,26 +9,26 @@ namespace platform::ui { class DriveList; class FolderList; }
 
 namespace launcher {
 
-class Application;
+class Services;
 
 class FolderBrowserWindow : public QDialog {
     Q_OBJECT
 public:
     // Both lists start at startFolder (a DOS path).
-    FolderBrowserWindow(Application& app, const QString& startFolder, QWidget* parent = nullptr);
+    FolderBrowserWindow(Services& services, const QString& startFolder, QWidget* parent = nullptr);
 
     // The folder list's current folder: the folder last opened, not merely highlighted.
     QString currentFolder() const;
 
 protected:
     // The same browser under another system name and with other title-bar controls.
-    FolderBrowserWindow(Application& app, const QString& startFolder, const QString& systemName,
+    FolderBrowserWindow(Services& services, const QString& startFolder, const QString& systemName,
                         Qt::WindowFlags flags, QWidget* parent);
 
 private:
     void BuildControls();
 
-    Application& app_;
+    Services& services_;
     platform::ui::DriveList* drives_ = nullptr;
     platform::ui::FolderList* folders_ = nullptr;
 };

@@ -8,16 +8,16 @@
 
 namespace launcher {
 
-class Application;
+struct OptionsRoles;
 class OptionsAccess;
 
 // The pop-up item: the kind by SelectedKind, the name from that kind's list.
-void ShowDatabaseShortcutPropertiesFromPopup(Application& app, OptionsAccess& options);
+void ShowDatabaseShortcutPropertiesFromPopup(const OptionsRoles& roles, OptionsAccess& options);
 // A double-click on a name of the folder or web list.
-void ShowDatabaseShortcutProperties(Application& app, OptionsAccess& options, ShortcutKind kind,
+void ShowDatabaseShortcutProperties(const OptionsRoles& roles, OptionsAccess& options, ShortcutKind kind,
                                     const QString& name);
-void DeleteDatabaseShortcut(Application& app, OptionsAccess& options);
+void DeleteDatabaseShortcut(const OptionsRoles& roles, OptionsAccess& options);
 // SelectedShortcut "dir <name>" or "web <name>"; emptied afterwards.
-void ExecuteDatabaseShortcut(Application& app, OptionsAccess& options);
+void ExecuteDatabaseShortcut(const OptionsRoles& roles, OptionsAccess& options);
 
 }  // namespace launcher

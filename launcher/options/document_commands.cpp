@@ -1,6 +1,9 @@
 #include "launcher/options/document_commands.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/command_bar_link.h"
+#include "launcher/app/services.h"
+#include "launcher/app/shortcut_openers.h"
+#include "launcher/options/options_roles.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/shell/shell.h"
 
@@ -8,29 +11,29 @@
 
 namespace launcher {
 
-void AddDocumentToFileShortcuts(Application& app, const QString& documentPath) {
+void AddDocumentToFileShortcuts(const OptionsRoles& roles, const QString& documentPath) {
     FileShortcutPresets presets;
     presets.opener = FileShortcutPresets::Opener::AddDocument;
     presets.path = documentPath;
-    app.showFileShortcutWindow(presets);
+    roles.shortcuts.showFileShortcutWindow(presets);
 }
 
-void OpenDocument(Application& app, OptionsAccess& options, const QString& entry) {
-    LauncherState& state = app.state();
+void OpenDocument(const OptionsRoles& roles, OptionsAccess& options, const QString& entry) {
+    Services& services = roles.services;
+    const LauncherState& state = services.state();
     const QString name = entry.toLower();
     // The search reads the name where a typed entry stands; whatever was typed there is gone.
-    app.setCommandText(name);
-    if (!state.DocsFolder.isEmpty() && app.findDocument(name)) {
-        EnterInstallDir(app);
-        state.ResolvedTarget = state.ResolvedTarget.trimmed();
-        platform::dosfs::DosFs& fs = app.fs();
-        fs.setCurrentDrive(state.ProgramDrive);
-        fs.changeFolder(state.ResolvedFolder);
-        app.shell().shellExecute(options.widget(), state.ResolvedTarget);
+    roles.commandBar.setCommandText(name);
+    if (!state.DocsFolder.isEmpty()) {
+        if (const auto found = roles.commandBar.findDocument(name)) {
+            EnterInstallDir(services);
+            platform::dosfs::DosFs& fs = services.fs();
+            fs.setCurrentDrive(state.ProgramDrive);
+            fs.changeFolder(found->ResolvedFolder);
+            services.shell().shellExecute(options.widget(), found->ResolvedTarget.trimmed());
+        }
     }
-    app.setCommandText(QString());
-    state.ResolvedTarget.clear();
-    state.FoundDocument.clear();
+    roles.commandBar.setCommandText(QString());
 }
 
 }  // namespace launcher

@@ -1,7 +1,12 @@
 #include "launcher/options/file_shortcut_commands.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/command_bar_link.h"
+#include "launcher/app/options_link.h"
+#include "launcher/app/services.h"
+#include "launcher/app/shortcut_openers.h"
+#include "launcher/options/options_roles.h"
 #include "launcher/passwords/password_store.h"
+#include "launcher/passwords/password_window_openers.h"
 #include "launcher/settings/settings_files.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "platform/dosfs/dosfs.h"
@@ -20,112 +25,116 @@ namespace {
 
 const QString ErrorSolvingTitle = QStringLiteral("Error Solving");
 
-Answer Ask(Application& app, OptionsAccess& options, const QString& text, const QString& title,
+Answer Ask(Services& services, OptionsAccess& options, const QString& text, const QString& title,
            Buttons buttons, Icon icon = Icon::None) {
-    return app.messageBoxes().show(text, title, buttons, icon, options.widget());
+    return services.messageBoxes().show(text, title, buttons, icon, options.widget());
 }
 
 // Reads the shortcut into the selection, enters its target folder and opens the properties
 // window; false when the shortcut cannot be read or its folder entered (no window opened).
-bool OpenProperties(Application& app, OptionsAccess& options, const QString& name) {
-    EnterInstallDir(app);
+bool OpenProperties(const OptionsRoles& roles, OptionsAccess& options, const QString& name) {
+    Services& services = roles.services;
+    EnterInstallDir(services);
     OptionsSelection& selection = options.selection();
     selection.SelectedShortcut = name;
-    const auto shortcut = ReadFileShortcut(app, name);
+    const auto shortcut = ReadFileShortcut(InstallFolderOf(services), name);
     if (!shortcut)
         return false;
     selection.SelectedTargetFolder = shortcut->TargetFolder;
     selection.SelectedTargetFile = shortcut->TargetPath;
-    if (!app.fs().changeFolder(selection.SelectedTargetFolder))
+    if (!services.fs().changeFolder(selection.SelectedTargetFolder))
         return false;
-    app.showFileShortcutPropertiesWindow();
+    roles.shortcuts.showFileShortcutPropertiesWindow();
     return true;
 }
 
-void SolveError(Application& app, OptionsAccess& options, const QString& name) {
-    EnterInstallDir(app);
+void SolveError(const OptionsRoles& roles, OptionsAccess& options, const QString& name) {
+    Services& services = roles.services;
+    EnterInstallDir(services);
     const QString storedPath =
-        ReadOneValueFile(app.fs(), ShortcutTargetFile(app, name)).value_or(QString());
+        ReadOneValueFile(services.fs(), ShortcutTargetFile(InstallFolderOf(services), name)).value_or(QString());
     FileShortcutPresets presets;
     presets.opener = FileShortcutPresets::Opener::ErrorSolving;
     presets.name = name;
     if (storedPath.isEmpty()) {
-        if (Ask(app, options,
+        if (Ask(services, options,
                 QStringLiteral("There is an error in this file shortcut: One of the essential Velmo Strell files "
                                "are missing. You will need to reselect the path of ") +
                     name + QStringLiteral(". Proceed?"),
                 ErrorSolvingTitle, Buttons::YesNo) == Answer::Yes)
-            app.showFileShortcutWindow(presets);
+            roles.shortcuts.showFileShortcutWindow(presets);
         return;
     }
-    if (app.fs().isFile(storedPath)) {
-        Ask(app, options,
+    if (services.fs().isFile(storedPath)) {
+        Ask(services, options,
             QStringLiteral("There is an error in this file shortcut but Velmo Strell is unable to find the problem"),
             ErrorSolvingTitle, Buttons::Ok);
         return;
     }
-    if (Ask(app, options,
+    if (Ask(services, options,
             QStringLiteral("There is an error in this file shortcut: The path or filename doesn't exist. Do you "
                            "want to change the path of ") +
                 name + QStringLiteral("?"),
             ErrorSolvingTitle, Buttons::YesNo) != Answer::Yes)
         return;
-    app.fs().changeFolder(app.state().ProgramRoot);
-    Ask(app, options, QStringLiteral("The original path was: ") + storedPath, ErrorSolvingTitle, Buttons::Ok);
-    app.showFileShortcutWindow(presets);
+    services.fs().changeFolder(services.state().ProgramRoot);
+    Ask(services, options, QStringLiteral("The original path was: ") + storedPath, ErrorSolvingTitle, Buttons::Ok);
+    roles.shortcuts.showFileShortcutWindow(presets);
 }
 
 }  // namespace
 
-void ShowFileShortcutProperties(Application& app, OptionsAccess& options, const QString& name) {
-    if (!OpenProperties(app, options, name))
-        Ask(app, options, QStringLiteral("There is an error in this command"), QStringLiteral("Error Found"),
+void ShowFileShortcutProperties(const OptionsRoles& roles, OptionsAccess& options, const QString& name) {
+    if (!OpenProperties(roles, options, name))
+        Ask(roles.services, options, QStringLiteral("There is an error in this command"), QStringLiteral("Error Found"),
             Buttons::Ok);
 }
 
-void ShowFileShortcutPropertiesOrSolveError(Application& app, OptionsAccess& options, const QString& name) {
-    if (!OpenProperties(app, options, name))
-        SolveError(app, options, name);
+void ShowFileShortcutPropertiesOrSolveError(const OptionsRoles& roles, OptionsAccess& options, const QString& name) {
+    if (!OpenProperties(roles, options, name))
+        SolveError(roles, options, name);
 }
 
-void DeleteFileShortcut(Application& app, OptionsAccess& options) {
+void DeleteFileShortcut(const OptionsRoles& roles, OptionsAccess& options) {
+    Services& services = roles.services;
     const QString name = options.currentFileShortcut();
     if (name.isEmpty())
         return;
-    if (HasPasswordFile(app, name)) {
-        app.showDeletePasswordPrompt();  // it confirms, removes and refreshes the list
+    if (HasPasswordFile(InstallFolderOf(services), name)) {
+        roles.passwords.showDeletePasswordPrompt();  // it confirms, removes and refreshes the list
         return;
     }
-    if (Ask(app, options, QStringLiteral("Are you sure you want to delete: (") + name + QStringLiteral(")?"),
+    if (Ask(services, options, QStringLiteral("Are you sure you want to delete: (") + name + QStringLiteral(")?"),
             QStringLiteral("Delete Command"), Buttons::OkCancel) != Answer::Ok)
         return;
-    RemoveFileShortcut(app, name);
-    app.refreshFileShortcutList();
+    RemoveFileShortcut(InstallFolderOf(services), name);
+    roles.lists.refreshFileShortcutList();
 }
 
-void ExecuteFileShortcut(Application& app, OptionsAccess& options) {
-    LauncherState& state = app.state();
-    platform::dosfs::DosFs& fs = app.fs();
+void ExecuteFileShortcut(const OptionsRoles& roles, OptionsAccess& options) {
+    Services& services = roles.services;
+    platform::dosfs::DosFs& fs = services.fs();
     const QString name = options.selection().SelectedShortcut;
-    const bool isProtected = HasPasswordFile(app, name);
-    const auto shortcut = ReadFileShortcut(app, name);
+    const bool isProtected = HasPasswordFile(InstallFolderOf(services), name);
+    const auto shortcut = ReadFileShortcut(InstallFolderOf(services), name);
     bool opened = false;
     if (shortcut) {
-        state.ResolvedFolder = shortcut->TargetFolder;
-        state.ResolvedTarget = shortcut->TargetPath.trimmed();
+        // The launch's folder takes the picker mode's place.
+        services.state().LastPickerMode = PickerMode::None;
+        LaunchTarget launch{shortcut->TargetPath.trimmed(), shortcut->TargetFolder, QString()};
         if (isProtected) {
-            state.PendingShortcut = name;
-            app.showLaunchPasswordPrompt();
+            launch.PendingShortcut = name;
+            roles.commandBar.showLaunchPasswordPrompt(launch);
             opened = true;
         } else {
-            const QString folder = fs.absolute(state.ResolvedFolder);
+            const QString folder = fs.absolute(launch.ResolvedFolder);
             opened = !folder.isEmpty() && fs.setCurrentDrive(folder.at(0)) && fs.changeFolder(folder);
             if (opened)
-                app.shell().shellExecute(options.widget(), state.ResolvedTarget);
+                services.shell().shellExecute(options.widget(), launch.ResolvedTarget);
         }
     }
     if (!opened)
-        Ask(app, options, QStringLiteral("There is an error in the path of this command"),
+        Ask(services, options, QStringLiteral("There is an error in the path of this command"),
             QStringLiteral("Velmo Strell"), Buttons::Ok, Icon::Exclamation);
 }
 

@@ -6,17 +6,17 @@
 
 namespace launcher {
 
-class Application;
+struct OptionsRoles;
 class OptionsAccess;
 
 // The pop-up item: the properties window, or "There is an error in this command".
-void ShowFileShortcutProperties(Application& app, OptionsAccess& options, const QString& name);
+void ShowFileShortcutProperties(const OptionsRoles& roles, OptionsAccess& options, const QString& name);
 // A double-click: the properties window, or the error solving questions.
-void ShowFileShortcutPropertiesOrSolveError(Application& app, OptionsAccess& options, const QString& name);
+void ShowFileShortcutPropertiesOrSolveError(const OptionsRoles& roles, OptionsAccess& options, const QString& name);
 // The file shortcut list's current item: the delete prompt when it has a password, else the
 // plain question.
-void DeleteFileShortcut(Application& app, OptionsAccess& options);
+void DeleteFileShortcut(const OptionsRoles& roles, OptionsAccess& options);
 // SelectedShortcut: opened, after the launch password prompt when it has a password.
-void ExecuteFileShortcut(Application& app, OptionsAccess& options);
+void ExecuteFileShortcut(const OptionsRoles& roles, OptionsAccess& options);
 
 }  // namespace launcher

@@ -1,7 +1,7 @@
 // The Options window's controls and where they stand, in twips of the client area below the
 // menu bar.
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/options/command_descriptions.h"
 #include "launcher/options/options_window.h"
 #include "platform/ui/buttons.h"
@@ -105,8 +105,8 @@ void OptionsWindow::BuildControls() {
                                                 {3840, 3960, 735, 375});
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {
-        app_.state().HelpPosition = QStringLiteral("2331");
-        app_.showHelpViewer();
+        services_.state().HelpPosition = QStringLiteral("2331");
+        roles_.help.showHelpViewer();
     });
 
     SetTwipsGeometry(content, 0, 0, ClientWidth, ClientHeight);
@@ -121,7 +121,7 @@ void OptionsWindow::PlaceClientAreaBelowMenuBar() {
 }
 
 void OptionsWindow::BuildViews(QWidget* content) {
-    fileShortcuts_ = PlaceList(new platform::ui::FileList(app_.fs(), content), QStringLiteral("File1"),
+    fileShortcuts_ = PlaceList(new platform::ui::FileList(services_.fs(), content), QStringLiteral("File1"),
                                QStringLiteral("File shortcuts"), ListTwips);
     fileShortcuts_->setPattern(QStringLiteral("*"));
     fileShortcuts_->setShowHidden(true);

@@ -1,7 +1,8 @@
 // The Options window's lists: how Load, the reload and the refresh fill them, and what a
 // choice in them records in the selection state.
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
+#include "launcher/flows/database_flows.h"
 #include "launcher/options/document_listing.h"
 #include "launcher/options/options_selection.h"
 #include "launcher/options/options_window.h"
@@ -58,26 +59,26 @@ void RecordChoices(QListWidget* list, const std::function<void(const QString&)>&
 void OptionsWindow::Load() {
     if (closingMark_ == QLatin1String("c"))
         return;
-    EnterInstallDir(app_);
-    fileShortcuts_->setPath(app_.state().InstallDir);
+    EnterInstallDir(services_);
+    fileShortcuts_->setPath(services_.state().InstallDir);
     FillShortcutLists();
-    if (!app_.state().DocsFolder.isEmpty())
+    if (!services_.state().DocsFolder.isEmpty())
         FillDocumentsList();
     ShowView(OptionsView::FileShortcuts);
-    if (!app_.state().FastStrellEnabled)
+    if (!services_.state().FastStrellEnabled)
         fastStrell_->setChecked(false);
 }
 
 void OptionsWindow::PrepareToShow() {
-    EnterInstallDir(app_);
+    EnterInstallDir(services_);
     PointFileListAtInstallDir();
 }
 
 void OptionsWindow::ReloadShortcutLists() {
     folderShortcuts_->clear();
     webShortcuts_->clear();
-    EnterInstallDir(app_);
-    fileShortcuts_->setPath(app_.state().InstallDir);
+    EnterInstallDir(services_);
+    fileShortcuts_->setPath(services_.state().InstallDir);
     FillShortcutLists();
     ShowView(OptionsView::FileShortcuts);
 }
@@ -85,24 +86,24 @@ void OptionsWindow::ReloadShortcutLists() {
 void OptionsWindow::RefreshFileShortcutList() { fileShortcuts_->refresh(); }
 
 void OptionsWindow::PointFileListAtInstallDir() {
-    fileShortcuts_->setPath(app_.state().InstallDir);
+    fileShortcuts_->setPath(services_.state().InstallDir);
     fileShortcuts_->setPattern(QStringLiteral("*"));
     fileShortcuts_->refresh();
 }
 
 // A folder database that stays missing leaves the web list empty too.
 void OptionsWindow::FillShortcutLists() {
-    if (EnsureDatabase(app_, ShortcutKind::Folder) == DatabaseAvailability::Unavailable)
+    if (EnsureDatabase(services_, ShortcutKind::Folder) == DatabaseAvailability::Unavailable)
         return;
-    folderShortcuts_->addItems(ListShortcutNames(ShortcutKind::Folder, ReadDatabase(app_, ShortcutKind::Folder)));
-    if (EnsureDatabase(app_, ShortcutKind::Web) == DatabaseAvailability::Unavailable)
+    folderShortcuts_->addItems(ListShortcutNames(ShortcutKind::Folder, ReadDatabase(InstallFolderOf(services_), ShortcutKind::Folder)));
+    if (EnsureDatabase(services_, ShortcutKind::Web) == DatabaseAvailability::Unavailable)
         return;
-    webShortcuts_->addItems(ListShortcutNames(ShortcutKind::Web, ReadDatabase(app_, ShortcutKind::Web)));
+    webShortcuts_->addItems(ListShortcutNames(ShortcutKind::Web, ReadDatabase(InstallFolderOf(services_), ShortcutKind::Web)));
 }
 
 void OptionsWindow::FillDocumentsList() {
     const UserInputDropper dropper;
-    const DocumentListing listing = ListDocuments(app_.fs(), app_.state().DocsFolder);
+    const DocumentListing listing = ListDocuments(services_.fs(), services_.state().DocsFolder);
     documents_->addItems(listing.names);
     documentPaths_ = listing.paths;
     lastListedFolder_ = listing.lastListedFolder;

@@ -1,7 +1,7 @@
 // The Options window's menu bar with its function keys, the pop-up menus of its lists, and
 // what a double-click on each list does.
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/options/command_descriptions.h"
 #include "launcher/options/database_shortcut_commands.h"
 #include "launcher/options/document_commands.h"
@@ -57,56 +57,56 @@ QMenu* PopupMenu(QWidget* owner, const QString& caption, const QString& systemNa
 void OptionsWindow::BuildMenuBar() {
     QMenu* shortcuts = AddMenu(menuBar_, QStringLiteral("&Shortcuts"), QStringLiteral("short"));
     AddItem(shortcuts, QStringLiteral("Add new file shortcut"), QStringLiteral("short3"),
-            [this] { app_.showNewFileShortcutWindow(); }, Qt::Key_F4);
+            [this] { roles_.shortcuts.showNewFileShortcutWindow(); }, Qt::Key_F4);
     AddItem(shortcuts, QStringLiteral("Add new folder shortcut"), QStringLiteral("short1"),
-            [this] { app_.showNewFolderShortcutWindow(); }, Qt::Key_F5);
+            [this] { roles_.shortcuts.showNewFolderShortcutWindow(); }, Qt::Key_F5);
     AddItem(shortcuts, QStringLiteral("Add new web shortcut"), QStringLiteral("short2"),
-            [this] { app_.showNewWebShortcutWindow(); }, Qt::Key_F6);
+            [this] { roles_.shortcuts.showNewWebShortcutWindow(); }, Qt::Key_F6);
 
     QMenu* display = AddMenu(menuBar_, QStringLiteral("&Display"), QStringLiteral("dis1"));
     AddItem(display, QStringLiteral("Change display of Velmo Strell window"), QStringLiteral("dis2"),
-            [this] { app_.showDisplayProperties(); }, Qt::Key_F9);
+            [this] { roles_.shortcuts.showDisplayProperties(); }, Qt::Key_F9);
 
     QMenu* documents = AddMenu(menuBar_, QStringLiteral("&Documents"), QStringLiteral("doc"));
     // A start that fails is not reported.
     AddItem(documents, QStringLiteral("Open your documents folder"), QStringLiteral("doc2"),
-            [this] { app_.shell().startProgram(QStringLiteral("c:\\windows\\explorer.exe ") + app_.state().DocsFolder); },
+            [this] { services_.shell().startProgram(QStringLiteral("c:\\windows\\explorer.exe ") + services_.state().DocsFolder); },
             Qt::Key_F11);
     AddItem(documents, QStringLiteral("Change your documents folder"), QStringLiteral("doc3"),
-            [this] { app_.showDocumentsFolderWindow(); }, Qt::Key_F12);
+            [this] { roles_.info.showDocumentsFolderWindow(); }, Qt::Key_F12);
 
     QMenu* help = AddMenu(menuBar_, QStringLiteral("&Help"), QStringLiteral("help"));
     AddItem(help, QStringLiteral("Velmo Menu Help Guide"), QStringLiteral("help2"), [this] {
-        app_.state().HelpPosition = QStringLiteral("0");
-        app_.showHelpViewer();
+        services_.state().HelpPosition = QStringLiteral("0");
+        roles_.help.showHelpViewer();
     }, Qt::Key_F7);
     AddItem(help, QStringLiteral("Obtaining techinal support"), QStringLiteral("help1"),
-            [this] { app_.showAboutWindow(); }, Qt::Key_F8);
+            [this] { roles_.info.showAboutWindow(); }, Qt::Key_F8);
 }
 
 void OptionsWindow::BuildPopupMenus() {
     filesMenu_ = PopupMenu(this, QStringLiteral("Files"), QStringLiteral("files"));
     AddItem(filesMenu_, QStringLiteral("&Properties of *"), QStringLiteral("prop"),
-            [this] { ShowFileShortcutProperties(app_, *this, currentFileShortcut()); });
-    AddItem(filesMenu_, QStringLiteral("&Delete Shortcut"), QStringLiteral("del"), [this] { DeleteFileShortcut(app_, *this); });
+            [this] { ShowFileShortcutProperties(roles_, *this, currentFileShortcut()); });
+    AddItem(filesMenu_, QStringLiteral("&Delete Shortcut"), QStringLiteral("del"), [this] { DeleteFileShortcut(roles_, *this); });
     filesMenu_->addSeparator();
-    AddItem(filesMenu_, QStringLiteral("&Execute Shortcut"), QStringLiteral("exec"), [this] { ExecuteFileShortcut(app_, *this); });
+    AddItem(filesMenu_, QStringLiteral("&Execute Shortcut"), QStringLiteral("exec"), [this] { ExecuteFileShortcut(roles_, *this); });
 
     foldersMenu_ = PopupMenu(this, QStringLiteral("Folders"), QStringLiteral("folders"));
     AddItem(foldersMenu_, QStringLiteral("&Properties of *"), QStringLiteral("prop2"),
-            [this] { ShowDatabaseShortcutPropertiesFromPopup(app_, *this); });
+            [this] { ShowDatabaseShortcutPropertiesFromPopup(roles_, *this); });
     AddItem(foldersMenu_, QStringLiteral("&Delete Shortcut"), QStringLiteral("del2"),
-            [this] { DeleteDatabaseShortcut(app_, *this); });
+            [this] { DeleteDatabaseShortcut(roles_, *this); });
     foldersMenu_->addSeparator();
     AddItem(foldersMenu_, QStringLiteral("&Execute Shortcut"), QStringLiteral("exec2"),
-            [this] { ExecuteDatabaseShortcut(app_, *this); });
+            [this] { ExecuteDatabaseShortcut(roles_, *this); });
 
     documentsMenu_ = PopupMenu(this, QStringLiteral("Documents"), QStringLiteral("docs"));
     AddItem(documentsMenu_, QStringLiteral("Add to file shortcuts"), QStringLiteral("docs2"),
-            [this] { AddDocumentToFileShortcuts(app_, CurrentDocumentPath()); });
+            [this] { AddDocumentToFileShortcuts(roles_, CurrentDocumentPath()); });
     documentsMenu_->addSeparator();
     AddItem(documentsMenu_, QStringLiteral("&Open Document"), QStringLiteral("exec3"),
-            [this] { OpenDocument(app_, *this, CurrentListEntry(documents_)); });
+            [this] { OpenDocument(roles_, *this, CurrentListEntry(documents_)); });
 
     new ListPopupTrigger(fileShortcuts_, [this](const QPoint& where) { OpenFilesPopup(where); });
     new ListPopupTrigger(folderShortcuts_, [this](const QPoint& where) { OpenFoldersPopup(folderShortcuts_, where); });
@@ -127,16 +127,16 @@ void OptionsWindow::OpenFoldersPopup(QListWidget* list, const QPoint& where) {
 void OptionsWindow::ConnectListActions() {
     const auto describe = [this](const QString& command) {
         if (const auto description = CommandDescription(command))
-            app_.messageBoxes().show(*description, CommandDescriptionTitle, platform::ui::Buttons::Ok,
+            services_.messageBoxes().show(*description, CommandDescriptionTitle, platform::ui::Buttons::Ok,
                                      platform::ui::Icon::Information, this);
     };
     const auto folderProperties = [this](const QString& name) {
-        ShowDatabaseShortcutProperties(app_, *this, ShortcutKind::Folder, name);
+        ShowDatabaseShortcutProperties(roles_, *this, ShortcutKind::Folder, name);
     };
     const auto webProperties = [this](const QString& name) {
-        ShowDatabaseShortcutProperties(app_, *this, ShortcutKind::Web, name);
+        ShowDatabaseShortcutProperties(roles_, *this, ShortcutKind::Web, name);
     };
-    const auto openDocument = [this](const QString& entry) { OpenDocument(app_, *this, entry); };
+    const auto openDocument = [this](const QString& entry) { OpenDocument(roles_, *this, entry); };
 
     const std::pair<QListWidget*, std::function<void(const QString&)>> actions[] = {
         {commands_, describe}, {folderShortcuts_, folderProperties}, {webShortcuts_, webProperties},
@@ -147,7 +147,7 @@ void OptionsWindow::ConnectListActions() {
     }
     // The file list itself takes Enter as a double-click.
     connect(fileShortcuts_, &platform::ui::FileList::fileDoubleClicked, this,
-            [this](const QString& name) { ShowFileShortcutPropertiesOrSolveError(app_, *this, name); });
+            [this](const QString& name) { ShowFileShortcutPropertiesOrSolveError(roles_, *this, name); });
 }
 
 }  // namespace launcher

@@ -1,6 +1,6 @@
 #include "launcher/options/options_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/options/list_gestures.h"
 #include "launcher/settings/settings_files.h"
 #include "platform/ui/file_list.h"
@@ -15,8 +15,8 @@
 
 namespace launcher {
 
-OptionsWindow::OptionsWindow(Application& app, QWidget* parent)
-    : QDialog(parent, platform::ui::FixedDialogFlags), app_(app) {
+OptionsWindow::OptionsWindow(const OptionsRoles& roles, QWidget* parent)
+    : QDialog(parent, platform::ui::FixedDialogFlags), roles_(roles), services_(roles.services) {
     platform::ui::NameWidget(this, QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
@@ -57,14 +57,14 @@ void OptionsWindow::ShowView(OptionsView view) {
 
 // The setting holds for this run even when short.vlm cannot be written.
 void OptionsWindow::FastStrellChanged(bool checked) {
-    LauncherState& state = app_.state();
+    LauncherState& state = services_.state();
     state.FastStrellEnabled = checked;
-    if (!WriteFastStrellSetting(app_.fs(), state.InstallDir, checked))
-        app_.messageBoxes().show(
+    if (!WriteFastStrellSetting(services_.fs(), state.InstallDir, checked))
+        services_.messageBoxes().show(
             QStringLiteral("The Fast Strell setting could not be saved in short.vlm. It applies until "
                            "Velmo Strell is closed."),
             QStringLiteral("Velmo Strell"), platform::ui::Buttons::Ok, platform::ui::Icon::Exclamation,
-            isVisible() ? static_cast<QWidget*>(this) : app_.launcherWindow());
+            isVisible() ? static_cast<QWidget*>(this) : services_.launcherWindow());
 }
 
 }  // namespace launcher

@@ -6,6 +6,8 @@
 
 #include "launcher/app/options_access.h"
 
+#include "launcher/options/options_roles.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,7 @@ namespace platform::ui { class FileList; }
 
 namespace launcher {
 
-class Application;
+class Services;
 
 enum class OptionsView { FileShortcuts, FolderShortcuts, WebShortcuts, Documents };
 
@@ -29,7 +31,7 @@ class OptionsWindow : public QDialog, public OptionsAccess {
     Q_OBJECT
 public:
     // Builds the window; the creator runs Load next.
-    OptionsWindow(Application& app, QWidget* parent);
+    OptionsWindow(const OptionsRoles& roles, QWidget* parent);
     ~OptionsWindow() override;
 
     // The load steps of a new window: the lists, the documents, the view and the check box.
@@ -76,7 +78,8 @@ private:
     void FastStrellChanged(bool checked);
     QString CurrentDocumentPath() const;
 
-    Application& app_;
+    OptionsRoles roles_;
+    Services& services_;
     OptionsSelection selection_;
     QString closingMark_;
     QString lastListedFolder_;

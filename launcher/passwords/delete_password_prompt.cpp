@@ -1,6 +1,7 @@
 #include "launcher/passwords/delete_password_prompt.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/options_link.h"
+#include "launcher/app/services.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "platform/ui/message_boxes.h"
 
@@ -12,23 +13,26 @@ using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
 
-DeletePasswordPrompt::DeletePasswordPrompt(Application& app, const QString& shortcutName, QWidget* parent)
-    : PasswordPrompt(app, QStringLiteral("Form6"), QStringLiteral("Enter password to delete..."),
-                     QStringLiteral("Password Protection"), shortcutName, parent) {}
+DeletePasswordPrompt::DeletePasswordPrompt(Services& services, PropertiesLink& properties, OptionsLink& lists,
+                                           const QString& shortcutName, QWidget* parent)
+    : PasswordPrompt(services, QStringLiteral("Form6"), QStringLiteral("Enter password to delete..."),
+                     QStringLiteral("Password Protection"), shortcutName, parent),
+      properties_(properties),
+      lists_(lists) {}
 
 void DeletePasswordPrompt::OnCorrectPassword(const QString&) {
-    const Answer answer = app().messageBoxes().show(
+    const Answer answer = services().messageBoxes().show(
         QStringLiteral("Are you sure you want to delete: (") + shortcutName() + QStringLiteral(")?"),
         QStringLiteral("Delete Command"), Buttons::OkCancel, Icon::None, this);
     if (answer != Answer::Ok) {
         Finish();
         return;
     }
-    RemoveFileShortcut(app(), shortcutName());
+    RemoveFileShortcut(InstallFolderOf(services()), shortcutName());
     passwordBox()->clear();
-    app().refreshFileShortcutList();
+    lists_.refreshFileShortcutList();
     Finish();
-    app().closeFileShortcutProperties();
+    properties_.closeFileShortcutProperties();
 }
 
 }  // namespace launcher

@@ -1,6 +1,6 @@
 #include "launcher/passwords/password_prompt.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/passwords/password_store.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/twips.h"
@@ -16,11 +16,11 @@ namespace launcher {
 using platform::ui::Buttons;
 using platform::ui::Icon;
 
-PasswordPrompt::PasswordPrompt(Application& app, const QString& systemName, const QString& caption,
+PasswordPrompt::PasswordPrompt(Services& services, const QString& systemName, const QString& caption,
                                const QString& incorrectTitle, const QString& shortcutName,
                                QWidget* parent)
     : QDialog(parent, platform::ui::FixedDialogWithoutCloseBoxFlags),
-      app_(app),
+      services_(services),
       incorrectTitle_(incorrectTitle),
       shortcutName_(shortcutName) {
     platform::ui::SetUpFixedWindow(this, systemName, caption, 2970, 1005);
@@ -57,8 +57,8 @@ void PasswordPrompt::Enter() {
     if (finishing_)
         return;
     const QString typed = NormalizePassword(passwordBox_->text());
-    if (!CheckPassword(app_, typed, shortcutName_)) {
-        app_.messageBoxes().show(QStringLiteral("Password is incorrect"), incorrectTitle_, Buttons::Ok,
+    if (!CheckPassword(InstallFolderOf(services_), typed, shortcutName_)) {
+        services_.messageBoxes().show(QStringLiteral("Password is incorrect"), incorrectTitle_, Buttons::Ok,
                                  Icon::Exclamation, this);
         Finish();
         return;

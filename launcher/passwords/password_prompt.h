@@ -11,7 +11,7 @@ class QLineEdit;
 
 namespace launcher {
 
-class Application;
+class Services;
 
 class PasswordPrompt : public QDialog {
     Q_OBJECT
@@ -22,14 +22,14 @@ public:
     void reject() override {}  // no close box, no Escape: Enter is the only way out
 
 protected:
-    PasswordPrompt(Application& app, const QString& systemName, const QString& caption,
+    PasswordPrompt(Services& services, const QString& systemName, const QString& caption,
                    const QString& incorrectTitle, const QString& shortcutName, QWidget* parent);
 
     // Runs with the password as checked (lower-cased, trimmed); must end with Finish().
     virtual void OnCorrectPassword(const QString& password) = 0;
     void Finish();
 
-    Application& app() { return app_; }
+    Services& services() { return services_; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -37,7 +37,7 @@ protected:
 private:
     void Enter();
 
-    Application& app_;
+    Services& services_;
     QString incorrectTitle_;
     QString shortcutName_;
     QLabel* label_ = nullptr;

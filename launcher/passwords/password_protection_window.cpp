@@ -1,6 +1,7 @@
 #include "launcher/passwords/password_protection_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/help_opener.h"
+#include "launcher/app/services.h"
 #include "launcher/passwords/password_store.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/message_boxes.h"
@@ -25,10 +26,13 @@ constexpr auto kHelpPosition = "3469";
 
 }  // namespace
 
-PasswordProtectionWindow::PasswordProtectionWindow(Application& app, const QString& shortcutName,
+PasswordProtectionWindow::PasswordProtectionWindow(Services& services, HelpOpener& help,
+                                                   PropertiesLink& properties, const QString& shortcutName,
                                                    QWidget* parent)
     : QDialog(parent, platform::ui::FixedDialogWithoutCloseBoxFlags),
-      app_(app),
+      services_(services),
+      help_(help),
+      properties_(properties),
       shortcutName_(shortcutName) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form14"), kTitle, 4335, 1575);
 
@@ -91,35 +95,35 @@ void PasswordProtectionWindow::SaveAndExit() {
 
 void PasswordProtectionWindow::SavePassword(const QString& password) {
     if (password.isEmpty()) {
-        app_.messageBoxes().show(QStringLiteral("No password name has been given"), kTitle, Buttons::Ok,
+        services_.messageBoxes().show(QStringLiteral("No password name has been given"), kTitle, Buttons::Ok,
                                  Icon::Exclamation, this);
         return;
     }
-    if (!StorePassword(app_, shortcutName_, password)) {
-        app_.messageBoxes().show(QStringLiteral("The password could not be saved"), kTitle, Buttons::Ok,
+    if (!StorePassword(InstallFolderOf(services_), shortcutName_, password)) {
+        services_.messageBoxes().show(QStringLiteral("The password could not be saved"), kTitle, Buttons::Ok,
                                  Icon::Exclamation, this);
         return;
     }
-    app_.setPropertiesLockState(LockState::Locked, QString());
+    properties_.setPropertiesLockState(LockState::Locked, QString());
     Finish(QDialog::Accepted);
 }
 
 void PasswordProtectionWindow::RemovePassword() {
-    if (!RemovePasswordFile(app_, shortcutName_)) {
-        app_.messageBoxes().show(QStringLiteral("The password could not be removed"), kTitle, Buttons::Ok,
+    if (!RemovePasswordFile(InstallFolderOf(services_), shortcutName_)) {
+        services_.messageBoxes().show(QStringLiteral("The password could not be removed"), kTitle, Buttons::Ok,
                                  Icon::Exclamation, this);
         return;
     }
     passwordBox_->clear();
-    app_.setPropertiesLockState(LockState::NoPassword, QString());
+    properties_.setPropertiesLockState(LockState::NoPassword, QString());
     Finish(QDialog::Accepted);
 }
 
 void PasswordProtectionWindow::Cancel() { Finish(QDialog::Rejected); }
 
 void PasswordProtectionWindow::Help() {
-    app_.state().HelpPosition = QString::fromLatin1(kHelpPosition);
-    app_.showHelpViewer();
+    services_.state().HelpPosition = QString::fromLatin1(kHelpPosition);
+    help_.showHelpViewer();
 }
 
 void PasswordProtectionWindow::Finish(int result) {

@@ -3,6 +3,7 @@
 // Protected) or removes it (mode No Password), and tells the properties window its new lock.
 
 #include "launcher/passwords/lock_state.h"
+#include "launcher/passwords/properties_link.h"
 
 #include <QDialog>
 #include <QString>
@@ -13,12 +14,14 @@ class QPushButton;
 
 namespace launcher {
 
-class Application;
+class HelpOpener;
+class Services;
 
 class PasswordProtectionWindow : public QDialog {
     Q_OBJECT
 public:
-    PasswordProtectionWindow(Application& app, const QString& shortcutName, QWidget* parent = nullptr);
+    PasswordProtectionWindow(Services& services, HelpOpener& help, PropertiesLink& properties,
+                             const QString& shortcutName, QWidget* parent = nullptr);
 
     ProtectionMode mode() const { return mode_; }
     void setMode(ProtectionMode mode);
@@ -39,7 +42,9 @@ private:
     void Help();
     void Finish(int result);
 
-    Application& app_;
+    Services& services_;
+    HelpOpener& help_;
+    PropertiesLink& properties_;
     QString shortcutName_;
     ProtectionMode mode_ = ProtectionMode::PasswordProtected;
     QLabel* passwordLabel_ = nullptr;

@@ -1,7 +1,7 @@
 #include "launcher/passwords/password_store.h"
 
 #include "common/onevalue/one_value.h"
-#include "launcher/app/application.h"
+#include "launcher/stores/install_folder.h"
 #include "platform/dosfs/dosfs.h"
 
 #include <QByteArray>
@@ -142,9 +142,9 @@ bool StorePassword(DosFs& fs, const QString& installDir, const QString& shortcut
     return fs.writeFile(PasswordPath(installDir, shortcutName), *hashed + "\r\n", platform::dosfs::Hidden);
 }
 
-bool StorePassword(Application& app, const QString& shortcutName, const QString& clearPassword) {
-    EnterInstallDir(app);
-    return StorePassword(app.fs(), app.state().InstallDir, shortcutName, clearPassword);
+bool StorePassword(const InstallFolder& at, const QString& shortcutName, const QString& clearPassword) {
+    EnterInstallDir(at);
+    return StorePassword(at.fs, at.dir, shortcutName, clearPassword);
 }
 
 bool CheckPassword(const DosFs& fs, const QString& installDir, const QString& typed,
@@ -167,18 +167,18 @@ bool CheckPassword(const DosFs& fs, const QString& installDir, const QString& ty
     return ScramblePassword(*field) == password;
 }
 
-bool CheckPassword(Application& app, const QString& typed, const QString& shortcutName) {
-    EnterInstallDir(app);
-    return CheckPassword(app.fs(), app.state().InstallDir, typed, shortcutName);
+bool CheckPassword(const InstallFolder& at, const QString& typed, const QString& shortcutName) {
+    EnterInstallDir(at);
+    return CheckPassword(at.fs, at.dir, typed, shortcutName);
 }
 
 bool HasPasswordFile(const DosFs& fs, const QString& installDir, const QString& shortcutName) {
     return fs.exists(PasswordPath(installDir, shortcutName));
 }
 
-bool HasPasswordFile(Application& app, const QString& shortcutName) {
-    EnterInstallDir(app);
-    return HasPasswordFile(app.fs(), app.state().InstallDir, shortcutName);
+bool HasPasswordFile(const InstallFolder& at, const QString& shortcutName) {
+    EnterInstallDir(at);
+    return HasPasswordFile(at.fs, at.dir, shortcutName);
 }
 
 bool RemovePasswordFile(DosFs& fs, const QString& installDir, const QString& shortcutName) {
@@ -189,9 +189,9 @@ bool RemovePasswordFile(DosFs& fs, const QString& installDir, const QString& sho
     return fs.removeFile(path);
 }
 
-bool RemovePasswordFile(Application& app, const QString& shortcutName) {
-    EnterInstallDir(app);
-    return RemovePasswordFile(app.fs(), app.state().InstallDir, shortcutName);
+bool RemovePasswordFile(const InstallFolder& at, const QString& shortcutName) {
+    EnterInstallDir(at);
+    return RemovePasswordFile(at.fs, at.dir, shortcutName);
 }
 
 }  // namespace launcher

@@ -12,7 +12,7 @@ namespace platform::dosfs { class DosFs; }
 
 namespace launcher {
 
-class Application;
+struct InstallFolder;
 
 // A typed password as it is stored and compared: lower-cased, then trimmed.
 QString NormalizePassword(const QString& typed);
@@ -29,25 +29,25 @@ QString PasswordFileName(const QString& shortcutName);
 // password is empty, cannot be hashed, or the write fails.
 bool StorePassword(platform::dosfs::DosFs& fs, const QString& installDir,
                    const QString& shortcutName, const QString& clearPassword);
-// The same in the application's install directory (made current first).
-bool StorePassword(Application& app, const QString& shortcutName, const QString& clearPassword);
+// The same in the install folder (made current first).
+bool StorePassword(const InstallFolder& at, const QString& shortcutName, const QString& clearPassword);
 
 // Whether the typed text (normalised) is the password of <installDir>\<name>.pas. A missing
 // file, or one that holds an empty line, means the empty password: only empty text is correct.
 // A file that exists but cannot be read matches nothing at all.
 bool CheckPassword(const platform::dosfs::DosFs& fs, const QString& installDir,
                    const QString& typed, const QString& shortcutName);
-// The same in the application's install directory (made current first).
-bool CheckPassword(Application& app, const QString& typed, const QString& shortcutName);
+// The same in the install folder (made current first).
+bool CheckPassword(const InstallFolder& at, const QString& typed, const QString& shortcutName);
 
 // Whether <name>.pas exists (hidden or not).
 bool HasPasswordFile(const platform::dosfs::DosFs& fs, const QString& installDir,
                      const QString& shortcutName);
-bool HasPasswordFile(Application& app, const QString& shortcutName);
+bool HasPasswordFile(const InstallFolder& at, const QString& shortcutName);
 
 // Clears the attributes of <name>.pas and deletes it; true when no such file remains.
 bool RemovePasswordFile(platform::dosfs::DosFs& fs, const QString& installDir,
                         const QString& shortcutName);
-bool RemovePasswordFile(Application& app, const QString& shortcutName);
+bool RemovePasswordFile(const InstallFolder& at, const QString& shortcutName);
 
 }  // namespace launcher

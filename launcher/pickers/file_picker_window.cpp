@@ -1,12 +1,12 @@
 #include "launcher/pickers/file_picker_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/pickers/picker_result.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/drive_list.h"
 #include "platform/ui/file_list.h"
 #include "platform/ui/folder_list.h"
-#include "platform/ui/buttons.h"
 #include "platform/ui/modals.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -33,11 +33,11 @@ const QString LogoResource = QStringLiteral(":/assets/logo.png");
 
 }  // namespace
 
-FilePickerWindow::FilePickerWindow(Application& app, QWidget* parent)
+FilePickerWindow::FilePickerWindow(Services& services, PickerMode mode, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      app_(app),
-      mode_(app.state().PickerMode()),
+      services_(services),
+      mode_(mode),
       settings_(SettingsForPickerMode(mode_)) {
     NameWidget(this, QStringLiteral("Form16"));
     setWindowTitle(DesignCaption);
@@ -52,8 +52,8 @@ FilePickerWindow::FilePickerWindow(Application& app, QWidget* parent)
 }
 
 void FilePickerWindow::BuildLists() {
-    platform::dosfs::DosFs& fs = app_.fs();
-    drives_ = new platform::ui::DriveList(fs, app_.messageBoxes(), this);
+    platform::dosfs::DosFs& fs = services_.fs();
+    drives_ = new platform::ui::DriveList(fs, services_.messageBoxes(), this);
     NameWidget(drives_, QStringLiteral("Drive1"), QStringLiteral("Drives"));
     SetTwipsGeometry(drives_, 120, 120, 3015, 315);
 
@@ -129,12 +129,9 @@ void FilePickerWindow::FillPathFromFile(const QString& name) {
 void FilePickerWindow::Open() {
     const QString path = pathField_->text();
     switch (settings_.delivery) {
-    case PickerDelivery::PickerResult: {
-        const PickerResultParts parts = SplitPickerPath(app_.fs(), path, files_->path());
-        app_.state().PickerResultFolder = parts.folder;
-        app_.state().PickerResultFile = parts.file;
+    case PickerDelivery::DatabaseFile:
+        databaseFile_ = SplitPickerPath(services_.fs(), path, files_->path());
         break;
-    }
     case PickerDelivery::RequesterField:
         delivered_ = path;
         break;
@@ -144,12 +141,28 @@ void FilePickerWindow::Open() {
     accept();
 }
 
-std::optional<QString> RunFilePicker(Application& app, const QString& caption) {
-    FilePickerWindow window(app, app.dialogOwner());
+namespace {
+
+// Shows the picker and runs the reader of its result once it has closed.
+template <typename Read>
+auto runPicker(Services& services, PickerMode mode, const QString& caption, Read read) {
+    services.state().LastPickerMode = mode;
+    FilePickerWindow window(services, mode, services.dialogOwner());
     if (!caption.isNull())
         window.setWindowTitle(caption);
-    app.modals().run(window);
-    return window.deliveredPath();
+    services.modals().run(window);
+    return read(window);
+}
+
+}  // namespace
+
+std::optional<QString> RunFilePicker(Services& services, PickerMode mode, const QString& caption) {
+    return runPicker(services, mode, caption, [](const FilePickerWindow& w) { return w.deliveredPath(); });
+}
+
+std::optional<PickerResultParts> RunDatabasePicker(Services& services, const QString& caption) {
+    return runPicker(services, PickerMode::Database, caption,
+                     [](const FilePickerWindow& w) { return w.databaseFile(); });
 }
 
 }  // namespace launcher

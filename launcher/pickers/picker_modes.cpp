@@ -12,13 +12,17 @@ PickerModeSettings WithFirstEntry(const QString& firstEntry, PickerDelivery deli
 
 }  // namespace
 
-PickerModeSettings SettingsForPickerMode(const QString& mode) {
-    if (mode == DatabasePickerMode)
-        return WithFirstEntry(DatabaseTypeEntry, PickerDelivery::PickerResult);
-    if (mode == ProgramPickerMode)
+PickerModeSettings SettingsForPickerMode(PickerMode mode) {
+    switch (mode) {
+    case PickerMode::Database:
+        return WithFirstEntry(DatabaseTypeEntry, PickerDelivery::DatabaseFile);
+    case PickerMode::Program:
         return WithFirstEntry(ProgramTypeEntry, PickerDelivery::RequesterField);
-    if (mode == PicturePickerMode)
+    case PickerMode::Picture:
         return WithFirstEntry(PictureTypeEntry, PickerDelivery::RequesterField);
+    case PickerMode::None:
+        break;
+    }
     // The entry shown is the one that matches the pattern in use.
     return {{DatabaseTypeEntry, AllFilesTypeEntry}, 1, AllFilesPattern, PickerDelivery::Nothing};
 }

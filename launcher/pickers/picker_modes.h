@@ -2,13 +2,15 @@
 // The file picker's modes: which requester opened it, the file types it offers and where
 // "Open" delivers the chosen path.
 
+#include "launcher/app/picker_mode.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace launcher {
 
 enum class PickerDelivery {
-    PickerResult,    // the launcher's picker result: folder part and file-name part
+    DatabaseFile,    // the database's folder part and file-name part
     RequesterField,  // the requesting window's own field, read after the picker closes
     Nothing,
 };
@@ -20,19 +22,13 @@ struct PickerModeSettings {
     PickerDelivery delivery;
 };
 
-// The modes the requesters set: the missing-database flow, the new file shortcut window and
-// the Display Properties window.
-inline const QString DatabasePickerMode = QStringLiteral("Form1");
-inline const QString ProgramPickerMode = QStringLiteral("Form4");
-inline const QString PicturePickerMode = QStringLiteral("Form5");
-
 inline const QString DatabaseTypeEntry = QStringLiteral("Velmo Strell Databases (*.vlm)");
 inline const QString ProgramTypeEntry = QStringLiteral("Program files (*.exe, *.bat, *.pif, *.com)");
 inline const QString PictureTypeEntry = QStringLiteral("All Picture Files (*.bmp, *.jpg, *.gif, *.pcx, *.dib)");
 inline const QString AllFilesTypeEntry = QStringLiteral("All Files (*.*)");
 
-// Any other mode keeps the designed type list, lists every file and delivers nothing.
-PickerModeSettings SettingsForPickerMode(const QString& mode);
+// PickerMode::None keeps the designed type list, lists every file and delivers nothing.
+PickerModeSettings SettingsForPickerMode(PickerMode mode);
 
 // The pattern that belongs to a file-type entry; "*.*" for "All Files (*.*)" and any other.
 QString PatternOfTypeEntry(const QString& entry);

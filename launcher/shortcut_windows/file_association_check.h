@@ -9,13 +9,13 @@ class QLineEdit;
 
 namespace launcher {
 
-class Application;
+class Services;
 
 enum class AssociationVerdict { Accepted, Refused };
 
 // Trims the path box's text in the box and looks its extension up; while the question is
 // shown, the four characters asked about are selected in the box. openPicker shows the file
 // picker in whatever mode the launcher state holds.
-AssociationVerdict CheckAssociation(Application& app, QLineEdit& pathBox, const std::function<void()>& openPicker);
+AssociationVerdict CheckAssociation(Services& services, QLineEdit& pathBox, const std::function<void()>& openPicker);
 
 }  // namespace launcher

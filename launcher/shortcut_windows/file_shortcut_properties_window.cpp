@@ -1,9 +1,13 @@
 #include "launcher/shortcut_windows/file_shortcut_properties_window.h"
 
 #include "common/help/help_anchors.h"
-#include "launcher/app/application.h"
+#include "launcher/app/help_opener.h"
+#include "launcher/app/options_link.h"
+#include "launcher/app/services.h"
 #include "launcher/passwords/password_store.h"
+#include "launcher/passwords/password_window_openers.h"
 #include "launcher/settings/settings_files.h"
+#include "launcher/shortcut_windows/change_window_openers.h"
 #include "launcher/shortcut_windows/file_shortcut_rename_window.h"
 #include "launcher/shortcut_windows/properties_menu_frame.h"
 #include "launcher/stores/file_shortcut_store.h"
@@ -41,9 +45,16 @@ constexpr int ClientHeight = 1335;
 
 }  // namespace
 
-FileShortcutPropertiesWindow::FileShortcutPropertiesWindow(Application& app, QWidget* parent)
-    : QDialog(parent, platform::ui::FixedDialogFlags), app_(app) {
-    const OptionsSelection& selection = app_.options().selection();
+FileShortcutPropertiesWindow::FileShortcutPropertiesWindow(Services& services, HelpOpener& help, OptionsLink& lists,
+                                                           ChangeWindowOpeners& changes,
+                                                           PasswordWindowOpeners& passwords, QWidget* parent)
+    : QDialog(parent, platform::ui::FixedDialogFlags),
+      services_(services),
+      help_(help),
+      lists_(lists),
+      changes_(changes),
+      passwords_(passwords) {
+    const OptionsSelection& selection = lists_.options().selection();
     name_ = selection.SelectedShortcut;
     targetPath_ = selection.SelectedTargetFile;
 
@@ -52,8 +63,8 @@ FileShortcutPropertiesWindow::FileShortcutPropertiesWindow(Application& app, QWi
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
     BuildControls(client);
 
-    EnterInstallDir(app_);
-    setLockState(HasPasswordFile(app_, name_) ? LockState::Locked : LockState::NoPassword);
+    EnterInstallDir(services_);
+    setLockState(HasPasswordFile(InstallFolderOf(services_), name_) ? LockState::Locked : LockState::NoPassword);
 }
 
 QMenuBar* FileShortcutPropertiesWindow::BuildMenu() {
@@ -114,7 +125,7 @@ void FileShortcutPropertiesWindow::setLockState(LockState lock, const QString& u
 }
 
 void FileShortcutPropertiesWindow::reject() {
-    EnterInstallDir(app_);
+    EnterInstallDir(services_);
     QDialog::reject();
 }
 
@@ -122,13 +133,13 @@ void FileShortcutPropertiesWindow::PasswordButton() {
     if (lock_ == LockState::Unlocked)
         setLockState(LockState::Locked);
     else
-        app_.showUnlockPasswordPrompt();
+        passwords_.showUnlockPasswordPrompt();
 }
 
 bool FileShortcutPropertiesWindow::RefusedWhileLocked() {
     if (lock_ != LockState::Locked)
         return false;
-    app_.messageBoxes().show(QStringLiteral("Unlock the password to gain access"), QStringLiteral("Password Protection"),
+    services_.messageBoxes().show(QStringLiteral("Unlock the password to gain access"), QStringLiteral("Password Protection"),
                              Buttons::Ok, Icon::Exclamation, this);
     return true;
 }
@@ -136,28 +147,28 @@ bool FileShortcutPropertiesWindow::RefusedWhileLocked() {
 // A protected shortcut is deleted only through the delete prompt, whatever the lock; that
 // prompt closes this window.
 void FileShortcutPropertiesWindow::Delete() {
-    EnterInstallDir(app_);
-    if (HasPasswordFile(app_, name_)) {
-        app_.showDeletePasswordPrompt();
+    EnterInstallDir(services_);
+    if (HasPasswordFile(InstallFolderOf(services_), name_)) {
+        passwords_.showDeletePasswordPrompt();
         return;
     }
-    if (app_.messageBoxes().show(QStringLiteral("Are you sure you want to delete: (") + name_ + QStringLiteral(")?"),
+    if (services_.messageBoxes().show(QStringLiteral("Are you sure you want to delete: (") + name_ + QStringLiteral(")?"),
                                  QStringLiteral("Delete Command"), Buttons::OkCancel, Icon::None, this) != Answer::Ok)
         return;
-    RemoveFileShortcut(app_, name_);
+    RemoveFileShortcut(InstallFolderOf(services_), name_);
     pathBox_->clear();
-    app_.refreshFileShortcutList();
+    lists_.refreshFileShortcutList();
     reject();
 }
 
 void FileShortcutPropertiesWindow::Rename() {
     if (RefusedWhileLocked())
         return;
-    FileShortcutRenameWindow rename(app_, name_, [this](const QString& newName) {
+    FileShortcutRenameWindow rename(services_, lists_, name_, [this](const QString& newName) {
         name_ = newName;
         setWindowTitle(QStringLiteral("Path of : ") + newName);
     }, this);
-    app_.modals().run(rename);
+    services_.modals().run(rename);
 }
 
 void FileShortcutPropertiesWindow::ChangeFilePath() {
@@ -168,24 +179,24 @@ void FileShortcutPropertiesWindow::ChangeFilePath() {
     presets.name = name_;
     presets.passwordProtected = lock_ == LockState::Unlocked;
     presets.unlockedPassword = unlockedPassword_;
-    app_.showFileShortcutWindow(presets);
+    changes_.showFileShortcutWindow(presets);
 
-    EnterInstallDir(app_);
-    targetPath_ = ReadOneValueFile(app_.fs(), ShortcutTargetFile(app_, name_)).value_or(QString()).trimmed();
+    EnterInstallDir(services_);
+    targetPath_ = ReadOneValueFile(services_.fs(), ShortcutTargetFile(InstallFolderOf(services_), name_)).value_or(QString()).trimmed();
     ShowPath(targetPath_);
 }
 
 void FileShortcutPropertiesWindow::PasswordProtection() {
-    EnterInstallDir(app_);
+    EnterInstallDir(services_);
     if (lock_ != LockState::NoPassword)  // the password button is showing
-        app_.showPasswordSettingsPrompt();
+        passwords_.showPasswordSettingsPrompt();
     else
-        app_.showPasswordProtectionWindow(ProtectionMode::NoPassword, QString());
+        passwords_.showPasswordProtectionWindow(ProtectionMode::NoPassword, QString());
 }
 
 void FileShortcutPropertiesWindow::Help() {
-    app_.state().HelpPosition = QString::number(help::HelpAnchor::ShortcutProperties);
-    app_.showHelpViewer();
+    services_.state().HelpPosition = QString::number(help::HelpAnchor::ShortcutProperties);
+    help_.showHelpViewer();
 }
 
 }  // namespace launcher

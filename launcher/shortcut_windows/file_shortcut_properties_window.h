@@ -13,12 +13,17 @@ class QPushButton;
 
 namespace launcher {
 
-class Application;
+class ChangeWindowOpeners;
+class HelpOpener;
+class OptionsLink;
+class PasswordWindowOpeners;
+class Services;
 
 class FileShortcutPropertiesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit FileShortcutPropertiesWindow(Application& app, QWidget* parent = nullptr);
+    FileShortcutPropertiesWindow(Services& services, HelpOpener& help, OptionsLink& lists, ChangeWindowOpeners& changes,
+                                 PasswordWindowOpeners& passwords, QWidget* parent = nullptr);
 
     const QString& shortcutName() const { return name_; }
     // Takes the lock state; the password is kept only while Unlocked.
@@ -40,7 +45,11 @@ private:
     void PasswordProtection();
     void Help();
 
-    Application& app_;
+    Services& services_;
+    HelpOpener& help_;
+    OptionsLink& lists_;
+    ChangeWindowOpeners& changes_;
+    PasswordWindowOpeners& passwords_;
     QString name_;
     QString targetPath_;
     LockState lock_ = LockState::NoPassword;

@@ -1,6 +1,8 @@
 #include "launcher/shortcut_windows/file_shortcut_rename_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/options_link.h"
+#include "launcher/app/services.h"
+#include "launcher/flows/file_shortcut_flows.h"
 #include "launcher/shortcut_windows/rename_window_controls.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "platform/ui/keys.h"
@@ -26,10 +28,11 @@ const QString MessageTitle = QStringLiteral("Rename");
 
 }  // namespace
 
-FileShortcutRenameWindow::FileShortcutRenameWindow(Application& app, const QString& currentName,
+FileShortcutRenameWindow::FileShortcutRenameWindow(Services& services, OptionsLink& lists, const QString& currentName,
                                                    std::function<void(const QString&)> renamed, QWidget* parent)
     : QDialog(parent, platform::ui::FixedDialogWithoutCloseBoxFlags),
-      app_(app),
+      services_(services),
+      lists_(lists),
       currentName_(currentName),
       renamed_(std::move(renamed)) {
     NameWidget(this, QStringLiteral("Form12"));
@@ -75,31 +78,31 @@ bool FileShortcutRenameWindow::NameBoxKey(QKeyEvent* key) {
 void FileShortcutRenameWindow::Save() {
     const QString newName = nameBox_->text().toLower().trimmed();
     if (newName.isEmpty()) {
-        app_.messageBoxes().show(QStringLiteral("No name entered"), MessageTitle, Buttons::Ok, Icon::Critical, this);
+        services_.messageBoxes().show(QStringLiteral("No name entered"), MessageTitle, Buttons::Ok, Icon::Critical, this);
         return;
     }
-    if (app_.messageBoxes().show(QStringLiteral("Are you sure?"), MessageTitle, Buttons::YesNo, Icon::None, this) !=
+    if (services_.messageBoxes().show(QStringLiteral("Are you sure?"), MessageTitle, Buttons::YesNo, Icon::None, this) !=
         Answer::Yes) {
         nameBox_->clear();
         done(QDialog::Rejected);
         return;
     }
-    if (CheckReservedName(app_, newName) == NameVerdict::Refused)
+    if (CheckReservedName(services_, newName) == NameVerdict::Refused)
         return;
-    if (ProbeRenamedName(app_, currentName_, newName) == NameVerdict::Refused)
+    if (CheckRenamedName(services_, currentName_, newName) == NameVerdict::Refused)
         return;
-    if (!RenameFileShortcut(app_, currentName_, newName)) {
+    if (!RenameFileShortcut(InstallFolderOf(services_), currentName_, newName)) {
         // Some of the files may carry the new name already: the list shows what is there.
-        app_.messageBoxes().show(QStringLiteral("The file shortcut could not be renamed."), MessageTitle, Buttons::Ok,
+        services_.messageBoxes().show(QStringLiteral("The file shortcut could not be renamed."), MessageTitle, Buttons::Ok,
                                  Icon::Exclamation, this);
-        app_.refreshFileShortcutList();
+        lists_.refreshFileShortcutList();
         return;
     }
-    app_.options().selection().SelectedShortcut = newName;
-    app_.messageBoxes().show(QStringLiteral("Command has been renamed"), MessageTitle, Buttons::Ok, Icon::None, this);
+    lists_.options().selection().SelectedShortcut = newName;
+    services_.messageBoxes().show(QStringLiteral("Command has been renamed"), MessageTitle, Buttons::Ok, Icon::None, this);
     if (renamed_)
         renamed_(newName);
-    app_.refreshFileShortcutList();
+    lists_.refreshFileShortcutList();
     nameBox_->clear();
     done(QDialog::Accepted);
 }

@@ -10,14 +10,15 @@ class QLineEdit;
 
 namespace launcher {
 
-class Application;
+class OptionsLink;
+class Services;
 
 class FileShortcutRenameWindow : public QDialog {
     Q_OBJECT
 public:
     // renamed runs once the files carry the new name, before the file shortcut list is
     // refreshed; the properties window takes the new name there.
-    FileShortcutRenameWindow(Application& app, const QString& currentName,
+    FileShortcutRenameWindow(Services& services, OptionsLink& lists, const QString& currentName,
                              std::function<void(const QString& newName)> renamed, QWidget* parent = nullptr);
 
     QLineEdit* nameBox() const { return nameBox_; }
@@ -35,7 +36,8 @@ private:
     void Save();
     void Cancel();
 
-    Application& app_;
+    Services& services_;
+    OptionsLink& lists_;
     QString currentName_;
     std::function<void(const QString&)> renamed_;
     QLineEdit* nameBox_ = nullptr;

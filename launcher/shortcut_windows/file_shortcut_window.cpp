@@ -1,7 +1,11 @@
 #include "launcher/shortcut_windows/file_shortcut_window.h"
 
 #include "common/help/help_anchors.h"
-#include "launcher/app/application.h"
+#include "launcher/app/help_opener.h"
+#include "launcher/app/options_link.h"
+#include "launcher/app/services.h"
+#include "launcher/flows/database_flows.h"
+#include "launcher/flows/file_shortcut_flows.h"
 #include "launcher/passwords/password_store.h"
 #include "launcher/pickers/file_picker_window.h"
 #include "launcher/pickers/picker_modes.h"
@@ -57,8 +61,9 @@ bool TypesCharacter(const QKeyEvent& key) {
 
 }  // namespace
 
-FileShortcutWindow::FileShortcutWindow(Application& app, const FileShortcutPresets& presets, QWidget* parent)
-    : QDialog(parent, platform::ui::FixedDialogFlags), app_(app) {
+FileShortcutWindow::FileShortcutWindow(Services& services, HelpOpener& help, OptionsLink& lists,
+                                       const FileShortcutPresets& presets, QWidget* parent)
+    : QDialog(parent, platform::ui::FixedDialogFlags), services_(services), help_(help), lists_(lists) {
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form4"), QStringLiteral("File Shortcut"), 4815, 3015);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
     BuildNameAndPathControls();
@@ -173,23 +178,21 @@ void FileShortcutWindow::ShowPassword(bool shown) {
 }
 
 void FileShortcutWindow::Browse() {
-    app_.state().PickerMode() = ProgramPickerMode;
-    OpenPicker(QStringLiteral("Browse"));
+    OpenPicker(PickerMode::Program, QStringLiteral("Browse"));
     pathBox_->setText(lastPicked_);
 }
 
 // The picker delivers into this window only in the program mode; a null caption keeps the
 // picker's own.
-void FileShortcutWindow::OpenPicker(const QString& caption) {
-    const bool deliversHere = app_.state().PickerMode() == ProgramPickerMode;
-    const std::optional<QString> picked = RunFilePicker(app_, caption);
-    if (deliversHere && picked)
+void FileShortcutWindow::OpenPicker(PickerMode mode, const QString& caption) {
+    const std::optional<QString> picked = RunFilePicker(services_, mode, caption);
+    if (mode == PickerMode::Program && picked)
         lastPicked_ = *picked;
 }
 
 void FileShortcutWindow::Help() {
-    app_.state().HelpPosition = QString::number(help::HelpAnchor::ShortcutProperties);
-    app_.showHelpViewer();
+    services_.state().HelpPosition = QString::number(help::HelpAnchor::ShortcutProperties);
+    help_.showHelpViewer();
 }
 
 // Each refusal shows its message and leaves the window open with everything as typed; the
@@ -198,21 +201,21 @@ void FileShortcutWindow::Save() {
     if (!NameAndPasswordGiven() || !TextsStorable() || !Confirmed())
         return;
     const QString name = nameBox_->text();
-    if (CheckReservedName(app_, name) == NameVerdict::Refused || ProbeNewName(app_, name) == NameVerdict::Refused)
+    if (CheckReservedName(services_, name) == NameVerdict::Refused || CheckNewName(services_, name) == NameVerdict::Refused)
         return;
     if (!PathGiven() || !Associated())
         return;
     const auto storePassword = [this](const QString& shortcut, const QString& password) {
-        return StorePassword(app_, shortcut, password);
+        return StorePassword(InstallFolderOf(services_), shortcut, password);
     };
-    switch (SaveFileShortcut(app_, name, pathBox_->text(), Password(), storePassword)) {
+    switch (SaveFileShortcut(services_, name, pathBox_->text(), Password(), storePassword)) {
     case SaveResult::Saved:
         Finish();
         break;
     case SaveResult::NotSaved:
         // Some of the files may have changed: the list shows what is there now.
-        ShowFileShortcutNotSaved(app_);
-        app_.refreshFileShortcutList();
+        ShowFileShortcutNotSaved(services_);
+        lists_.refreshFileShortcutList();
         break;
     case SaveResult::Refused:
         break;
@@ -242,16 +245,16 @@ std::optional<QString> FileShortcutWindow::Password() const {
 
 // A name or path the shortcut's files cannot hold is refused before any question is asked.
 bool FileShortcutWindow::TextsStorable() {
-    return CheckShortcutText(app_, nameBox_->text()) && CheckShortcutText(app_, pathBox_->text().trimmed());
+    return CheckShortcutText(services_, nameBox_->text()) && CheckShortcutText(services_, pathBox_->text().trimmed());
 }
 
 bool FileShortcutWindow::Confirmed() {
-    return app_.messageBoxes().show(QStringLiteral("Are you sure?"), QStringLiteral("File Shortcut"), Buttons::YesNo,
+    return services_.messageBoxes().show(QStringLiteral("Are you sure?"), QStringLiteral("File Shortcut"), Buttons::YesNo,
                                     Icon::None, this) == Answer::Yes;
 }
 
 bool FileShortcutWindow::PathGiven() {
-    app_.fs().changeFolder(app_.state().ProgramRoot);
+    services_.fs().changeFolder(services_.state().ProgramRoot);
     pathBox_->setText(pathBox_->text().trimmed());
     if (!pathBox_->text().isEmpty())
         return true;
@@ -260,7 +263,10 @@ bool FileShortcutWindow::PathGiven() {
 }
 
 bool FileShortcutWindow::Associated() {
-    if (CheckAssociation(app_, *pathBox_, [this] { OpenPicker(QString()); }) == AssociationVerdict::Accepted)
+    if (CheckAssociation(services_, *pathBox_, [this] {
+            // Opened without a mode of its own: the one the picker was last opened in.
+            OpenPicker(services_.state().LastPickerMode, QString());
+        }) == AssociationVerdict::Accepted)
         return true;
     Refuse(QStringLiteral("Velmo Strell cannot save unless the file selected has been associated with a program"),
            QStringLiteral("This file needs an association"), Icon::Critical);
@@ -269,13 +275,13 @@ bool FileShortcutWindow::Associated() {
 
 void FileShortcutWindow::Finish() {
     accept();
-    app_.fs().setCurrentDrive(app_.state().ProgramDrive);
-    app_.fs().changeFolder(app_.state().ProgramRoot);
-    app_.refreshFileShortcutList();
+    services_.fs().setCurrentDrive(services_.state().ProgramDrive);
+    services_.fs().changeFolder(services_.state().ProgramRoot);
+    lists_.refreshFileShortcutList();
 }
 
 void FileShortcutWindow::Refuse(const QString& text, const QString& title, Icon icon) {
-    app_.messageBoxes().show(text, title, Buttons::Ok, icon, this);
+    services_.messageBoxes().show(text, title, Buttons::Ok, icon, this);
 }
 
 }  // namespace launcher

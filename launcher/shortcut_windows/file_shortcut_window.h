@@ -8,6 +8,7 @@
 // Command2 ("Save"), Command1 ("Cancel"), Command3 ("Help").
 
 #include "launcher/app/file_shortcut_presets.h"
+#include "launcher/app/picker_mode.h"
 #include "platform/ui/message_boxes.h"
 
 #include <QDialog>
@@ -22,12 +23,15 @@ class QPushButton;
 
 namespace launcher {
 
-class Application;
+class HelpOpener;
+class OptionsLink;
+class Services;
 
 class FileShortcutWindow : public QDialog {
     Q_OBJECT
 public:
-    FileShortcutWindow(Application& app, const FileShortcutPresets& presets, QWidget* parent = nullptr);
+    FileShortcutWindow(Services& services, HelpOpener& help, OptionsLink& lists, const FileShortcutPresets& presets,
+                       QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -42,7 +46,7 @@ private:
     void TypedIntoName(bool space);
     void ShowPassword(bool shown);
     void Browse();
-    void OpenPicker(const QString& caption);
+    void OpenPicker(PickerMode mode, const QString& caption);
     void Help();
 
     void Save();
@@ -55,7 +59,9 @@ private:
     void Finish();
     void Refuse(const QString& text, const QString& title, platform::ui::Icon icon);
 
-    Application& app_;
+    Services& services_;
+    HelpOpener& help_;
+    OptionsLink& lists_;
     QString lastPicked_;              // the last file "Browse" delivered; empty until one is
     bool lastNameKeyWasSpace_ = false;
 

@@ -1,6 +1,6 @@
 #include "launcher/shortcut_windows/folder_shortcut_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/shortcut_windows/shortcut_folder_browser.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/modals.h"
@@ -34,9 +34,10 @@ const FolderWebWindowDesign Design{
 
 }  // namespace
 
-FolderShortcutWindow::FolderShortcutWindow(Application& app, const std::optional<QString>& changedName,
+FolderShortcutWindow::FolderShortcutWindow(Services& services, HelpOpener& help, OptionsLink& lists,
+                                           const std::optional<QString>& changedName,
                                            QWidget* parent)
-    : FolderWebShortcutWindow(app, Design, changedName, parent) {
+    : FolderWebShortcutWindow(services, help, lists, Design, changedName, parent) {
     QPushButton* browse = platform::ui::AddButton(this, QStringLiteral("Browse"), QStringLiteral("BrowseButton"),
                                                   {4800, 600, 975, 375});
     setTabOrder(valueBox(), browse);
@@ -45,8 +46,8 @@ FolderShortcutWindow::FolderShortcutWindow(Application& app, const std::optional
 
 // Select gives the folder last opened in the browser; Cancel leaves the box as it is.
 void FolderShortcutWindow::Browse() {
-    ShortcutFolderBrowser browser(app(), this);
-    if (app().modals().run(browser) == QDialog::Accepted)
+    ShortcutFolderBrowser browser(services(), this);
+    if (services().modals().run(browser) == QDialog::Accepted)
         valueBox()->setText(browser.currentFolder());
 }
 

@@ -10,7 +10,8 @@ class FolderShortcutWindow : public FolderWebShortcutWindow {
     Q_OBJECT
 public:
     // changedName: the shortcut whose path changes; nothing for a new shortcut.
-    explicit FolderShortcutWindow(Application& app, const std::optional<QString>& changedName = std::nullopt,
+    explicit FolderShortcutWindow(Services& services, HelpOpener& help, OptionsLink& lists,
+                                  const std::optional<QString>& changedName = std::nullopt,
                                   QWidget* parent = nullptr);
 
 private:

@@ -1,5 +1,6 @@
 #include "launcher/shortcut_windows/folder_web_save_checks.h"
 
+#include "launcher/flows/database_flows.h"
 #include "launcher/stores/shortcut_database.h"
 
 namespace launcher {
@@ -43,8 +44,6 @@ std::optional<SaveProblem> StorableProblem(const QString& text) {
 }
 
 }  // namespace
-
-QString NormalizedShortcutName(const QString& typed) { return typed.trimmed().toLower(); }
 
 QString SaveQuestionTitle(ShortcutKind kind) {
     return kind == ShortcutKind::Web ? QStringLiteral("Web Shortcut") : QStringLiteral("Folder Shortcut");

@@ -17,8 +17,6 @@ struct SaveProblem {
     platform::ui::Icon icon;
 };
 
-// The name as it is checked, stored and shown after Save: trimmed and lower-cased.
-QString NormalizedShortcutName(const QString& typed);
 
 // The first check that fails for the (normalised) name and the path or URL as typed, or
 // nothing when the record may be saved. Last come the characters the database file cannot

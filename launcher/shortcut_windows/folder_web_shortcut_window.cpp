@@ -1,8 +1,12 @@
 #include "launcher/shortcut_windows/folder_web_shortcut_window.h"
 
 #include "common/help/help_anchors.h"
-#include "launcher/app/application.h"
+#include "launcher/app/help_opener.h"
+#include "launcher/app/options_link.h"
+#include "launcher/app/services.h"
+#include "launcher/flows/database_flows.h"
 #include "launcher/shortcut_windows/folder_web_save_checks.h"
+#include "launcher/stores/file_shortcut_store.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/message_boxes.h"
@@ -42,9 +46,10 @@ QLineEdit* AddBox(QWidget* window, const QString& systemName, const QString& acc
 
 }  // namespace
 
-FolderWebShortcutWindow::FolderWebShortcutWindow(Application& app, const FolderWebWindowDesign& design,
+FolderWebShortcutWindow::FolderWebShortcutWindow(Services& services, HelpOpener& help, OptionsLink& lists,
+                                                 const FolderWebWindowDesign& design,
                                                  const std::optional<QString>& changedName, QWidget* parent)
-    : QDialog(parent, platform::ui::FixedDialogFlags), app_(app), kind_(design.kind) {
+    : QDialog(parent, platform::ui::FixedDialogFlags), services_(services), help_(help), lists_(lists), kind_(design.kind) {
     platform::ui::SetUpFixedWindow(this, design.systemName, design.caption, design.size.width(),
                                    design.size.height());
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
@@ -60,8 +65,8 @@ FolderWebShortcutWindow::FolderWebShortcutWindow(Application& app, const FolderW
     }
 
     // The window opens whatever the flow's outcome; an unavailable database reads as empty.
-    EnsureDatabase(app_, kind_);
-    heldText_ = ReadDatabase(app_, kind_);
+    EnsureDatabase(services_, kind_);
+    heldText_ = ReadDatabase(InstallFolderOf(services_), kind_);
 }
 
 void FolderWebShortcutWindow::BuildControls(const FolderWebWindowDesign& design) {
@@ -93,25 +98,25 @@ void FolderWebShortcutWindow::BuildControls(const FolderWebWindowDesign& design)
 void FolderWebShortcutWindow::Save() {
     // Only the folder window makes the install directory current before its checks.
     if (kind_ == ShortcutKind::Folder)
-        EnterInstallDir(app_);
+        EnterInstallDir(services_);
     nameBox_->setText(NormalizedShortcutName(nameBox_->text()));
     const QString name = nameBox_->text();
     const QString value = valueBox_->text();
 
     if (const auto problem = FirstSaveProblem(kind_, name, value)) {
-        app_.messageBoxes().show(problem->text, problem->title, Buttons::Ok, problem->icon, this);
+        services_.messageBoxes().show(problem->text, problem->title, Buttons::Ok, problem->icon, this);
         return;
     }
-    if (app_.messageBoxes().show(SaveQuestion, SaveQuestionTitle(kind_), Buttons::OkCancel, Icon::None, this) !=
+    if (services_.messageBoxes().show(SaveQuestion, SaveQuestionTitle(kind_), Buttons::OkCancel, Icon::None, this) !=
         Answer::Ok)
         return;
 
-    switch (AddShortcutRecord(app_, kind_, name, value, heldText_)) {
+    switch (AddShortcutRecord(services_, lists_, kind_, name, value, heldText_)) {
     case AddResult::Added:
         accept();
         return;
     case AddResult::NotSaved:
-        ShowDatabaseNotSaved(app_, kind_);
+        ShowDatabaseNotSaved(services_, kind_);
         return;
     case AddResult::Declined:
     case AddResult::Refused:
@@ -120,8 +125,8 @@ void FolderWebShortcutWindow::Save() {
 }
 
 void FolderWebShortcutWindow::Help() {
-    app_.state().HelpPosition = QString::number(help::HelpAnchor::CreatingShortcuts);
-    app_.showHelpViewer();
+    services_.state().HelpPosition = QString::number(help::HelpAnchor::CreatingShortcuts);
+    help_.showHelpViewer();
 }
 
 }  // namespace launcher

@@ -19,7 +19,9 @@ class QLineEdit;
 
 namespace launcher {
 
-class Application;
+class HelpOpener;
+class OptionsLink;
+class Services;
 
 // The layout of one of the two windows, in twips.
 struct FolderWebWindowDesign {
@@ -51,10 +53,10 @@ public:
 protected:
     // changedName: the shortcut whose path or URL changes (change mode); nothing for a new one.
     // Runs the missing-database flow and reads the database, as opening the window does.
-    FolderWebShortcutWindow(Application& app, const FolderWebWindowDesign& design,
+    FolderWebShortcutWindow(Services& services, HelpOpener& help, OptionsLink& lists, const FolderWebWindowDesign& design,
                             const std::optional<QString>& changedName, QWidget* parent);
 
-    Application& app() { return app_; }
+    Services& services() { return services_; }
     QLineEdit* valueBox() { return valueBox_; }
 
 private:
@@ -62,7 +64,9 @@ private:
     void Save();
     void Help();
 
-    Application& app_;
+    Services& services_;
+    HelpOpener& help_;
+    OptionsLink& lists_;
     ShortcutKind kind_;
     DatabaseText heldText_;  // the database as read when the window opened, then as written
     QLineEdit* nameBox_ = nullptr;

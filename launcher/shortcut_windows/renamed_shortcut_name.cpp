@@ -1,5 +1,6 @@
 #include "launcher/shortcut_windows/renamed_shortcut_name.h"
 
+#include "launcher/flows/database_flows.h"
 #include "launcher/stores/shortcut_database.h"
 
 namespace launcher {

@@ -9,7 +9,7 @@ namespace launcher {
 class ShortcutFolderBrowser : public FolderBrowserWindow {
     Q_OBJECT
 public:
-    explicit ShortcutFolderBrowser(Application& app, QWidget* parent = nullptr);
+    explicit ShortcutFolderBrowser(Services& services, QWidget* parent = nullptr);
 
     static constexpr QPoint ScreenPosition{4125, 1335};
 };

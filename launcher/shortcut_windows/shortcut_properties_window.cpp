@@ -1,7 +1,11 @@
 #include "launcher/shortcut_windows/shortcut_properties_window.h"
 
 #include "common/help/help_anchors.h"
-#include "launcher/app/application.h"
+#include "launcher/app/help_opener.h"
+#include "launcher/app/options_link.h"
+#include "launcher/app/services.h"
+#include "launcher/flows/database_flows.h"
+#include "launcher/shortcut_windows/change_window_openers.h"
 #include "launcher/shortcut_windows/properties_menu_frame.h"
 #include "launcher/shortcut_windows/shortcut_rename_window.h"
 #include "launcher/stores/shortcut_database.h"
@@ -48,8 +52,9 @@ QString ShortcutPropertiesWindow::ChangePathCaption(ShortcutKind kind) {
     return kind == ShortcutKind::Web ? UrlAddressCaption : FolderPathCaption;
 }
 
-ShortcutPropertiesWindow::ShortcutPropertiesWindow(Application& app, QWidget* parent)
-    : QDialog(parent, platform::ui::FixedDialogFlags), app_(app) {
+ShortcutPropertiesWindow::ShortcutPropertiesWindow(Services& services, HelpOpener& help, OptionsLink& lists,
+                                                   ChangeWindowOpeners& changes, QWidget* parent)
+    : QDialog(parent, platform::ui::FixedDialogFlags), services_(services), help_(help), lists_(lists), changes_(changes) {
     QWidget* client = SetUpFixedMenuWindow(this, QStringLiteral("Form28"), QStringLiteral("Properties of: *"),
                                            BuildMenu(), 5265, 1065);
     setWindowIcon(QIcon(QStringLiteral(":/assets/logo.ico")));
@@ -98,7 +103,7 @@ void ShortcutPropertiesWindow::BuildControls(QWidget* client) {
 }
 
 void ShortcutPropertiesWindow::ShowSelection() {
-    const OptionsSelection& selection = app_.options().selection();
+    const OptionsSelection& selection = lists_.options().selection();
     setWindowTitle(QStringLiteral("Properties of: ") + selection.SelectedName);
     pathField_->setText(selection.SelectedLocation);
     pathField_->setCursorPosition(0);
@@ -109,28 +114,28 @@ void ShortcutPropertiesWindow::ShowSelection() {
 }
 
 QString ShortcutPropertiesWindow::CurrentName() {
-    OptionsAccess& options = app_.options();
+    OptionsAccess& options = lists_.options();
     return kind_ == ShortcutKind::Web ? options.currentWebShortcut() : options.currentFolderShortcut();
 }
 
 void ShortcutPropertiesWindow::Rename() {
-    ShortcutRenameWindow rename(app_, kind_, CurrentName(), this);
-    if (app_.modals().run(rename) == QDialog::Accepted)
+    ShortcutRenameWindow rename(services_, lists_, kind_, CurrentName(), this);
+    if (services_.modals().run(rename) == QDialog::Accepted)
         accept();
 }
 
 void ShortcutPropertiesWindow::Delete() {
     const QString name = CurrentName();
-    if (app_.messageBoxes().show(QStringLiteral("Are you sure you want to delete: (") + name + QStringLiteral(")?"),
+    if (services_.messageBoxes().show(QStringLiteral("Are you sure you want to delete: (") + name + QStringLiteral(")?"),
                                  QStringLiteral("Delete Shortcut"), Buttons::OkCancel, Icon::None,
                                  this) != Answer::Ok)
         return;
-    switch (DeleteShortcutRecord(app_, kind_, name)) {
+    switch (DeleteShortcutRecord(services_, lists_, kind_, name)) {
     case DeleteResult::Deleted:
         accept();
         return;
     case DeleteResult::NotSaved:
-        ShowDatabaseNotSaved(app_, kind_);
+        ShowDatabaseNotSaved(services_, kind_);
         return;
     case DeleteResult::NotFound:
     case DeleteResult::Unavailable:
@@ -141,15 +146,15 @@ void ShortcutPropertiesWindow::Delete() {
 
 // The item's caption decides which window opens.
 void ShortcutPropertiesWindow::ChangePath() {
-    const bool saved = changePath_->text() == FolderPathCaption ? app_.showChangeFolderShortcutWindow()
-                                                                : app_.showChangeWebShortcutWindow();
+    const bool saved = changePath_->text() == FolderPathCaption ? changes_.showChangeFolderShortcutWindow()
+                                                                : changes_.showChangeWebShortcutWindow();
     if (saved)
         accept();
 }
 
 void ShortcutPropertiesWindow::Help() {
-    app_.state().HelpPosition = QString::number(help::HelpAnchor::ShortcutProperties);
-    app_.showHelpViewer();
+    services_.state().HelpPosition = QString::number(help::HelpAnchor::ShortcutProperties);
+    help_.showHelpViewer();
 }
 
 }  // namespace launcher

@@ -15,12 +15,16 @@ class QPushButton;
 
 namespace launcher {
 
-class Application;
+class ChangeWindowOpeners;
+class HelpOpener;
+class OptionsLink;
+class Services;
 
 class ShortcutPropertiesWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ShortcutPropertiesWindow(Application& app, QWidget* parent = nullptr);
+    ShortcutPropertiesWindow(Services& services, HelpOpener& help, OptionsLink& lists, ChangeWindowOpeners& changes,
+                             QWidget* parent = nullptr);
 
     // The third menu item's caption for a kind.
     static QString ChangePathCaption(ShortcutKind kind);
@@ -38,7 +42,10 @@ private:
     void ChangePath();
     void Help();
 
-    Application& app_;
+    Services& services_;
+    HelpOpener& help_;
+    OptionsLink& lists_;
+    ChangeWindowOpeners& changes_;
     ShortcutKind kind_ = ShortcutKind::Folder;
     QAction* changePath_ = nullptr;
     QLineEdit* pathField_ = nullptr;

@@ -1,6 +1,7 @@
 #include "launcher/shortcut_windows/shortcut_rename_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
+#include "launcher/flows/database_flows.h"
 #include "launcher/shortcut_windows/rename_window_controls.h"
 #include "launcher/shortcut_windows/renamed_shortcut_name.h"
 #include "launcher/stores/shortcut_database.h"
@@ -38,9 +39,9 @@ QIcon NoIcon() {
 
 }  // namespace
 
-ShortcutRenameWindow::ShortcutRenameWindow(Application& app, ShortcutKind kind, const QString& oldName,
+ShortcutRenameWindow::ShortcutRenameWindow(Services& services, OptionsLink& lists, ShortcutKind kind, const QString& oldName,
                                            QWidget* parent)
-    : QDialog(parent, OrdinaryWindowFlags), app_(app), kind_(kind), oldName_(oldName) {
+    : QDialog(parent, OrdinaryWindowFlags), services_(services), lists_(lists), kind_(kind), oldName_(oldName) {
     NameWidget(this, QStringLiteral("Form7"));
     setWindowTitle(QStringLiteral("Rename"));
     setWindowIcon(NoIcon());
@@ -68,7 +69,7 @@ void ShortcutRenameWindow::BuildControls() {
 bool ShortcutRenameWindow::AcceptableName(const QString& name) {
     const auto problem = RenamedShortcutNameProblem(name);
     if (problem) {
-        app_.messageBoxes().show(*problem, QuestionTitle, Buttons::Ok, Icon::Exclamation, this);
+        services_.messageBoxes().show(*problem, QuestionTitle, Buttons::Ok, Icon::Exclamation, this);
         nameField_->setFocus();
     }
     return !problem;
@@ -79,15 +80,15 @@ void ShortcutRenameWindow::Save() {
     const QString newName = nameField_->text();
     if (!AcceptableName(newName))
         return;
-    if (app_.messageBoxes().show(QStringLiteral("Are you sure you want to rename: (") + oldName_ + QStringLiteral(")?"),
+    if (services_.messageBoxes().show(QStringLiteral("Are you sure you want to rename: (") + oldName_ + QStringLiteral(")?"),
                                  QuestionTitle, Buttons::OkCancel, Icon::None, this) != Answer::Ok)
         return;
-    switch (RenameShortcutRecord(app_, kind_, oldName_, newName)) {
+    switch (RenameShortcutRecord(services_, lists_, kind_, oldName_, newName)) {
     case RenameResult::Done:
         accept();
         return;
     case RenameResult::NotSaved:
-        ShowDatabaseNotSaved(app_, kind_);
+        ShowDatabaseNotSaved(services_, kind_);
         return;
     case RenameResult::Declined:
     case RenameResult::NotFound:

@@ -11,19 +11,21 @@ class QLineEdit;
 
 namespace launcher {
 
-class Application;
+class OptionsLink;
+class Services;
 
 class ShortcutRenameWindow : public QDialog {
     Q_OBJECT
 public:
-    ShortcutRenameWindow(Application& app, ShortcutKind kind, const QString& oldName, QWidget* parent = nullptr);
+    ShortcutRenameWindow(Services& services, OptionsLink& lists, ShortcutKind kind, const QString& oldName, QWidget* parent = nullptr);
 
 private:
     void BuildControls();
     void Save();
     bool AcceptableName(const QString& name);
 
-    Application& app_;
+    Services& services_;
+    OptionsLink& lists_;
     ShortcutKind kind_;
     QString oldName_;
     QLineEdit* nameField_ = nullptr;

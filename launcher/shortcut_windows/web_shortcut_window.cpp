@@ -26,7 +26,8 @@ const FolderWebWindowDesign Design{
 
 }  // namespace
 
-WebShortcutWindow::WebShortcutWindow(Application& app, const std::optional<QString>& changedName, QWidget* parent)
-    : FolderWebShortcutWindow(app, Design, changedName, parent) {}
+WebShortcutWindow::WebShortcutWindow(Services& services, HelpOpener& help, OptionsLink& lists,
+                                           const std::optional<QString>& changedName, QWidget* parent)
+    : FolderWebShortcutWindow(services, help, lists, Design, changedName, parent) {}
 
 }  // namespace launcher

@@ -9,7 +9,8 @@ class WebShortcutWindow : public FolderWebShortcutWindow {
     Q_OBJECT
 public:
     // changedName: the shortcut whose URL changes; nothing for a new shortcut.
-    explicit WebShortcutWindow(Application& app, const std::optional<QString>& changedName = std::nullopt,
+    explicit WebShortcutWindow(Services& services, HelpOpener& help, OptionsLink& lists,
+                                  const std::optional<QString>& changedName = std::nullopt,
                                QWidget* parent = nullptr);
 };
 

@@ -1,7 +1,6 @@
 #include "launcher/stores/file_association.h"
 
 #include "common/onevalue/one_value.h"
-#include "launcher/app/application.h"
 #include "platform/dosfs/dosfs.h"
 
 #include <optional>
@@ -18,9 +17,9 @@ bool isProgram(const QString& extension) {
            extension == QLatin1String(".pif");
 }
 
-std::optional<QString> readTable(Application& app) {
-    EnterInstallDir(app);
-    const auto bytes = app.fs().readFile(platform::dosfs::joinPath(app.state().InstallDir, AssociationTableFile));
+std::optional<QString> readTable(const InstallFolder& at) {
+    EnterInstallDir(at);
+    const auto bytes = at.fs.readFile(platform::dosfs::joinPath(at.dir, AssociationTableFile));
     if (!bytes)
         return std::nullopt;
     return onevalue::ReadField(*bytes);
@@ -28,8 +27,8 @@ std::optional<QString> readTable(Application& app) {
 
 }  // namespace
 
-AssociationLookup LookUpAssociation(Application& app, const QString& path) {
-    const std::optional<QString> table = readTable(app);
+AssociationLookup LookUpAssociation(const InstallFolder& at, const QString& path) {
+    const std::optional<QString> table = readTable(at);
     const QString trimmed = path.trimmed();
     if (!table || trimmed.size() < ExtensionLength)
         return {};

@@ -3,11 +3,11 @@
 // extensions that have a program, each with its full stop, in any letter case and with any
 // separator but a comma. Programs (.exe, .bat, .pif) never need it. Shipped, read only.
 
+#include "launcher/stores/install_folder.h"
+
 #include <QString>
 
 namespace launcher {
-
-class Application;
 
 inline const QString AssociationTableFile = QStringLiteral("vname.vlm");
 
@@ -18,6 +18,6 @@ struct AssociationLookup {
 
 // Looks the path's extension (its last four characters) up in the table. A missing or
 // unreadable table, or a path shorter than four characters, counts as known.
-AssociationLookup LookUpAssociation(Application& app, const QString& path);
+AssociationLookup LookUpAssociation(const InstallFolder& at, const QString& path);
 
 }  // namespace launcher

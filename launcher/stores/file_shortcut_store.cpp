@@ -1,10 +1,7 @@
 #include "launcher/stores/file_shortcut_store.h"
 
 #include "common/onevalue/one_value.h"
-#include "launcher/app/application.h"
-#include "launcher/stores/shortcut_database.h"
 #include "platform/dosfs/dosfs.h"
-#include "platform/ui/message_boxes.h"
 
 #include <algorithm>
 #include <array>
@@ -14,32 +11,12 @@ namespace launcher {
 
 using platform::dosfs::DosFs;
 using platform::dosfs::joinPath;
-using platform::ui::Answer;
-using platform::ui::Buttons;
-using platform::ui::Icon;
 
 namespace {
 
-const QString CommandNamesTitle = QStringLiteral("Command names");
 // Probes test names only: an empty probe file needs no room, so a full disk does not stop
 // them (the save after them reports that).
 const QByteArray ProbeBytes;
-const QString ShortcutNamesTitle = QStringLiteral("Shortcut names");
-const QString SubfolderMessage = QStringLiteral("Shortcut name has the same name as a Velmo Strell subfolder");
-
-void refuse(Application& app, const QString& text, const QString& title) {
-    ShowMessage(app, text, title, Buttons::Ok, Icon::Critical);
-}
-
-QString normalised(const QString& name) { return name.trimmed().toLower(); }
-
-// A name the file system can hold as one file name; anything else is never used in a path.
-bool usableName(Application& app, const QString& name) {
-    if (platform::dosfs::isValidFileName(name))
-        return true;
-    refuse(app, UnusableNameMessage, ShortcutNamesTitle);
-    return false;
-}
 
 // The host removes hidden and read-only files alike; clearing the attributes first would
 // leave a visible file behind if the program died between the two steps.
@@ -56,15 +33,8 @@ QStringList filesWithoutExtension(const DosFs& fs, const QString& folder) {
     return names;
 }
 
-// What stands in the install directory under a shortcut name.
-struct NameInInstallDir {
-    bool file = false;     // hidden files included
-    bool folder = false;
-    bool hidden = false;
-};
-
-NameInInstallDir lookAt(Application& app, const QString& name) {
-    const auto attributes = app.fs().attributes(ShortcutMainFile(app, name));
+NameInInstallDir lookAt(const InstallFolder& at, const QString& name) {
+    const auto attributes = at.fs.attributes(ShortcutMainFile(at, name));
     if (!attributes)
         return {};
     const bool folder = *attributes & platform::dosfs::Directory;
@@ -81,71 +51,41 @@ bool probeFolderTakesFiles(DosFs& fs, const QString& folder) {
 }
 
 // Makes the probe file in vmx with make(); when that fails, re-creates a missing vmx and
-// tries once more. A second failure ends the probe with a message; false then.
-bool makeProbeFile(Application& app, const std::function<bool()>& make) {
-    DosFs& fs = app.fs();
-    const QString folder = ProbeFolder(app);
-    EnterInstallDir(app);
+// tries once more. Probed when the file was made, else why not.
+NameProbe::Outcome makeProbeFile(const InstallFolder& at, const std::function<bool()>& make) {
+    DosFs& fs = at.fs;
+    const QString folder = ProbeFolder(at);
+    EnterInstallDir(at);
     if (fs.changeFolder(folder) && make())
-        return true;
+        return NameProbe::Outcome::Probed;
     if (!fs.isFolder(folder)) {
-        EnterInstallDir(app);
+        EnterInstallDir(at);
         fs.makeFolder(folder);
     }
     if (fs.changeFolder(folder) && make())
-        return true;
-    EnterInstallDir(app);
+        return NameProbe::Outcome::Probed;
+    EnterInstallDir(at);
     if (!fs.isFolder(folder))
-        refuse(app, ProbeFolderMessage(app), ShortcutNamesTitle);
-    else if (probeFolderTakesFiles(fs, folder))
-        refuse(app, UnusableNameMessage, ShortcutNamesTitle);  // the name is the trouble
-    else
-        refuse(app, ProbeFolderNotWritableMessage(app), ShortcutNamesTitle);
-    return false;
+        return NameProbe::Outcome::ProbeFolderMissing;
+    if (probeFolderTakesFiles(fs, folder))
+        return NameProbe::Outcome::UnusableName;  // the name is the trouble
+    return NameProbe::Outcome::ProbeFolderReadOnly;
 }
 
-// The full-stop test: the probe file passes the listing rule in the probe folder.
-bool probeFileListed(Application& app, const QString& name) {
-    return filesWithoutExtension(app.fs(), ProbeFolder(app)).contains(name, Qt::CaseInsensitive);
+// What the probe file of the name shows, then the probe file removed.
+NameProbe finishProbe(const InstallFolder& at, const QString& name, const QString& probeFile) {
+    NameProbe probe;
+    probe.existing = lookAt(at, name);
+    probe.listed = filesWithoutExtension(at.fs, ProbeFolder(at)).contains(name, Qt::CaseInsensitive);
+    removeHiddenFile(at.fs, probeFile);
+    EnterInstallDir(at);
+    return probe;
 }
 
-void endProbe(Application& app, const QString& probeFile) {
-    removeHiddenFile(app.fs(), probeFile);
-    EnterInstallDir(app);
-}
-
-NameVerdict newNameVerdict(Application& app, const QString& name) {
-    const NameInInstallDir existing = lookAt(app, name);
-    if (existing.file &&
-        ShowMessage(app, QStringLiteral("This shortcut name already exists, do you want to overwrite it?"),
-             ShortcutNamesTitle, Buttons::YesNo, Icon::None) != Answer::Yes)
-        return NameVerdict::Refused;
-    if (existing.folder || (existing.file && !existing.hidden)) {
-        refuse(app, SubfolderMessage, CommandNamesTitle);
-        return NameVerdict::Refused;
-    }
-    if (!probeFileListed(app, name)) {
-        refuse(app, QStringLiteral("Command names cannot have full stops"), CommandNamesTitle);
-        return NameVerdict::Refused;
-    }
-    return NameVerdict::Accepted;
-}
-
-NameVerdict renamedNameVerdict(Application& app, const QString& newName) {
-    const NameInInstallDir existing = lookAt(app, newName);
-    if (existing.file) {
-        refuse(app, QStringLiteral("This name has the same name as another file shortcut"), ShortcutNamesTitle);
-        return NameVerdict::Refused;
-    }
-    if (existing.folder) {
-        refuse(app, SubfolderMessage, ShortcutNamesTitle);
-        return NameVerdict::Refused;
-    }
-    if (!probeFileListed(app, newName)) {
-        refuse(app, QStringLiteral("Shortcut names cannot have full stops"), CommandNamesTitle);
-        return NameVerdict::Refused;
-    }
-    return NameVerdict::Accepted;
+NameProbe failedProbe(NameProbe::Outcome outcome) {
+    NameProbe probe;
+    probe.outcome = outcome;
+    return probe;
 }
 
 bool writeHiddenLine(DosFs& fs, const QString& path, const QString& value) {
@@ -161,91 +101,77 @@ bool writeHiddenLine(DosFs& fs, const QString& path, const QString& value) {
 
 }  // namespace
 
-QString ProbeFolderMessage(Application& app) {
-    return QStringLiteral("Velmo Strell cannot check shortcut names: the folder ") + ProbeFolder(app) +
-           QStringLiteral(" is missing and could not be created.");
+QString ProbeFolder(const InstallFolder& at) { return joinPath(at.dir, QStringLiteral("vmx")); }
+
+QString ShortcutMainFile(const InstallFolder& at, const QString& name) { return joinPath(at.dir, name); }
+
+QString ShortcutTargetFile(const InstallFolder& at, const QString& name) {
+    return ShortcutMainFile(at, name + QStringLiteral(".ex"));
 }
 
-QString ProbeFolderNotWritableMessage(Application& app) {
-    return QStringLiteral("Velmo Strell cannot check shortcut names: nothing can be written in the folder ") +
-           ProbeFolder(app) + QStringLiteral(".");
+QString ShortcutPasswordFile(const InstallFolder& at, const QString& name) {
+    return ShortcutMainFile(at, name + QStringLiteral(".pas"));
 }
 
-void ShowFileShortcutNotSaved(Application& app) {
-    ShowMessage(app, FileShortcutNotSavedMessage, StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
+QString NormalizedShortcutName(const QString& name) { return name.trimmed().toLower(); }
+
+bool UsableShortcutName(const QString& name) {
+    return platform::dosfs::isValidFileName(NormalizedShortcutName(name));
 }
 
-QString ProbeFolder(Application& app) { return joinPath(app.state().InstallDir, QStringLiteral("vmx")); }
-
-QString ShortcutMainFile(Application& app, const QString& name) { return joinPath(app.state().InstallDir, name); }
-
-QString ShortcutTargetFile(Application& app, const QString& name) {
-    return ShortcutMainFile(app, name + QStringLiteral(".ex"));
-}
-
-QString ShortcutPasswordFile(Application& app, const QString& name) {
-    return ShortcutMainFile(app, name + QStringLiteral(".pas"));
-}
-
-NameVerdict CheckReservedName(Application& app, const QString& name) {
+bool IsReservedName(const QString& name) {
     static const std::array<QString, 10> reserved = {
         QStringLiteral("exit"),    QStringLiteral("help"),    QStringLiteral("new file"),
         QStringLiteral("support"), QStringLiteral("edit file"), QStringLiteral("new dir"),
         QStringLiteral("new web"), QStringLiteral("display"), QStringLiteral("docs"),
         QStringLiteral("edit docs")};
-    const QString n = normalised(name);
-    const bool isCommand = std::find(reserved.begin(), reserved.end(), n) != reserved.end() ||
-                           n.startsWith(QLatin1String("dir ")) || n.startsWith(QLatin1String("web "));
-    if (!isCommand)
-        return NameVerdict::Accepted;
-    refuse(app, QStringLiteral("Shortcut name selected is a VS command"), QStringLiteral("Preset commands"));
-    return NameVerdict::Refused;
+    const QString n = NormalizedShortcutName(name);
+    return std::find(reserved.begin(), reserved.end(), n) != reserved.end() ||
+           n.startsWith(QLatin1String("dir ")) || n.startsWith(QLatin1String("web "));
 }
 
-NameVerdict ProbeNewName(Application& app, const QString& name) {
-    const QString n = normalised(name);
-    if (!usableName(app, n))
-        return NameVerdict::Refused;
-    const QString probeFile = joinPath(ProbeFolder(app), n);
-    if (!makeProbeFile(app, [&] { return app.fs().writeFile(probeFile, ProbeBytes); }))
-        return NameVerdict::Refused;
-    const NameVerdict verdict = newNameVerdict(app, n);
-    endProbe(app, probeFile);
-    return verdict;
+NameProbe ProbeNewName(const InstallFolder& at, const QString& name) {
+    const QString n = NormalizedShortcutName(name);
+    if (!UsableShortcutName(n))
+        return failedProbe(NameProbe::Outcome::UnusableName);
+    const QString probeFile = joinPath(ProbeFolder(at), n);
+    const auto made = makeProbeFile(at, [&] { return at.fs.writeFile(probeFile, ProbeBytes); });
+    if (made != NameProbe::Outcome::Probed)
+        return failedProbe(made);
+    return finishProbe(at, n, probeFile);
 }
 
-NameVerdict ProbeRenamedName(Application& app, const QString& oldName, const QString& newName) {
-    const QString from = normalised(oldName);
-    const QString to = normalised(newName);
-    if (!usableName(app, from) || !usableName(app, to))
-        return NameVerdict::Refused;
-    const QString copy = joinPath(ProbeFolder(app), from);
-    const QString probeFile = joinPath(ProbeFolder(app), to);
+NameProbe ProbeRenamedName(const InstallFolder& at, const QString& oldName, const QString& newName) {
+    const QString from = NormalizedShortcutName(oldName);
+    const QString to = NormalizedShortcutName(newName);
+    if (!UsableShortcutName(from) || !UsableShortcutName(to))
+        return failedProbe(NameProbe::Outcome::UnusableName);
+    const QString copy = joinPath(ProbeFolder(at), from);
+    const QString probeFile = joinPath(ProbeFolder(at), to);
     const auto makeCopy = [&] {
         // The name is what is tested, not what the file holds: an empty file under the old
         // name stands for the copy of the main file.
-        if (!app.fs().writeFile(copy, ProbeBytes))
+        if (!at.fs.writeFile(copy, ProbeBytes))
             return false;
-        if (from == to || app.fs().rename(copy, probeFile))
+        if (from == to || at.fs.rename(copy, probeFile))
             return true;
-        removeHiddenFile(app.fs(), copy);  // the probe folder stays empty
+        removeHiddenFile(at.fs, copy);  // the probe folder stays empty
         return false;
     };
-    if (!makeProbeFile(app, makeCopy))
-        return NameVerdict::Refused;
-    const NameVerdict verdict = renamedNameVerdict(app, to);
-    endProbe(app, probeFile);
-    return verdict;
+    const auto made = makeProbeFile(at, makeCopy);
+    if (made != NameProbe::Outcome::Probed)
+        return failedProbe(made);
+    return finishProbe(at, to, probeFile);
 }
 
-QString TargetFolderOf(Application& app, const QString& targetPath) {
+QString TargetFolderOf(const DosFs& fs, const QString& targetPath) {
     if (targetPath.isEmpty())
         return QString();
     // The file system takes "/" as a separator too: the folder ends at the last of either.
     const auto lastSeparator = [](const QString& path) {
         return std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
     };
-    const QString path = lastSeparator(targetPath) >= 0 ? targetPath : app.fs().absolute(targetPath);
+    const QString path = lastSeparator(targetPath) >= 0 ? targetPath : fs.absolute(targetPath);
     QString folder = path.left(lastSeparator(path));
     // A drive root keeps its backslash.
     if (folder.isEmpty() || (folder.size() == 2 && folder[1] == QLatin1Char(':')))
@@ -253,73 +179,70 @@ QString TargetFolderOf(Application& app, const QString& targetPath) {
     return folder;
 }
 
-SaveResult SaveFileShortcut(Application& app, const QString& name, const QString& targetPath,
-                            const std::optional<QString>& password, const PasswordStore& storePassword) {
-    const QString n = normalised(name);
+WriteResult WriteFileShortcut(const InstallFolder& at, const QString& name, const QString& targetPath,
+                              const std::optional<QString>& password, const PasswordStore& storePassword) {
+    const QString n = NormalizedShortcutName(name);
     const QString path = targetPath.trimmed();
-    if (!usableName(app, n) || !CheckShortcutText(app, n) || !CheckShortcutText(app, path))
-        return SaveResult::Refused;
-    DosFs& fs = app.fs();
-    EnterInstallDir(app);
+    if (!UsableShortcutName(n) || onevalue::CheckStorable(n) || onevalue::CheckStorable(path))
+        return WriteResult::Refused;
+    DosFs& fs = at.fs;
+    EnterInstallDir(at);
     // A write that fails (a full disk) ends the save: the files after it keep the shortcut as
     // it was, its password above all, rather than be changed for a save reported as failed.
-    const bool saved =
-        writeHiddenLine(fs, ShortcutTargetFile(app, n), path) &&
-        writeHiddenLine(fs, ShortcutMainFile(app, n), TargetFolderOf(app, path)) &&
+    const bool written =
+        writeHiddenLine(fs, ShortcutTargetFile(at, n), path) &&
+        writeHiddenLine(fs, ShortcutMainFile(at, n), TargetFolderOf(fs, path)) &&
         (password ? storePassword && storePassword(n, *password)
                   // saving without a password over a protected shortcut removes the protection
-                  : removeHiddenFile(fs, ShortcutPasswordFile(app, n)));
-    if (!saved)
-        return SaveResult::NotSaved;
-    ShowMessage(app, QStringLiteral("File shortcut has been saved"), QStringLiteral("Shortcut Saved"), Buttons::Ok, Icon::None);
-    return SaveResult::Saved;
+                  : removeHiddenFile(fs, ShortcutPasswordFile(at, n)));
+    return written ? WriteResult::Written : WriteResult::NotWritten;
 }
 
-std::optional<FileShortcut> ReadFileShortcut(Application& app, const QString& name) {
-    const QString n = normalised(name);
+std::optional<FileShortcut> ReadFileShortcut(const InstallFolder& at, const QString& name) {
+    const QString n = NormalizedShortcutName(name);
     if (!platform::dosfs::isValidFileName(n))
         return std::nullopt;
-    EnterInstallDir(app);
-    const DosFs& fs = app.fs();
-    const auto main = fs.readFile(ShortcutMainFile(app, n));
-    const auto target = fs.readFile(ShortcutTargetFile(app, n));
+    EnterInstallDir(at);
+    const DosFs& fs = at.fs;
+    const auto main = fs.readFile(ShortcutMainFile(at, n));
+    const auto target = fs.readFile(ShortcutTargetFile(at, n));
     if (!main || !target)
         return std::nullopt;
     FileShortcut shortcut;
     shortcut.name = n;
     shortcut.TargetFolder = onevalue::ReadField(*main).value_or(QString());
     shortcut.TargetPath = onevalue::ReadField(*target).value_or(QString()).trimmed();
-    shortcut.hasPassword = fs.isFile(ShortcutPasswordFile(app, n));
+    shortcut.hasPassword = fs.isFile(ShortcutPasswordFile(at, n));
     return shortcut;
 }
 
-QStringList ListFileShortcuts(Application& app) {
-    EnterInstallDir(app);
-    return filesWithoutExtension(app.fs(), app.state().InstallDir);
+QStringList ListFileShortcuts(const InstallFolder& at) {
+    EnterInstallDir(at);
+    return filesWithoutExtension(at.fs, at.dir);
 }
 
-bool RenameFileShortcut(Application& app, const QString& oldName, const QString& newName) {
-    const QString from = normalised(oldName);
-    const QString to = normalised(newName);
+bool RenameFileShortcut(const InstallFolder& at, const QString& oldName, const QString& newName) {
+    const QString from = NormalizedShortcutName(oldName);
+    const QString to = NormalizedShortcutName(newName);
     if (!platform::dosfs::isValidFileName(from) || !platform::dosfs::isValidFileName(to))
         return false;
-    DosFs& fs = app.fs();
-    EnterInstallDir(app);
+    DosFs& fs = at.fs;
+    EnterInstallDir(at);
     // Each step runs even when one before it failed.
-    bool renamed = fs.rename(ShortcutMainFile(app, from), ShortcutMainFile(app, to));
-    renamed = fs.rename(ShortcutTargetFile(app, from), ShortcutTargetFile(app, to)) && renamed;
-    if (fs.isFile(ShortcutPasswordFile(app, from)))
-        renamed = fs.rename(ShortcutPasswordFile(app, from), ShortcutPasswordFile(app, to)) && renamed;
+    bool renamed = fs.rename(ShortcutMainFile(at, from), ShortcutMainFile(at, to));
+    renamed = fs.rename(ShortcutTargetFile(at, from), ShortcutTargetFile(at, to)) && renamed;
+    if (fs.isFile(ShortcutPasswordFile(at, from)))
+        renamed = fs.rename(ShortcutPasswordFile(at, from), ShortcutPasswordFile(at, to)) && renamed;
     return renamed;
 }
 
-bool RemoveFileShortcut(Application& app, const QString& name) {
-    const QString n = normalised(name);
+bool RemoveFileShortcut(const InstallFolder& at, const QString& name) {
+    const QString n = NormalizedShortcutName(name);
     if (!platform::dosfs::isValidFileName(n))
         return false;
-    DosFs& fs = app.fs();
-    EnterInstallDir(app);
-    const QString files[] = {ShortcutMainFile(app, n), ShortcutTargetFile(app, n), ShortcutPasswordFile(app, n)};
+    DosFs& fs = at.fs;
+    EnterInstallDir(at);
+    const QString files[] = {ShortcutMainFile(at, n), ShortcutTargetFile(at, n), ShortcutPasswordFile(at, n)};
     bool removed = true;
     for (const QString& file : files)
         removed = removeHiddenFile(fs, file) && removed;

@@ -1,10 +1,10 @@
 #pragma once
 // The folder and web shortcut databases, dirname.vlm and webname.vlm in the install
 // directory. Every operation reads the whole file afresh and writes it back whole; nothing
-// is kept between operations. The operations ask only the missing-database questions, the
-// overwrite question and the refusals below; callers validate and confirm beforehand.
+// is kept between operations. The flows that call them ask the questions.
 
 #include "launcher/stores/database_text.h"
+#include "launcher/stores/install_folder.h"
 #include "launcher/stores/shortcut_kind.h"
 
 #include <QString>
@@ -13,79 +13,26 @@
 
 namespace launcher {
 
-class Application;
-
-// ---- messages the windows show for failures of these operations ---------------------------
-
-inline const QString StoreMessageTitle = QStringLiteral("Velmo Strell");
-// Refusal of a typed name, path or address that a data file cannot hold.
-inline const QString DoubleQuoteMessage =
-    QStringLiteral("Shortcut names, paths and addresses cannot contain a double quote (\").");
-inline const QString NotInCodePageMessage = QStringLiteral(
-    "Shortcut names, paths and addresses can only use the characters of the Western European "
-    "(Windows-1252) character set.");
-
-// Why a typed name, path or address cannot be stored (the message text), or nothing.
-std::optional<QString> ShortcutTextProblem(const QString& text);
-// Shows the problem, if any (OK, exclamation icon, title StoreMessageTitle); true when the
-// text can be stored. The windows call this where the user typed the text.
-bool CheckShortcutText(Application& app, const QString& text);
-
-// A database whose file exists but cannot be read or is not in the database layout: shown by
-// add, rename and delete, which then leave the file as it is.
-QString DatabaseUnreadableMessage(ShortcutKind kind);
-// A write that failed ("... could not be saved"): the windows show it for a NotSaved result.
-QString DatabaseNotSavedMessage(ShortcutKind kind);
-void ShowDatabaseNotSaved(Application& app, ShortcutKind kind);  // OK, exclamation icon
-
-// ---- the file ----------------------------------------------------------------------------
-
-enum class DatabaseAvailability { Available, Unavailable };
-
 // InstallDir\<file name>.
-QString DatabasePath(Application& app, ShortcutKind kind);
+QString DatabasePath(const InstallFolder& at, ShortcutKind kind);
 
-// The missing-database flow: when the file is not in the install directory, offers to find
-// it with the file picker (mode "Form1") and copies the file picked into place.
-DatabaseAvailability EnsureDatabase(Application& app, ShortcutKind kind);
+// Whether the plain directory query finds the file (a hidden one it does not); the install
+// folder is made current first.
+bool DatabaseListed(const InstallFolder& at, ShortcutKind kind);
+// Whether any file stands at the database's path, hidden ones included.
+bool DatabaseFileExists(const InstallFolder& at, ShortcutKind kind);
+
+// Copies the file at the path into place. A failed copy is not reported: the read that
+// follows takes whatever is there. A bare name is taken from the install folder.
+void CopyDatabaseFrom(const InstallFolder& at, ShortcutKind kind, const QString& path);
+
 // The text by the reading rule; empty when the file cannot be opened or read.
-DatabaseText ReadDatabase(Application& app, ShortcutKind kind);
+DatabaseText ReadDatabase(const InstallFolder& at, ShortcutKind kind);
+// The text of a database about to be changed; nothing when the file is there but cannot be
+// read whole (locked, or not in the layout), since writing a changed text back would lose it.
+// A missing file gives an empty text, since there is nothing to lose.
+std::optional<DatabaseText> ReadDatabaseForChange(const InstallFolder& at, ShortcutKind kind);
 // Replaces the whole file; false when the text cannot be stored or the write failed.
-bool WriteDatabase(Application& app, ShortcutKind kind, const DatabaseText& text);
-
-// ---- operations ----------------------------------------------------------------------------
-
-// The launch lookup. unavailable: the missing-database flow ended without a database (it has
-// shown its message); otherwise value is the value part of the first acceptable record, or
-// nothing. Folder candidates go through folderTest; web ones must be http:// or ftp://.
-struct LookUpResult {
-    bool available = false;
-    std::optional<QString> value;
-};
-LookUpResult LookUpShortcut(Application& app, ShortcutKind kind, const QString& typedName,
-                            const CandidateTest& folderTest = {});
-
-// The overwrite question on a text already read. Overwrite: the user said Yes and the found
-// record has been removed from the text.
-enum class NameCheck { Free, Overwrite, Declined };
-NameCheck NameTakenCheck(Application& app, ShortcutKind kind, DatabaseText& text,
-                         const QString& newName, const std::optional<QString>& oldName = std::nullopt);
-
-// Added: written (and the Options window's lists reloaded). Declined: the overwrite question
-// was answered No. Refused: a message has been shown (text that cannot be stored, an existing
-// file that cannot be read safely); nothing written. NotSaved: the write failed; the caller
-// shows DatabaseNotSavedMessage.
-enum class AddResult { Added, Declined, Refused, NotSaved };
-// heldText is the text the window read when it opened; it is used when the database stays
-// unavailable and is replaced by the text read and then the text written.
-AddResult AddShortcutRecord(Application& app, ShortcutKind kind, const QString& name,
-                            const QString& value, DatabaseText& heldText);
-
-enum class RenameResult { Done, Declined, NotFound, Unavailable, Refused, NotSaved };
-RenameResult RenameShortcutRecord(Application& app, ShortcutKind kind, const QString& oldName,
-                                  const QString& newName);
-
-enum class DeleteResult { Deleted, NotFound, Unavailable, Refused, NotSaved };
-DeleteResult DeleteShortcutRecord(Application& app, ShortcutKind kind, const QString& name);
+bool WriteDatabase(const InstallFolder& at, ShortcutKind kind, const DatabaseText& text);
 
 }  // namespace launcher

@@ -1,6 +1,6 @@
 #include "launcher/window/command_interpreter.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/target_resolution.h"
 #include "platform/shell/shell.h"
@@ -16,26 +16,26 @@ const QString ExplorerCommand = QStringLiteral("c:\\windows\\explorer.exe ");
 
 }  // namespace
 
-CommandInterpreter::CommandInterpreter(Application& app, CommandBox& box, TargetResolution& targets,
+CommandInterpreter::CommandInterpreter(const CommandBarRoles& roles, CommandBox& box, TargetResolution& targets,
                                        std::function<void()> savePosition)
-    : app_(app), box_(box), targets_(targets), savePosition_(std::move(savePosition)) {
+    : roles_(roles), services_(roles.services), box_(box), targets_(targets), savePosition_(std::move(savePosition)) {
     builtInCommands_ = {
-        {QStringLiteral("exit"), false, [this] { savePosition_(); app_.endProgram(); }},
+        {QStringLiteral("exit"), false, [this] { savePosition_(); roles_.bar.endProgram(); }},
         // the box keeps "help" until the viewer has closed
-        {QStringLiteral("help"), false, [this] { app_.showHelpViewer(); }},
-        {QStringLiteral("new file"), true, [this] { app_.showNewFileShortcutWindow(); }},
-        {QStringLiteral("display"), true, [this] { app_.showDisplayProperties(); }},
-        {QStringLiteral("support"), true, [this] { app_.showAboutWindow(); }},
-        {QStringLiteral("new dir"), true, [this] { app_.showNewFolderShortcutWindow(); }},
-        {QStringLiteral("new web"), true, [this] { app_.showNewWebShortcutWindow(); }},
-        {QStringLiteral("edit docs"), true, [this] { app_.showDocumentsFolderWindow(); }},
+        {QStringLiteral("help"), false, [this] { roles_.help.showHelpViewer(); }},
+        {QStringLiteral("new file"), true, [this] { roles_.shortcuts.showNewFileShortcutWindow(); }},
+        {QStringLiteral("display"), true, [this] { roles_.shortcuts.showDisplayProperties(); }},
+        {QStringLiteral("support"), true, [this] { roles_.info.showAboutWindow(); }},
+        {QStringLiteral("new dir"), true, [this] { roles_.shortcuts.showNewFolderShortcutWindow(); }},
+        {QStringLiteral("new web"), true, [this] { roles_.shortcuts.showNewWebShortcutWindow(); }},
+        {QStringLiteral("edit docs"), true, [this] { roles_.info.showDocumentsFolderWindow(); }},
         {QStringLiteral("docs"), true,
-         [this] { app_.shell().startProgram(ExplorerCommand + app_.state().DocsFolder); }},
+         [this] { services_.shell().startProgram(ExplorerCommand + services_.state().DocsFolder); }},
     };
 }
 
 void CommandInterpreter::OnCharacter(int characterCode) {
-    LauncherState& state = app_.state();
+    LauncherState& state = services_.state();
     if (characterCode != SpaceCode)
         state.SpaceFlag.clear();
     if (characterCode == SpaceCode) {
@@ -45,15 +45,15 @@ void CommandInterpreter::OnCharacter(int characterCode) {
     }
     if (characterCode == EnterCode)
         Enter();
-    state.ResolvedFolder.clear();
-    state.FoundDocument.clear();
+    // The picker mode is forgotten after every character, Enter included.
+    state.LastPickerMode = PickerMode::None;
 }
 
 void CommandInterpreter::Enter() {
-    EnterInstallDir(app_);
+    EnterInstallDir(services_);
     const QString entry = box_.text().toLower().trimmed();
     box_.setText(entry);
-    app_.state().History.record(entry);
+    services_.state().History.record(entry);
     box_.setTakingKeys(false);
     if (!RunBuiltInCommand(entry))
         ResolveTarget(entry);

@@ -2,6 +2,7 @@
 // The handler of every character typed into the command box: folds runs of spaces and, on
 // Enter, runs a built-in command or hands the entry to target resolution.
 
+#include "launcher/window/command_bar_roles.h"
 #include <QList>
 #include <QString>
 
@@ -9,14 +10,14 @@
 
 namespace launcher {
 
-class Application;
+class Services;
 class CommandBox;
 class TargetResolution;
 
 class CommandInterpreter {
 public:
     // savePosition saves the launcher window's position, as "exit" does before it ends.
-    CommandInterpreter(Application& app, CommandBox& box, TargetResolution& targets,
+    CommandInterpreter(const CommandBarRoles& roles, CommandBox& box, TargetResolution& targets,
                        std::function<void()> savePosition);
 
     // A character typed into the command box, before the box inserts it.
@@ -33,7 +34,8 @@ private:
     bool RunBuiltInCommand(const QString& entry);
     void ResolveTarget(const QString& entry);
 
-    Application& app_;
+    CommandBarRoles roles_;
+    Services& services_;
     CommandBox& box_;
     TargetResolution& targets_;
     std::function<void()> savePosition_;

@@ -1,6 +1,6 @@
 #include "launcher/window/document_search.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/dosfs/folder_walk.h"
 #include "platform/ui/keys.h"
@@ -16,15 +16,17 @@ namespace {
 // each folder below the documents folder.
 class DocumentWalk {
 public:
-    DocumentWalk(Application& app, const QString& name) : state_(app.state()), name_(name) {}
+    DocumentWalk(Services& services, const QString& name) : state_(services.state()), name_(name) {}
 
-    void Run(const platform::dosfs::FolderView& docs) {
+    // The last document found, if any.
+    std::optional<LaunchTarget> Run(const platform::dosfs::FolderView& docs) {
         platform::dosfs::FolderWalk walk(docs);
         Visit(*walk.next());  // the documents folder itself comes first
         while (const auto folder = walk.next()) {
             platform::ui::DoEvents();
             Visit(*folder);
         }
+        return found_;
     }
 
 private:
@@ -38,44 +40,42 @@ private:
         const QString first = folder.firstMatch(name_);
         if (first.isEmpty() || first.toLower() != name_)  // an empty folder holds no document
             return;
-        state_.FoundDocument = joinPath(folder.path(), name_);
-        state_.ResolvedFolder = folder.path();
+        found_ = LaunchTarget{joinPath(folder.path(), name_), folder.path(), QString()};
     }
 
     LauncherState& state_;
+    std::optional<LaunchTarget> found_;
     const QString& name_;
 };
 
 }  // namespace
 
-bool DocumentSearch(Application& app, const QString& name) {
-    LauncherState& state = app.state();
-    state.ResolvedTarget.clear();
+std::optional<LaunchTarget> DocumentSearch(Services& services, const QString& name) {
+    LauncherState& state = services.state();
     state.FolderWalker = state.DocsFolder;
     if (state.DocsFolder.isEmpty())
-        return false;
+        return std::nullopt;
     // The walker holds the folder as a full path, so the document is found where it lies
     // whatever the current folder is when it is opened.
-    const platform::dosfs::FolderView docs = app.fs().viewFolder(state.DocsFolder);
+    const platform::dosfs::FolderView docs = services.fs().viewFolder(state.DocsFolder);
     if (!docs.exists())
-        return false;
+        return std::nullopt;
     state.FolderWalker = docs.path();
 
     const QString base = joinPath(docs.path(), QString());
-    for (const QString& found : app.fs().dirNames(base + name)) {
-        if (found.toLower() == name) {
-            state.ResolvedTarget = base + name;
-            state.ResolvedFolder = docs.path();
-            return true;
+    std::optional<LaunchTarget> found;
+    for (const QString& listed : services.fs().dirNames(base + name)) {
+        if (listed.toLower() == name) {
+            found = LaunchTarget{base + name, docs.path(), QString()};
+            break;
         }
     }
-
-    state.FoundDocument.clear();
-    DocumentWalk(app, name).Run(docs);
-    if (state.FoundDocument.isEmpty())
-        return false;
-    state.ResolvedTarget = state.FoundDocument;
-    return true;
+    if (!found)
+        found = DocumentWalk(services, name).Run(docs);
+    // The document's folder takes the picker mode's place.
+    if (found)
+        state.LastPickerMode = PickerMode::None;
+    return found;
 }
 
 }  // namespace launcher

@@ -1,6 +1,6 @@
 #include "launcher/window/fast_strell.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/stores/shortcut_database.h"
 #include "launcher/window/command_box.h"
 #include "platform/dosfs/dosfs.h"
@@ -15,9 +15,9 @@ void AppendSelected(CommandBox& box, const QString& completion) {
     box.setSelection(typedLength, static_cast<int>(completion.size()));
 }
 
-void CompleteShortcutName(Application& app, CommandBox& box, ShortcutKind kind) {
+void CompleteShortcutName(Services& services, CommandBox& box, ShortcutKind kind) {
     const QString typed = box.text().mid(4);
-    const DatabaseText text = ReadDatabase(app, kind);
+    const DatabaseText text = ReadDatabase(InstallFolderOf(services), kind);
     const auto start = FindRecordByPrefix(text, typed);
     if (!start)
         return;
@@ -31,11 +31,11 @@ void CompleteShortcutName(Application& app, CommandBox& box, ShortcutKind kind) 
 
 // The first name of the install directory that begins with the text, companion files
 // completing to their shortcut's name.
-void CompleteFileShortcutName(Application& app, CommandBox& box) {
-    EnterInstallDir(app);
+void CompleteFileShortcutName(Services& services, CommandBox& box) {
+    EnterInstallDir(services);
     const QString typed = box.text();
     platform::dosfs::DirQuery query;
-    QString candidate = query.first(app.fs(), typed + QLatin1Char('*'), platform::dosfs::Hidden);
+    QString candidate = query.first(services.fs(), typed + QLatin1Char('*'), platform::dosfs::Hidden);
     while (!candidate.isEmpty() && !candidate.startsWith(typed))
         candidate = query.next();
     if (candidate.isEmpty())
@@ -57,7 +57,7 @@ bool SchedulesPrediction(int keyCode) {
     return (keyCode >= 65 && keyCode <= 90) || (keyCode >= 48 && keyCode <= 57);
 }
 
-void RunPrediction(Application& app, CommandBox& box) {
+void RunPrediction(Services& services, CommandBox& box) {
     // An empty box: the entry was carried out before the step came to run.
     if (box.text().isEmpty() || box.cursorPosition() != box.text().size() || box.hasSelectedText())
         return;
@@ -65,11 +65,11 @@ void RunPrediction(Application& app, CommandBox& box) {
     if (lowered != box.text())
         box.setText(lowered);
     if (lowered.startsWith(QLatin1String("dir ")))
-        CompleteShortcutName(app, box, ShortcutKind::Folder);
+        CompleteShortcutName(services, box, ShortcutKind::Folder);
     else if (lowered.startsWith(QLatin1String("web ")))
-        CompleteShortcutName(app, box, ShortcutKind::Web);
+        CompleteShortcutName(services, box, ShortcutKind::Web);
     else
-        CompleteFileShortcutName(app, box);
+        CompleteFileShortcutName(services, box);
     box.setFocus();
 }
 

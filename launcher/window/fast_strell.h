@@ -4,13 +4,13 @@
 
 namespace launcher {
 
-class Application;
+class Services;
 class CommandBox;
 
 // Whether a key press schedules the prediction: letters and main-keyboard digits.
 bool SchedulesPrediction(int keyCode);
 
 // The prediction step, on the command box's text as it stands.
-void RunPrediction(Application& app, CommandBox& box);
+void RunPrediction(Services& services, CommandBox& box);
 
 }  // namespace launcher

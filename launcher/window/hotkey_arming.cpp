@@ -1,6 +1,6 @@
 #include "launcher/window/hotkey_arming.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/settings/hotkey_setting.h"
 #include "launcher/window/launcher_window.h"
 #include "launcher/window/summon.h"
@@ -10,9 +10,9 @@ namespace launcher {
 
 using platform::desktop::GrabOutcome;
 
-void ArmHotkey(Application& app, LauncherWindow& window, platform::desktop::GlobalHotkey& hotkey) {
-    EnterInstallDir(app);
-    const QString text = ReadHotkeySetting(app.fs());
+void ArmHotkey(Services& services, LauncherWindow& window, platform::desktop::GlobalHotkey& hotkey) {
+    EnterInstallDir(services);
+    const QString text = ReadHotkeySetting(services.fs());
     if (text.isEmpty())
         return;
     const auto combination = platform::desktop::ParseKeyCombination(text);

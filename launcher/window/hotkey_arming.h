@@ -5,12 +5,12 @@ namespace platform::desktop { class GlobalHotkey; }
 
 namespace launcher {
 
-class Application;
+class Services;
 class LauncherWindow;
 
 // Takes the combination hotkey.vlm names, so that pressing it in any program summons the bar.
 // A combination that cannot be taken is reported once in the status line and the launcher
 // works on without it; where the desktop has no global keys, nothing is said.
-void ArmHotkey(Application& app, LauncherWindow& window, platform::desktop::GlobalHotkey& hotkey);
+void ArmHotkey(Services& services, LauncherWindow& window, platform::desktop::GlobalHotkey& hotkey);
 
 }  // namespace launcher

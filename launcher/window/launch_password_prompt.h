@@ -1,7 +1,8 @@
 #pragma once
 // The launch password prompt (Form15): asks for the password of the protected file shortcut
-// being launched from the command box (PendingShortcut), and opens its target when it is right.
+// being launched (PendingShortcut), and opens its target when it is right.
 
+#include "launcher/app/launch_target.h"
 #include "launcher/passwords/password_prompt.h"
 
 namespace launcher {
@@ -9,10 +10,13 @@ namespace launcher {
 class LaunchPasswordPrompt : public PasswordPrompt {
     Q_OBJECT
 public:
-    explicit LaunchPasswordPrompt(Application& app, QWidget* parent = nullptr);
+    LaunchPasswordPrompt(Services& services, const LaunchTarget& launch, QWidget* parent = nullptr);
 
 protected:
     void OnCorrectPassword(const QString& password) override;
+
+private:
+    LaunchTarget launch_;
 };
 
 }  // namespace launcher

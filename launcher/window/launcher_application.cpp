@@ -10,7 +10,6 @@
 #include "launcher/passwords/password_protection_window.h"
 #include "launcher/passwords/password_settings_prompt.h"
 #include "launcher/passwords/unlock_password_prompt.h"
-#include "launcher/pickers/file_picker_window.h"
 #include "launcher/shortcut_windows/file_shortcut_properties_window.h"
 #include "launcher/shortcut_windows/file_shortcut_window.h"
 #include "launcher/shortcut_windows/folder_shortcut_window.h"
@@ -28,15 +27,21 @@
 
 namespace launcher {
 
-LauncherApplication::LauncherApplication(PlatformServices services)
-    : services_(services), end_([] { QCoreApplication::exit(0); }) {}
+LauncherApplication::LauncherApplication(PlatformServices services, RoleStandIns standIns)
+    : services_(services), standIns_(standIns), end_([] { QCoreApplication::exit(0); }) {}
 
 LauncherApplication::~LauncherApplication() = default;
 
 void LauncherApplication::Start(const QString& launcherFolder) {
-    window_ = std::make_unique<LauncherWindow>(*this);
-    RunStartUp(*this, *window_, launcherFolder);
+    window_ = std::make_unique<LauncherWindow>(commandBarRoles());
+    RunStartUp(commandBarRoles(), *window_, launcherFolder);
 }
+
+OptionsRoles LauncherApplication::optionsRoles() {
+    return {*this, help(), *this, shortcuts(), *this, *this, lists()};
+}
+
+CommandBarRoles LauncherApplication::commandBarRoles() { return {*this, help(), *this, shortcuts(), *this}; }
 
 QWidget* LauncherApplication::launcherWindow() { return window_.get(); }
 LauncherBackground& LauncherApplication::launcherBackground() { return *window_; }
@@ -58,7 +63,7 @@ void LauncherApplication::showWelcomeWindow() {
 }
 
 void LauncherApplication::showDocumentsFolderWindow() {
-    DocumentsFolderWindow documents(*this, dialogOwner());
+    DocumentsFolderWindow documents(*this, help(), dialogOwner());
     modals().run(documents);
 }
 
@@ -73,34 +78,34 @@ void LauncherApplication::showHelpViewer() {
     modals().run(viewer);
 }
 
-void LauncherApplication::showNewFileShortcutWindow() { showFileShortcutWindow(FileShortcutPresets{}); }
+void LauncherApplication::showNewFileShortcutWindow() { shortcuts().showFileShortcutWindow(FileShortcutPresets{}); }
 // Over the launcher window from the command box, over the Options window from its menus.
 void LauncherApplication::showDisplayProperties() {
-    DisplayPropertiesWindow display(*this, dialogOwner());
+    DisplayPropertiesWindow display(*this, launcherBackground(), dialogOwner());
     modals().run(display);
 }
 void LauncherApplication::showNewFolderShortcutWindow() {
-    FolderShortcutWindow folder(*this, std::nullopt, dialogOwner());
+    FolderShortcutWindow folder(*this, help(), lists(), std::nullopt, dialogOwner());
     modals().run(folder);
 }
 void LauncherApplication::showNewWebShortcutWindow() {
-    WebShortcutWindow web(*this, std::nullopt, dialogOwner());
+    WebShortcutWindow web(*this, help(), lists(), std::nullopt, dialogOwner());
     modals().run(web);
 }
 // Modal over the window that opened it: the launcher window, the Options window or a
 // properties window.
 void LauncherApplication::showFileShortcutWindow(const FileShortcutPresets& presets) {
-    FileShortcutWindow fileShortcut(*this, presets, dialogOwner());
+    FileShortcutWindow fileShortcut(*this, help(), lists(), presets, dialogOwner());
     modals().run(fileShortcut);
 }
 // Change mode takes the name from the Options window's list; a save closes the window as
 // accepted, and the properties window that asked then closes too.
 bool LauncherApplication::showChangeFolderShortcutWindow() {
-    FolderShortcutWindow folder(*this, options().currentFolderShortcut(), dialogOwner());
+    FolderShortcutWindow folder(*this, help(), lists(), lists().options().currentFolderShortcut(), dialogOwner());
     return modals().run(folder) == QDialog::Accepted;
 }
 bool LauncherApplication::showChangeWebShortcutWindow() {
-    WebShortcutWindow web(*this, options().currentWebShortcut(), dialogOwner());
+    WebShortcutWindow web(*this, help(), lists(), lists().options().currentWebShortcut(), dialogOwner());
     return modals().run(web) == QDialog::Accepted;
 }
 
@@ -117,7 +122,7 @@ void LauncherApplication::showOptionsWindow() {
 OptionsWindow& LauncherApplication::optionsWindow() {
     if (!options_) {
         // Held before it loads, so that a use during Load finds this window.
-        options_ = std::make_unique<OptionsWindow>(*this, window_.get());
+        options_ = std::make_unique<OptionsWindow>(optionsRoles(), window_.get());
         options_->Load();
     }
     return *options_;
@@ -125,12 +130,12 @@ OptionsWindow& LauncherApplication::optionsWindow() {
 
 // The Options window opens both properties windows, after filling its selection state.
 void LauncherApplication::showShortcutPropertiesWindow() {
-    ShortcutPropertiesWindow properties(*this, dialogOwner());
+    ShortcutPropertiesWindow properties(*this, help(), lists(), changes(), dialogOwner());
     modals().run(properties);
 }
 
 void LauncherApplication::showFileShortcutPropertiesWindow() {
-    FileShortcutPropertiesWindow properties(*this, dialogOwner());
+    FileShortcutPropertiesWindow properties(*this, help(), lists(), changes(), *this, dialogOwner());
     fileProperties_ = &properties;
     modals().run(properties);
     fileProperties_ = nullptr;
@@ -140,12 +145,8 @@ OptionsAccess& LauncherApplication::options() { return optionsWindow(); }
 void LauncherApplication::reloadShortcutLists() { optionsWindow().ReloadShortcutLists(); }
 void LauncherApplication::refreshFileShortcutList() { optionsWindow().RefreshFileShortcutList(); }
 
-// The database mode delivers into the launcher state; the requesters with a field of their
-// own call RunFilePicker and take its result.
-void LauncherApplication::showFilePicker(const QString& caption) { RunFilePicker(*this, caption); }
-
 QString LauncherApplication::passwordShortcutName() {
-    return fileProperties_ ? fileProperties_->shortcutName() : options().currentFileShortcut();
+    return fileProperties_ ? fileProperties_->shortcutName() : lists().options().currentFileShortcut();
 }
 
 void LauncherApplication::setPropertiesLockState(LockState lock, const QString& unlockedPassword) {
@@ -159,33 +160,33 @@ void LauncherApplication::closeFileShortcutProperties() {
 }
 
 void LauncherApplication::showDeletePasswordPrompt() {
-    DeletePasswordPrompt prompt(*this, passwordShortcutName(), dialogOwner());
+    DeletePasswordPrompt prompt(*this, properties(), lists(), properties().passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showUnlockPasswordPrompt() {
-    UnlockPasswordPrompt prompt(*this, passwordShortcutName(), dialogOwner());
+    UnlockPasswordPrompt prompt(*this, properties(), properties().passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showPasswordSettingsPrompt() {
-    PasswordSettingsPrompt prompt(*this, passwordShortcutName(), dialogOwner());
+    PasswordSettingsPrompt prompt(*this, *this, properties().passwordShortcutName(), dialogOwner());
     modals().run(prompt);
 }
 
 void LauncherApplication::showPasswordProtectionWindow(ProtectionMode mode, const QString& password) {
-    PasswordProtectionWindow protection(*this, passwordShortcutName(), dialogOwner());
+    PasswordProtectionWindow protection(*this, help(), properties(), properties().passwordShortcutName(), dialogOwner());
     protection.setMode(mode);
     protection.setPassword(password);
     modals().run(protection);
 }
 
-void LauncherApplication::showLaunchPasswordPrompt() {
-    LaunchPasswordPrompt prompt(*this, dialogOwner());
+void LauncherApplication::showLaunchPasswordPrompt(const LaunchTarget& launch) {
+    LaunchPasswordPrompt prompt(*this, launch, dialogOwner());
     modals().run(prompt);
 }
 
-bool LauncherApplication::findDocument(const QString& name) { return DocumentSearch(*this, name); }
+std::optional<LaunchTarget> LauncherApplication::findDocument(const QString& name) { return DocumentSearch(*this, name); }
 
 void LauncherApplication::setCommandText(const QString& text) {
     if (window_)

@@ -1,6 +1,6 @@
 #include "launcher/window/launcher_window.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/settings/window_position.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/command_interpreter.h"
@@ -27,11 +27,12 @@ namespace launcher {
 using platform::ui::NameWidget;
 using platform::ui::SetTwipsGeometry;
 
-LauncherWindow::LauncherWindow(Application& app)
+LauncherWindow::LauncherWindow(const CommandBarRoles& roles)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      app_(app) {
+      roles_(roles),
+      services_(roles.services) {
     initLauncherAssets();
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form1"), QStringLiteral("Velmo Strell"), 3375, 975);
     // logo.ico's picture, as a PNG
@@ -39,13 +40,13 @@ LauncherWindow::LauncherWindow(Application& app)
     BuildControls();
     platform::ui::MoveTwips(this, DesignedLeft, DesignedTop);
 
-    targets_ = std::make_unique<TargetResolution>(app_);
-    interpreter_ = std::make_unique<CommandInterpreter>(app_, *commandBox_, *targets_,
+    targets_ = std::make_unique<TargetResolution>(services_);
+    interpreter_ = std::make_unique<CommandInterpreter>(roles_, *commandBox_, *targets_,
                                                         [this] { SavePosition(); });
     commandBox_->onCharacter = [this](int code) { interpreter_->OnCharacter(code); };
     commandBox_->onKeyDown = [this](int code) { SchedulePrediction(code); };
     commandBox_->onKeyUp = [this](int code) { RecallHistory(code); };
-    connect(optionsButton_, &QPushButton::clicked, this, [this] { app_.showOptionsWindow(); });
+    connect(optionsButton_, &QPushButton::clicked, this, [this] { roles_.bar.showOptionsWindow(); });
 }
 
 LauncherWindow::~LauncherWindow() = default;
@@ -74,9 +75,9 @@ void LauncherWindow::BuildControls() {
 }
 
 void LauncherWindow::SchedulePrediction(int keyCode) {
-    if (!app_.state().FastStrellEnabled || !SchedulesPrediction(keyCode))
+    if (!services_.state().FastStrellEnabled || !SchedulesPrediction(keyCode))
         return;
-    platform::ui::RunDeferred(commandBox_, [this] { RunPrediction(app_, *commandBox_); });
+    platform::ui::RunDeferred(commandBox_, [this] { RunPrediction(services_, *commandBox_); });
 }
 
 void LauncherWindow::RecallHistory(int keyCode) {
@@ -84,7 +85,7 @@ void LauncherWindow::RecallHistory(int keyCode) {
     constexpr int Down = 40;
     if (keyCode != Up && keyCode != Down)
         return;
-    CommandHistory& history = app_.state().History;
+    CommandHistory& history = services_.state().History;
     const QString text = commandBox_->text();
     commandBox_->setText(keyCode == Up ? history.recallPrevious(text) : history.recallNext(text));
     commandBox_->selectAll();
@@ -138,13 +139,13 @@ int LauncherWindow::topTwips() const { return platform::ui::PixelsToTwips(pos().
 int LauncherWindow::leftTwips() const { return platform::ui::PixelsToTwips(pos().x()); }
 
 void LauncherWindow::SavePosition() {
-    SaveWindowPosition(app_.fs(), app_.state().InstallDir, topTwips(), leftTwips());
+    SaveWindowPosition(services_.fs(), services_.state().InstallDir, topTwips(), leftTwips());
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event) {
     SavePosition();
     event->accept();
-    app_.endProgram();
+    roles_.bar.endProgram();
 }
 
 }  // namespace launcher

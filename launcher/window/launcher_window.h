@@ -2,6 +2,7 @@
 // The command bar: the program's main and only permanent window.
 
 #include "launcher/app/launcher_background.h"
+#include "launcher/window/command_bar_roles.h"
 
 #include <QImage>
 #include <QWidget>
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace launcher {
 
-class Application;
+class Services;
 class CommandBox;
 class CommandInterpreter;
 class TargetResolution;
@@ -23,7 +24,7 @@ struct SavedPosition;
 class LauncherWindow : public QWidget, public LauncherBackground {
     Q_OBJECT
 public:
-    explicit LauncherWindow(Application& app);
+    explicit LauncherWindow(const CommandBarRoles& roles);
     ~LauncherWindow() override;
 
     CommandBox* commandBox() const { return commandBox_; }
@@ -60,7 +61,8 @@ private:
     void SchedulePrediction(int keyCode);
     void RecallHistory(int keyCode);
 
-    Application& app_;
+    CommandBarRoles roles_;
+    Services& services_;
     QLabel* picture_ = nullptr;
     CommandBox* commandBox_ = nullptr;
     QPushButton* optionsButton_ = nullptr;

@@ -1,45 +1,47 @@
 #include "launcher/window/startup.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
 #include "launcher/settings/install_dir.h"
 #include "launcher/settings/settings_files.h"
 #include "launcher/settings/window_position.h"
+#include "launcher/window/command_bar_roles.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/launcher_window.h"
 #include "platform/ui/pictures.h"
 
 namespace launcher {
 
-void ApplyWallpaper(Application& app, LauncherWindow& window, const QString& wallpaper) {
+void ApplyWallpaper(Services& services, LauncherWindow& window, const QString& wallpaper) {
     if (wallpaper.isEmpty() || wallpaper == WallpaperBuiltIn)
         return;
     if (wallpaper == WallpaperNone) {
         window.RemovePicture();
         return;
     }
-    if (auto picture = platform::ui::LoadPicture(app.fs(), wallpaper))
+    if (auto picture = platform::ui::LoadPicture(services.fs(), wallpaper))
         window.ShowPicture(*picture);
 }
 
-void RunStartUp(Application& app, LauncherWindow& window, const QString& launcherFolder) {
-    LauncherState& state = app.state();
-    const InstallLocation where = FindInstallDir(app.fs(), launcherFolder);
+void RunStartUp(const CommandBarRoles& roles, LauncherWindow& window, const QString& launcherFolder) {
+    Services& services = roles.services;
+    LauncherState& state = services.state();
+    const InstallLocation where = FindInstallDir(services.fs(), launcherFolder);
     state.ProgramRoot = where.ProgramRoot;
     state.ProgramDrive = where.ProgramDrive;
     state.InstallDir = where.InstallDir;
 
-    ApplyWallpaper(app, window, ReadWallpaperSetting(app.fs()));
+    ApplyWallpaper(services, window, ReadWallpaperSetting(services.fs()));
 
-    if (!ReadFirstStartDone(app.fs()))
-        app.showWelcomeWindow();
+    if (!ReadFirstStartDone(services.fs()))
+        roles.bar.showWelcomeWindow();
 
-    state.FastStrellEnabled = ReadFastStrellSetting(app.fs());
+    state.FastStrellEnabled = ReadFastStrellSetting(services.fs());
 
-    state.DocsFolder = ReadDocsFolderSetting(app.fs());
+    state.DocsFolder = ReadDocsFolderSetting(services.fs());
     if (state.DocsFolder.isEmpty())
-        app.showDocumentsFolderWindow();
+        roles.info.showDocumentsFolderWindow();
 
-    const SavedPosition saved = LoadWindowPosition(app.fs(), state.InstallDir);
+    const SavedPosition saved = LoadWindowPosition(services.fs(), state.InstallDir);
     state.SavedTop = saved.Top;
     state.SavedLeft = saved.Left;
     window.ApplySavedPosition(saved);

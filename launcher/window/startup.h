@@ -5,13 +5,14 @@
 
 namespace launcher {
 
-class Application;
+class Services;
+struct CommandBarRoles;
 class LauncherWindow;
 
 // launcherFolder is the DOS folder of the running launcher. Every step that fails is skipped.
-void RunStartUp(Application& app, LauncherWindow& window, const QString& launcherFolder);
+void RunStartUp(const CommandBarRoles& roles, LauncherWindow& window, const QString& launcherFolder);
 
 // Applies a wallpaper.vlm value to the window's background.
-void ApplyWallpaper(Application& app, LauncherWindow& window, const QString& wallpaper);
+void ApplyWallpaper(Services& services, LauncherWindow& window, const QString& wallpaper);
 
 }  // namespace launcher

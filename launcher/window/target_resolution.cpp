@@ -1,6 +1,7 @@
 #include "launcher/window/target_resolution.h"
 
-#include "launcher/app/application.h"
+#include "launcher/app/services.h"
+#include "launcher/flows/database_flows.h"
 #include "launcher/passwords/password_store.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "launcher/stores/shortcut_database.h"
@@ -30,15 +31,15 @@ QString FirstQueryName(platform::dosfs::DosFs& fs, const QString& path) {
 }  // namespace
 
 void TargetResolution::ShowFailure(const QString& text) {
-    ShowMessage(app_, text, Title, Buttons::Ok, Icon::Exclamation);
+    ShowMessage(services_, text, Title, Buttons::Ok, Icon::Exclamation);
 }
 
 void TargetResolution::StartFileManager(const QString& folder) {
-    app_.shell().startProgram(ExplorerCommand + folder);
+    services_.shell().startProgram(ExplorerCommand + folder);
 }
 
 void TargetResolution::ResolveFolderTarget(const QString& text) {
-    platform::dosfs::DosFs& fs = app_.fs();
+    platform::dosfs::DosFs& fs = services_.fs();
     if (FirstQueryName(fs, text).size() > 2) {
         StartFileManager(text);
         return;
@@ -46,11 +47,11 @@ void TargetResolution::ResolveFolderTarget(const QString& text) {
     const auto folderExists = [&fs](const QString& candidate) {
         return FirstQueryName(fs, candidate).size() > 1;
     };
-    const LookUpResult found = LookUpShortcut(app_, ShortcutKind::Folder, text, folderExists);
+    const LookUpResult found = LookUpShortcut(services_, ShortcutKind::Folder, text, folderExists);
     if (!found.available)
         return;
     // The shortcut lookup leaves the install directory current, where a relative path is taken.
-    EnterInstallDir(app_);
+    EnterInstallDir(services_);
     const QString path = found.value.value_or(text);
     if (FirstQueryName(fs, path).size() > 1)
         StartFileManager(path);
@@ -60,54 +61,56 @@ void TargetResolution::ResolveFolderTarget(const QString& text) {
 
 void TargetResolution::ResolveWebTarget(const QString& text) {
     if (text.startsWith(QLatin1String("http://")) || text.startsWith(QLatin1String("ftp://"))) {
-        app_.shell().shellExecute(app_.launcherWindow(), text);
+        services_.shell().shellExecute(services_.launcherWindow(), text);
         return;
     }
-    const LookUpResult found = LookUpShortcut(app_, ShortcutKind::Web, text);
+    const LookUpResult found = LookUpShortcut(services_, ShortcutKind::Web, text);
     if (!found.available)
         return;
     if (found.value)
-        app_.shell().shellExecute(app_.launcherWindow(), *found.value);
+        services_.shell().shellExecute(services_.launcherWindow(), *found.value);
     else
         ShowFailure(QStringLiteral("This web page does not exist"));
 }
 
 void TargetResolution::ResolveDocumentOrShortcut(const QString& entry) {
-    LauncherState& state = app_.state();
-    platform::dosfs::DosFs& fs = app_.fs();
-    if (!state.DocsFolder.isEmpty() && DocumentSearch(app_, entry)) {
-        state.ResolvedTarget = state.ResolvedTarget.trimmed();
-        fs.setCurrentDrive(state.ProgramDrive);
-        fs.changeFolder(state.ResolvedFolder);
-        app_.shell().shellExecute(app_.launcherWindow(), state.ResolvedTarget);
-        return;
+    const LauncherState& state = services_.state();
+    platform::dosfs::DosFs& fs = services_.fs();
+    if (!state.DocsFolder.isEmpty()) {
+        if (const auto found = DocumentSearch(services_, entry)) {
+            fs.setCurrentDrive(state.ProgramDrive);
+            fs.changeFolder(found->ResolvedFolder);
+            services_.shell().shellExecute(services_.launcherWindow(), found->ResolvedTarget.trimmed());
+            return;
+        }
     }
     if (!LaunchFileShortcut(entry))
         ShowFailure(QStringLiteral("This is not a Velmo Strell shortcut or there is an error in your path"));
 }
 
 bool TargetResolution::LaunchFileShortcut(const QString& entry) {
-    LauncherState& state = app_.state();
-    platform::dosfs::DosFs& fs = app_.fs();
+    LauncherState& state = services_.state();
+    platform::dosfs::DosFs& fs = services_.fs();
     if (entry.isEmpty())
         return false;
-    EnterInstallDir(app_);
-    const bool isProtected = HasPasswordFile(app_, entry);
-    const auto shortcut = ReadFileShortcut(app_, entry);
+    EnterInstallDir(services_);
+    const bool isProtected = HasPasswordFile(InstallFolderOf(services_), entry);
+    const auto shortcut = ReadFileShortcut(InstallFolderOf(services_), entry);
     if (!shortcut)
         return false;
-    state.ResolvedFolder = shortcut->TargetFolder;
-    state.ResolvedTarget = shortcut->TargetPath.trimmed();
+    // The launch's folder takes the picker mode's place.
+    state.LastPickerMode = PickerMode::None;
+    LaunchTarget launch{shortcut->TargetPath.trimmed(), shortcut->TargetFolder, QString()};
     if (isProtected) {
-        state.PendingShortcut = entry;
-        LaunchPasswordPrompt prompt(app_, app_.launcherWindow());
-        app_.modals().run(prompt);
+        launch.PendingShortcut = entry;
+        LaunchPasswordPrompt prompt(services_, launch, services_.launcherWindow());
+        services_.modals().run(prompt);
         return true;
     }
     fs.setCurrentDrive(state.ProgramDrive);
-    if (!fs.changeFolder(state.ResolvedFolder))
+    if (!fs.changeFolder(launch.ResolvedFolder))
         return false;
-    app_.shell().shellExecute(app_.launcherWindow(), state.ResolvedTarget);
+    services_.shell().shellExecute(services_.launcherWindow(), launch.ResolvedTarget);
     return true;
 }
 

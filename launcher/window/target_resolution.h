@@ -5,11 +5,11 @@
 
 namespace launcher {
 
-class Application;
+class Services;
 
 class TargetResolution {
 public:
-    explicit TargetResolution(Application& app) : app_(app) {}
+    explicit TargetResolution(Services& services) : services_(services) {}
 
     void ResolveFolderTarget(const QString& text);          // the text after "dir "
     void ResolveWebTarget(const QString& text);             // the text after "web "
@@ -20,7 +20,7 @@ private:
     void StartFileManager(const QString& folder);
     void ShowFailure(const QString& text);
 
-    Application& app_;
+    Services& services_;
 };
 
 }  // namespace launcher

@@ -3,6 +3,7 @@
 // the case and blanks of the name asked for; a shortcut saved again with the path it read
 // reads back the same, its folder being the folder that holds the path's last part.
 
+#include "launcher/flows/file_shortcut_flows.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "launcher/window/launcher_application.h"
 #include "tests/fuzz/fuzz_input.h"
@@ -92,7 +93,8 @@ std::optional<std::pair<QString, QString>> FileAndFolder(const DosFs& fs, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Launcher& l = TheLauncher();
-    launcher::Application& app = *l.app;
+    launcher::Services& app = *l.app;
+    const launcher::InstallFolder at = launcher::InstallFolderOf(app);
     DosFs& fs = *l.fs;
     const QList<QByteArray> fields = fuzzing::Fields(fuzzing::Bytes(data, size), 3);
     const bool protectedShortcut = !fields[2].isEmpty() && (fields[2][0] & 1);
@@ -104,13 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
         fs.removeFile(Password);
 
-    const std::optional<launcher::FileShortcut> read = launcher::ReadFileShortcut(app, QStringLiteral("calc"));
+    const std::optional<launcher::FileShortcut> read = launcher::ReadFileShortcut(at, QStringLiteral("calc"));
     FUZZ_CHECK(read.has_value());
     FUZZ_CHECK(read->name == QLatin1String("calc"));
     FUZZ_CHECK(read->TargetFolder == onevalue::ReadField(fields[0]).value_or(QString()));
     FUZZ_CHECK(read->TargetPath == onevalue::ReadField(fields[1]).value_or(QString()).trimmed());
     FUZZ_CHECK(read->hasPassword == protectedShortcut);
-    const std::optional<launcher::FileShortcut> asTyped = launcher::ReadFileShortcut(app, QStringLiteral(" CaLc "));
+    const std::optional<launcher::FileShortcut> asTyped = launcher::ReadFileShortcut(at, QStringLiteral(" CaLc "));
     FUZZ_CHECK(asTyped && asTyped->TargetPath == read->TargetPath && asTyped->TargetFolder == read->TargetFolder);
 
     // Saved again with the path it read.
@@ -121,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(launcher::SaveFileShortcut(app, QStringLiteral("calc"), path, std::nullopt) ==
                launcher::SaveResult::Saved);
     FUZZ_CHECK(l.boxes.shown == shownBefore + 1);
-    const std::optional<launcher::FileShortcut> saved = launcher::ReadFileShortcut(app, QStringLiteral("calc"));
+    const std::optional<launcher::FileShortcut> saved = launcher::ReadFileShortcut(at, QStringLiteral("calc"));
     FUZZ_CHECK(saved.has_value());
     FUZZ_CHECK(saved->TargetPath == path);
     FUZZ_CHECK(!saved->hasPassword);

@@ -9,6 +9,8 @@
 // Exits 0 when every check passed.
 
 #include "common/onevalue/one_value.h"
+#include "launcher/flows/database_flows.h"
+#include "launcher/flows/file_shortcut_flows.h"
 #include "launcher/passwords/password_store.h"
 #include "launcher/settings/window_position.h"
 #include "launcher/stores/file_shortcut_store.h"
@@ -76,7 +78,7 @@ QString PasswordOf(int k) { return QStringLiteral("pw%1").arg(k); }
     app.state().ProgramRoot = QStringLiteral("c:\\");
     app.state().ProgramDrive = QLatin1Char('c');
     const launcher::PasswordStore storePassword = [&](const QString& name, const QString& password) {
-        return launcher::StorePassword(app, name, password);
+        return launcher::StorePassword(launcher::InstallFolderOf(app), name, password);
     };
     const char ready = 'r';
     if (::write(readyFd, &ready, 1) != 1)
@@ -87,16 +89,16 @@ QString PasswordOf(int k) { return QStringLiteral("pw%1").arg(k); }
         switch (i % 6) {
         case 0: {
             launcher::DatabaseText held;
-            launcher::AddShortcutRecord(app, launcher::ShortcutKind::Folder, QStringLiteral("s%1").arg(k),
+            launcher::AddShortcutRecord(app, app, launcher::ShortcutKind::Folder, QStringLiteral("s%1").arg(k),
                                         QStringLiteral("c:\\dir%1").arg(i), held);
             break;
         }
         case 1:
-            launcher::RenameShortcutRecord(app, launcher::ShortcutKind::Folder, QStringLiteral("s%1").arg(k),
+            launcher::RenameShortcutRecord(app, app, launcher::ShortcutKind::Folder, QStringLiteral("s%1").arg(k),
                                            QStringLiteral("r%1").arg(k));
             break;
         case 2:
-            launcher::DeleteShortcutRecord(app, launcher::ShortcutKind::Folder, QStringLiteral("r%1").arg((k + 7) % 20));
+            launcher::DeleteShortcutRecord(app, app, launcher::ShortcutKind::Folder, QStringLiteral("r%1").arg((k + 7) % 20));
             break;
         case 3:
             launcher::SaveFileShortcut(app, ShortcutName(f), QStringLiteral("c:\\prog\\p%1.exe").arg(i),
@@ -104,7 +106,7 @@ QString PasswordOf(int k) { return QStringLiteral("pw%1").arg(k); }
                                        storePassword);
             break;
         case 4:
-            launcher::RemoveFileShortcut(app, ShortcutName((f + 2) % FileShortcuts));
+            launcher::RemoveFileShortcut(launcher::InstallFolderOf(app), ShortcutName((f + 2) % FileShortcuts));
             break;
         default:
             launcher::SaveWindowPosition(fs, InstallDir, static_cast<double>(i % 9000), static_cast<double>(i % 7000));

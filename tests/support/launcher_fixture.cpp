@@ -8,9 +8,11 @@
 
 namespace testing_support {
 
-LauncherFixture::LauncherFixture() {
+LauncherFixture::LauncherFixture() { StandIn({}); }
+
+void LauncherFixture::StandIn(const launcher::RoleStandIns& standIns) {
     app_ = std::make_unique<launcher::LauncherApplication>(
-        launcher::PlatformServices{prefix_.fs(), shell_, boxes_, modals_});
+        launcher::PlatformServices{prefix_.fs(), shell_, boxes_, modals_}, standIns);
     app_->setEndProgram([this] { ended_ = true; });
 }
 

@@ -3,8 +3,8 @@
 // message boxes and modal windows. Tests type into the real command box.
 
 #include "launcher/window/launcher_application.h"
-#include "tests/support/qstring_printer.h"
 #include "platform/shell/shell.h"
+#include "tests/support/qstring_printer.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/scripted_modals.h"
 #include "tests/support/test_prefix.h"
@@ -21,6 +21,9 @@ class LauncherFixture : public ::testing::Test {
 protected:
     LauncherFixture();
     ~LauncherFixture() override;
+
+    // Makes the application anew with these stand-ins for its roles, before StartLauncher.
+    void StandIn(const launcher::RoleStandIns& standIns);
 
     // Writes the files a normal start finds (the welcome done, a documents folder), so that
     // start-up opens no window; tests remove or change them before StartLauncher.

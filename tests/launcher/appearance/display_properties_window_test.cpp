@@ -1,4 +1,5 @@
 // The Display Properties window (Form5), opened with the "display" command as the user does.
+#include "launcher/pickers/file_picker_window.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/launcher_window.h"
 #include "tests/support/full_disk.h"
@@ -454,14 +455,15 @@ TEST_F(DisplayPropertiesTest, NothingIsSavedUnlessConfirmed) {
 TEST_F(DisplayPropertiesTest, BrowseFillsThePathBoxWithThePick) {
     Start();
     OpenDisplay([this](QDialog& w) {
-        QString mode, caption;
+        launcher::PickerMode mode = launcher::PickerMode::None;
+        QString caption;
         pickerScript_ = [&](QDialog& picker) {
-            mode = state().PickerMode();
+            mode = dynamic_cast<launcher::FilePickerWindow&>(picker).pickerMode();
             caption = picker.windowTitle();
             QTest::mouseClick(Control<QPushButton>(picker, "Command2"), Qt::LeftButton);
         };
         Click(w, "Command1");
-        EXPECT_EQ(QStringLiteral("Form5"), mode);
+        EXPECT_EQ(launcher::PickerMode::Picture, mode);
         EXPECT_EQ(QStringLiteral("Browse"), caption);
         EXPECT_TRUE(PathBox(w)->text().isEmpty());
 

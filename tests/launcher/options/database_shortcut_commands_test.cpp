@@ -59,7 +59,7 @@ TEST_F(DatabaseShortcutCommandsTest, PropertiesShowsTheStoredValue) {
                 SCOPED_TRACE(std::string(c.name) + (byPopup ? " pop-up" : " double-click"));
                 const QString name = QString::fromLatin1(c.name);
                 QListWidget* list = ChooseIn(d, c.list, name);
-                app().openings.clear();
+                opened().openings.clear();
                 if (byPopup) {
                     EXPECT_EQ(QStringLiteral("Properties of ") + name,
                               RightClickAndChoose(list, name, "prop2").value(0));
@@ -67,7 +67,7 @@ TEST_F(DatabaseShortcutCommandsTest, PropertiesShowsTheStoredValue) {
                     DoubleClick(list, name);
                 }
                 ASSERT_EQ(QStringList{QStringLiteral("Form28")}, OpenedForms());
-                const launcher::OptionsSelection& s = app().openings[0].selection;
+                const launcher::OptionsSelection& s = opened().openings[0].selection;
                 EXPECT_EQ(name, s.SelectedName);
                 EXPECT_EQ(QString::fromLatin1(c.location), s.SelectedLocation);
                 EXPECT_EQ(QString::fromLatin1(c.kind), s.SelectedKind);
@@ -87,9 +87,9 @@ TEST_F(DatabaseShortcutCommandsTest, PopupCommandsFollowTheLastClick) {
         ChooseIn(d, "List3", QStringLiteral("ms"));
         ClickButton(d, "FolderShortcutsOption");
         EXPECT_EQ(QStringLiteral("Properties of docs"), RightClickAndChoose(folders, QStringLiteral("docs"), "prop2").value(0));
-        ASSERT_EQ(1, app().openings.size());
-        EXPECT_EQ(QStringLiteral("ms"), app().openings[0].selection.SelectedName);
-        EXPECT_EQ(QStringLiteral("http://www.example.com/Home"), app().openings[0].selection.SelectedLocation);
+        ASSERT_EQ(1, opened().openings.size());
+        EXPECT_EQ(QStringLiteral("ms"), opened().openings[0].selection.SelectedName);
+        EXPECT_EQ(QStringLiteral("http://www.example.com/Home"), opened().openings[0].selection.SelectedLocation);
         Close(d);
     });
 }

@@ -32,14 +32,15 @@ void PrintTo(const OptionsSelection& s, std::ostream* out) {
 
 namespace options_tests {
 
-void OptionsTestApp::Record(const char* form) {
-    openings.append({QString::fromLatin1(form), options().selection(), fs().currentFolder()});
+void RecordingShortcutOpeners::Record(const char* form) {
+    openings.append({QString::fromLatin1(form), app->options().selection(), app->fs().currentFolder()});
 }
 
 OptionsFixture::OptionsFixture() {
-    auto app = std::make_unique<OptionsTestApp>(launcher::PlatformServices{prefix_.fs(), shell_, boxes_, modals_});
-    app->setEndProgram([this] { ended_ = true; });
-    app_ = std::move(app);
+    launcher::RoleStandIns standIns;
+    standIns.shortcuts = &opened_;
+    StandIn(standIns);
+    opened_.app = app_.get();
     StartWithEmptyDatabases();
 }
 
@@ -55,7 +56,7 @@ void OptionsFixture::StartWithEmptyDatabases() {
 
 QStringList OptionsFixture::OpenedForms() const {
     QStringList forms;
-    for (const Opening& opening : static_cast<const OptionsTestApp&>(*app_).openings)
+    for (const Opening& opening : opened_.openings)
         forms.append(opening.form);
     return forms;
 }

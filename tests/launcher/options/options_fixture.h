@@ -5,6 +5,7 @@
 
 #include "launcher/app/file_shortcut_presets.h"
 #include "launcher/app/options_access.h"
+#include "launcher/app/shortcut_openers.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QDialog>
@@ -31,10 +32,10 @@ struct Opening {
     QString currentFolder;
 };
 
-class OptionsTestApp : public launcher::LauncherApplication {
+// The shortcut windows stood in for: each opening, with the Options window's selection state
+// and the current folder at that moment.
+class RecordingShortcutOpeners : public launcher::ShortcutOpeners {
 public:
-    using LauncherApplication::LauncherApplication;
-
     void showNewFileShortcutWindow() override { Record("Form4"); }
     void showFileShortcutWindow(const launcher::FileShortcutPresets& p) override {
         Record("Form4");
@@ -46,6 +47,7 @@ public:
     void showShortcutPropertiesWindow() override { Record("Form28"); }
     void showFileShortcutPropertiesWindow() override { Record("Form9"); }
 
+    launcher::LauncherApplication* app = nullptr;  // set once the application exists
     QList<Opening> openings;
     QList<launcher::FileShortcutPresets> presets;
 
@@ -61,7 +63,7 @@ protected:
     OptionsFixture();
     explicit OptionsFixture(RealWindows);
 
-    OptionsTestApp& app() { return static_cast<OptionsTestApp&>(*app_); }
+    RecordingShortcutOpeners& opened() { return opened_; }
     QStringList OpenedForms() const;
 
     // Clicks the launcher's "Options" button; the script drives the window and closes it.
@@ -80,6 +82,7 @@ protected:
 private:
     void StartWithEmptyDatabases();
 
+    RecordingShortcutOpeners opened_;
     std::function<void(QDialog&)> optionsScript_;
 };
 

@@ -52,7 +52,7 @@ TEST_F(OptionsMenusTest, FunctionKeysAndMenuItemsOpenTheirWindows) {
             for (bool byKey : {true, false}) {
                 state().HelpPosition = QStringLiteral("9");
                 const qsizetype realBefore = modals_.opened().size();
-                const qsizetype fakeBefore = app().openings.size();
+                const qsizetype fakeBefore = opened().openings.size();
                 if (byKey) {
                     PressKeyIn(d, c.key);
                 } else {
@@ -66,7 +66,7 @@ TEST_F(OptionsMenusTest, FunctionKeysAndMenuItemsOpenTheirWindows) {
                 }
             }
         }
-        EXPECT_TRUE(app().presets.isEmpty()) << "F4 opens the File Shortcut window without presets";
+        EXPECT_TRUE(opened().presets.isEmpty()) << "F4 opens the File Shortcut window without presets";
         EXPECT_TRUE(shell_.calls().isEmpty());
         Close(d);
     });
@@ -135,7 +135,7 @@ TEST_F(OptionsMenusTest, DoubleClickedCommandIsDescribed) {
     });
     EXPECT_FALSE(programEnded());
     EXPECT_TRUE(shell_.calls().isEmpty());
-    EXPECT_TRUE(app().openings.isEmpty());
+    EXPECT_TRUE(opened().openings.isEmpty());
 }
 
 class DocumentCommandsTest : public OptionsMenusTest {
@@ -172,8 +172,6 @@ TEST_F(DocumentCommandsTest, OpenDocumentOpensWhatTheListShows) {
     };
     EXPECT_EQ(expected, shell_.calls());
     EXPECT_TRUE(box().text().isEmpty());
-    EXPECT_TRUE(state().ResolvedTarget.isEmpty());
-    EXPECT_TRUE(state().FoundDocument.isEmpty());
     EXPECT_TRUE(boxes_.shown().isEmpty()) << "no message, and no file shortcut tried";
 }
 
@@ -201,10 +199,10 @@ TEST_F(DocumentCommandsTest, AddToFileShortcutsPresetsTheDocumentsPath) {
         RightClickAndChoose(list, QStringLiteral("Own.txt"), "docs2");
         Close(d);
     });
-    ASSERT_EQ(1, app().presets.size());
-    EXPECT_EQ(launcher::FileShortcutPresets::Opener::AddDocument, app().presets[0].opener);
-    EXPECT_EQ(QStringLiteral("c:\\my documents\\work\\Report.DOC"), app().presets[0].path);
-    EXPECT_TRUE(app().presets[0].name.isEmpty());
+    ASSERT_EQ(1, opened().presets.size());
+    EXPECT_EQ(launcher::FileShortcutPresets::Opener::AddDocument, opened().presets[0].opener);
+    EXPECT_EQ(QStringLiteral("c:\\my documents\\work\\Report.DOC"), opened().presets[0].path);
+    EXPECT_TRUE(opened().presets[0].name.isEmpty());
 }
 
 }  // namespace

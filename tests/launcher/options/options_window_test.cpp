@@ -360,15 +360,15 @@ TEST_F(OptionsWindowTest, RightClickMovesNothing) {
         QListWidget* folders = List(d, "List2");
         EXPECT_TRUE(RightClickAndChoose(folders, QStringLiteral("work"), "prop2").isEmpty());
         EXPECT_EQ(nullptr, folders->currentItem());
-        EXPECT_TRUE(app().openings.isEmpty());
+        EXPECT_TRUE(opened().openings.isEmpty());
 
         Click(folders, QStringLiteral("work"));
         const launcher::OptionsSelection before = Selection(d);
         EXPECT_EQ((QStringList{"Properties of work", "&Delete Shortcut", "-", "&Execute Shortcut"}),
                   RightClickAndChoose(folders, QStringLiteral("my docs"), "prop2"));
         EXPECT_EQ(QStringLiteral("work"), folders->currentItem()->text());
-        ASSERT_EQ(1, app().openings.size());
-        EXPECT_EQ(QStringLiteral("work"), app().openings[0].selection.SelectedName);
+        ASSERT_EQ(1, opened().openings.size());
+        EXPECT_EQ(QStringLiteral("work"), opened().openings[0].selection.SelectedName);
         EXPECT_EQ(before.SelectedShortcut, Selection(d).SelectedShortcut);
         Close(d);
     });
@@ -379,8 +379,8 @@ TEST_F(OptionsWindowTest, RightClickMovesNothing) {
 TEST_F(OptionsWindowTest, FirstUseElsewhereCreatesTheWindowHidden) {
     PutDatabase("dirname.vlm", "work c:\\work");
     prefix_.put(QStringLiteral("c:\\my documents\\first.txt"), "x");
-    app().reloadShortcutLists();
-    QDialog* hidden = qobject_cast<QDialog*>(app().options().widget());
+    app_->reloadShortcutLists();
+    QDialog* hidden = qobject_cast<QDialog*>(app_->options().widget());
     ASSERT_NE(nullptr, hidden);
     EXPECT_FALSE(hidden->isVisible());
     EXPECT_EQ(QStringList{QStringLiteral("work")}, Entries(List(*hidden, "List2")));

@@ -3,6 +3,7 @@
 #include "tests/support/accessibility.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/role_fakes.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -24,25 +25,6 @@ using platform::ui::Icon;
 
 const QString kInstallDir = QStringLiteral("c:\\velmos");
 
-// The launcher with the properties and Options windows stood in for: the name they would
-// give, and what the password windows tell them.
-class PasswordTestApp : public launcher::LauncherApplication {
-public:
-    using LauncherApplication::LauncherApplication;
-
-    QString passwordShortcutName() override { return shortcut; }
-    void setPropertiesLockState(LockState lock, const QString& password) override { locks.append({lock, password}); }
-    void closeFileShortcutProperties() override { ++propertiesClosed; }
-    void refreshFileShortcutList() override { ++listRefreshed; }
-    void showHelpViewer() override { ++helpOpened; }
-
-    QString shortcut = QStringLiteral("secret");
-    QList<std::pair<LockState, QString>> locks;
-    int propertiesClosed = 0;
-    int listRefreshed = 0;
-    int helpOpened = 0;
-};
-
 QString Path(const QString& file) { return kInstallDir + QLatin1Char('\\') + file; }
 
 QLineEdit* Box(QDialog& d) { return d.findChild<QLineEdit*>(QStringLiteral("Text1")); }
@@ -54,9 +36,12 @@ void Click(QDialog& d, const char* name) { QTest::mouseClick(Button(d, name), Qt
 class PasswordWindowsTest : public testing_support::LauncherFixture {
 protected:
     PasswordWindowsTest() {
-        auto app = std::make_unique<PasswordTestApp>(launcher::PlatformServices{prefix_.fs(), shell_, boxes_, modals_});
-        app->setEndProgram([this] { ended_ = true; });
-        app_ = std::move(app);
+        properties_.shortcut = QStringLiteral("secret");
+        launcher::RoleStandIns standIns;
+        standIns.properties = &properties_;
+        standIns.lists = &lists_;
+        standIns.help = &help_;
+        StandIn(standIns);
         PrepareInstallDir();
         StartLauncher();
         prefix_.put(Path(QStringLiteral("secret")), "c:\\notes\r\n", Hidden);
@@ -66,7 +51,13 @@ protected:
         prefix_.put(Path(QStringLiteral("plain.ex")), "c:\\notes\\plain.txt\r\n", Hidden);
     }
 
-    PasswordTestApp& app() { return static_cast<PasswordTestApp&>(*app_); }
+    launcher::LauncherApplication& app() { return *app_; }
+
+    // The properties and Options windows stood in for: the name they would give, and what
+    // the password windows tell them.
+    testing_support::FakePropertiesLink properties_;
+    testing_support::FakeOptionsLink lists_;
+    testing_support::RecordingHelp help_;
     bool Accepts(const QString& name, const QString& typed) {
         return launcher::CheckPassword(prefix_.fs(), kInstallDir, typed, name);
     }
@@ -76,14 +67,14 @@ protected:
 struct PromptCase {
     const char* form;
     const char* caption;
-    void (launcher::Application::*show)();
+    void (launcher::PasswordWindowOpeners::*show)();
     const char* wrong;
 };
 
 const PromptCase kPrompts[] = {
-    {"Form6", "Enter password to delete...", &launcher::Application::showDeletePasswordPrompt, "wrong"},
-    {"Form3", "Password Protection", &launcher::Application::showUnlockPasswordPrompt, ""},
-    {"Form2", "Password Protection", &launcher::Application::showPasswordSettingsPrompt, "secret!"},
+    {"Form6", "Enter password to delete...", &launcher::PasswordWindowOpeners::showDeletePasswordPrompt, "wrong"},
+    {"Form3", "Password Protection", &launcher::PasswordWindowOpeners::showUnlockPasswordPrompt, ""},
+    {"Form2", "Password Protection", &launcher::PasswordWindowOpeners::showPasswordSettingsPrompt, "secret!"},
 };
 
 TEST_F(PasswordWindowsTest, PromptsShowOnlyAMaskedBoxAndCloseOnAWrongPassword) {
@@ -119,8 +110,8 @@ TEST_F(PasswordWindowsTest, PromptsShowOnlyAMaskedBoxAndCloseOnAWrongPassword) {
         EXPECT_TRUE(ran);
         boxes_.verifyAllShown();
     }
-    EXPECT_TRUE(app().locks.isEmpty());
-    EXPECT_EQ(0, app().propertiesClosed);
+    EXPECT_TRUE(properties_.locks.isEmpty());
+    EXPECT_EQ(0, properties_.closed);
     EXPECT_EQ(0, modals_.timesOpened(QStringLiteral("Form14")));
     EXPECT_TRUE(Exists(QStringLiteral("secret")));
     EXPECT_EQ(passwordBytes, prefix_.bytes(Path(QStringLiteral("secret.pas"))));
@@ -133,9 +124,9 @@ TEST_F(PasswordWindowsTest, UnlockPromptUnlocksWithThePasswordAsChecked) {
         EXPECT_FALSE(d.isVisible());
     });
     app().showUnlockPasswordPrompt();
-    ASSERT_EQ(1, app().locks.size());
-    EXPECT_EQ(LockState::Unlocked, app().locks[0].first);
-    EXPECT_EQ(QStringLiteral("secret"), app().locks[0].second);
+    ASSERT_EQ(1, properties_.locks.size());
+    EXPECT_EQ(LockState::Unlocked, properties_.locks[0].first);
+    EXPECT_EQ(QStringLiteral("secret"), properties_.locks[0].second);
 }
 
 TEST_F(PasswordWindowsTest, DeletePromptRemovesTheShortcutOnlyWhenConfirmed) {
@@ -155,8 +146,8 @@ TEST_F(PasswordWindowsTest, DeletePromptRemovesTheShortcutOnlyWhenConfirmed) {
         boxes_.verifyAllShown();
         for (const char* file : {"secret", "secret.ex", "secret.pas"})
             EXPECT_EQ(!confirmed, Exists(QString::fromLatin1(file))) << file;
-        EXPECT_EQ(confirmed ? 1 : 0, app().listRefreshed);
-        EXPECT_EQ(confirmed ? 1 : 0, app().propertiesClosed);
+        EXPECT_EQ(confirmed ? 1 : 0, lists_.refreshes);
+        EXPECT_EQ(confirmed ? 1 : 0, properties_.closed);
     }
     EXPECT_TRUE(Exists(QStringLiteral("plain")));
 }
@@ -181,7 +172,7 @@ TEST_F(PasswordWindowsTest, SettingsPromptHandsTheTypedPasswordToTheProtectionWi
     app().showPasswordSettingsPrompt();
     EXPECT_EQ((QStringList{QStringLiteral("Form2"), QStringLiteral("Form14")}), modals_.opened());
     EXPECT_EQ(before, prefix_.bytes(Path(QStringLiteral("secret.pas"))));
-    EXPECT_TRUE(app().locks.isEmpty());
+    EXPECT_TRUE(properties_.locks.isEmpty());
 }
 
 TEST_F(PasswordWindowsTest, ProtectionWindowSwitchesModesKeepingTheText) {
@@ -219,10 +210,10 @@ TEST_F(PasswordWindowsTest, ProtectionWindowSwitchesModesKeepingTheText) {
         Click(d, "CancelButton");
         EXPECT_FALSE(d.isVisible());
     });
-    app().shortcut = QStringLiteral("plain");
+    properties_.shortcut = QStringLiteral("plain");
     app().showPasswordProtectionWindow(ProtectionMode::PasswordProtected, QString());
     EXPECT_FALSE(Exists(QStringLiteral("plain.pas")));
-    EXPECT_TRUE(app().locks.isEmpty());
+    EXPECT_TRUE(properties_.locks.isEmpty());
 }
 
 TEST_F(PasswordWindowsTest, SavingProtectsTheShortcutAndRefusesAnEmptyPassword) {
@@ -238,7 +229,7 @@ TEST_F(PasswordWindowsTest, SavingProtectsTheShortcutAndRefusesAnEmptyPassword) 
         Click(d, "SaveButton");
         EXPECT_FALSE(d.isVisible());
     });
-    app().shortcut = QStringLiteral("plain");
+    properties_.shortcut = QStringLiteral("plain");
     app().showPasswordProtectionWindow(ProtectionMode::PasswordProtected, QString());
 
     const QByteArray bytes = prefix_.bytes(Path(QStringLiteral("plain.pas")));
@@ -246,9 +237,9 @@ TEST_F(PasswordWindowsTest, SavingProtectsTheShortcutAndRefusesAnEmptyPassword) 
     EXPECT_FALSE(bytes.toLower().contains("new one"));
     EXPECT_EQ(Hidden, prefix_.attributes(Path(QStringLiteral("plain.pas"))) & Hidden);
     EXPECT_TRUE(Accepts(QStringLiteral("plain"), QStringLiteral("NEW ONE")));
-    ASSERT_EQ(1, app().locks.size());
-    EXPECT_EQ(LockState::Locked, app().locks[0].first);
-    EXPECT_TRUE(app().locks[0].second.isEmpty());
+    ASSERT_EQ(1, properties_.locks.size());
+    EXPECT_EQ(LockState::Locked, properties_.locks[0].first);
+    EXPECT_TRUE(properties_.locks[0].second.isEmpty());
 }
 
 TEST_F(PasswordWindowsTest, ScrambledPasswordIsHashedByTheNextSave) {
@@ -265,8 +256,8 @@ TEST_F(PasswordWindowsTest, ScrambledPasswordIsHashedByTheNextSave) {
     EXPECT_TRUE(bytes.startsWith("$y$"));
     EXPECT_FALSE(bytes.contains(scrambled.left(3)));
     EXPECT_TRUE(Accepts(QStringLiteral("secret"), QStringLiteral("abc")));
-    ASSERT_EQ(1, app().locks.size());
-    EXPECT_EQ(LockState::Locked, app().locks[0].first);
+    ASSERT_EQ(1, properties_.locks.size());
+    EXPECT_EQ(LockState::Locked, properties_.locks[0].first);
 }
 
 TEST_F(PasswordWindowsTest, NoPasswordModeDeletesThePasswordFile) {
@@ -281,19 +272,19 @@ TEST_F(PasswordWindowsTest, NoPasswordModeDeletesThePasswordFile) {
     });
     for (const char* name : {"secret", "plain"}) {
         SCOPED_TRACE(name);
-        app().locks.clear();
-        app().shortcut = QString::fromLatin1(name);
+        properties_.locks.clear();
+        properties_.shortcut = QString::fromLatin1(name);
         app().showPasswordProtectionWindow(ProtectionMode::NoPassword, QStringLiteral("kept"));
         EXPECT_FALSE(Exists(QString::fromLatin1(name) + QStringLiteral(".pas")));
         EXPECT_TRUE(Exists(QString::fromLatin1(name) + QStringLiteral(".ex")));
-        ASSERT_EQ(1, app().locks.size());
-        EXPECT_EQ(LockState::NoPassword, app().locks[0].first);
+        ASSERT_EQ(1, properties_.locks.size());
+        EXPECT_EQ(LockState::NoPassword, properties_.locks[0].first);
     }
 }
 
 TEST_F(PasswordWindowsTest, FailedSaveOrRemovalIsReportedAndKeepsTheWindowOpen) {
     ASSERT_TRUE(prefix_.fs().makeFolder(Path(QStringLiteral("broken.pas"))));
-    app().shortcut = QStringLiteral("broken");
+    properties_.shortcut = QStringLiteral("broken");
     const std::pair<ProtectionMode, const char*> cases[] = {
         {ProtectionMode::PasswordProtected, "The password could not be saved"},
         {ProtectionMode::NoPassword, "The password could not be removed"},
@@ -310,14 +301,14 @@ TEST_F(PasswordWindowsTest, FailedSaveOrRemovalIsReportedAndKeepsTheWindowOpen) 
         app().showPasswordProtectionWindow(mode, QStringLiteral("abc"));
         boxes_.verifyAllShown();
     }
-    EXPECT_TRUE(app().locks.isEmpty());
+    EXPECT_TRUE(properties_.locks.isEmpty());
     EXPECT_TRUE(prefix_.fs().isFolder(Path(QStringLiteral("broken.pas"))));
 }
 
 // On a full disk a new password is reported as not saved and the old password file stays,
 // so the old password still opens the shortcut.
 TEST_F(PasswordWindowsTest, FullDiskPasswordSaveIsReportedAndTheOldOneStays) {
-    app().shortcut = QStringLiteral("secret");
+    properties_.shortcut = QStringLiteral("secret");
     const QByteArray old = prefix_.bytes(Path(QStringLiteral("secret.pas")));
     boxes_.expect(QStringLiteral("The password could not be saved"), QStringLiteral("Password Protection"), Buttons::Ok,
                   Icon::Exclamation);
@@ -331,7 +322,7 @@ TEST_F(PasswordWindowsTest, FullDiskPasswordSaveIsReportedAndTheOldOneStays) {
     });
     app().showPasswordProtectionWindow(ProtectionMode::PasswordProtected, QStringLiteral("new one"));
     boxes_.verifyAllShown();
-    EXPECT_TRUE(app().locks.isEmpty());
+    EXPECT_TRUE(properties_.locks.isEmpty());
     EXPECT_EQ(old, prefix_.bytes(Path(QStringLiteral("secret.pas"))));
     EXPECT_EQ(Hidden, prefix_.attributes(Path(QStringLiteral("secret.pas"))));
     EXPECT_TRUE(Accepts(QStringLiteral("secret"), QStringLiteral("secret")));
@@ -341,7 +332,7 @@ TEST_F(PasswordWindowsTest, HelpOpensTheGuideAtThePasswordPage) {
     modals_.on(QStringLiteral("Form14"), [&](QDialog& d) {
         Click(d, "HelpButton");
         EXPECT_EQ(QStringLiteral("3469"), state().HelpPosition);
-        EXPECT_EQ(1, app().helpOpened);
+        EXPECT_EQ(1, help_.positions.size());
         EXPECT_TRUE(d.isVisible());
         Click(d, "CancelButton");
     });

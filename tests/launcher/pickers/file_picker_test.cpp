@@ -1,6 +1,7 @@
 // The file picker (Form16) through the real window, opened as the requesters open it: the
 // types each mode offers, filling the path field, and what "Open" and "Cancel" deliver.
 
+#include "launcher/flows/database_flows.h"
 #include "launcher/pickers/file_picker_window.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/drive_list.h"
@@ -106,10 +107,15 @@ protected:
     void InPicker(std::function<void(QDialog&)> script) { script_ = std::move(script); }
 
     // Opens the picker in a mode as the requesters with a field of their own do.
-    std::optional<QString> OpenPicker(const QString& mode, std::function<void(QDialog&)> script) {
-        state().PickerMode() = mode;
+    std::optional<QString> OpenPicker(launcher::PickerMode mode, std::function<void(QDialog&)> script) {
         InPicker(std::move(script));
-        return RunFilePicker(*app_, QStringLiteral("Browse"));
+        return RunFilePicker(*app_, mode, QStringLiteral("Browse"));
+    }
+
+    // Opens the picker in the database mode, as the missing-database flow does: the parts
+    // "Open" delivers, empty ones when it was not opened.
+    launcher::PickerResultParts OpenDatabasePicker() {
+        return launcher::RunDatabasePicker(*app_, DatabaseCaption).value_or(launcher::PickerResultParts{});
     }
 
     std::function<void(QDialog&)> script_;
@@ -117,7 +123,7 @@ protected:
 
 TEST_F(FilePickerTest, EachModeOffersItsTypesAndListsTheirFiles) {
     struct Case {
-        QString mode;
+        launcher::PickerMode mode;
         QStringList entries;
         QString shown;
         QStringList listed;       // at opening
@@ -129,18 +135,18 @@ TEST_F(FilePickerTest, EachModeOffersItsTypesAndListsTheirFiles) {
     const QStringList programs{"a.EXE", "b.exe", "c.bat", "d.pif", "e.com"};
     const QStringList pictures{"f.gif", "g.pcx", "h.dib", "pic.BMP", "pic.jpg"};
     const Case cases[] = {
-        {"Form1", {"Velmo Strell Databases (*.vlm)", "All Files (*.*)"}, "Velmo Strell Databases (*.vlm)",
+        {launcher::PickerMode::Database, {"Velmo Strell Databases (*.vlm)", "All Files (*.*)"}, "Velmo Strell Databases (*.vlm)",
          databases, databases},
-        {"Form4", {"Program files (*.exe, *.bat, *.pif, *.com)", "All Files (*.*)"},
+        {launcher::PickerMode::Program, {"Program files (*.exe, *.bat, *.pif, *.com)", "All Files (*.*)"},
          "Program files (*.exe, *.bat, *.pif, *.com)", programs, programs},
-        {"Form5", {"All Picture Files (*.bmp, *.jpg, *.gif, *.pcx, *.dib)", "All Files (*.*)"},
+        {launcher::PickerMode::Picture, {"All Picture Files (*.bmp, *.jpg, *.gif, *.pcx, *.dib)", "All Files (*.*)"},
          "All Picture Files (*.bmp, *.jpg, *.gif, *.pcx, *.dib)", pictures, pictures},
-        // The shared field holding a folder: the designed list, every file, nothing delivered.
-        {"c:\\velmos", {"Velmo Strell Databases (*.vlm)", "All Files (*.*)"}, "All Files (*.*)", everything,
+        // No mode of a requester: the designed list, every file, nothing delivered.
+        {launcher::PickerMode::None, {"Velmo Strell Databases (*.vlm)", "All Files (*.*)"}, "All Files (*.*)", everything,
          databases},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode.toStdString());
+        SCOPED_TRACE(static_cast<int>(c.mode));
         OpenPicker(c.mode, [&](QDialog& dialog) {
             ChooseDrive(dialog, 'a');
             auto* types = Find<QComboBox>(dialog, "Combo1");
@@ -163,7 +169,6 @@ TEST_F(FilePickerTest, EachModeOffersItsTypesAndListsTheirFiles) {
 
 TEST_F(FilePickerTest, OpensAtTheCurrentFolderWithTheRequestersCaption) {
     prefix_.put(QStringLiteral("c:\\velmos\\webname.vlm"), "\"\"\r\n");
-    state().PickerMode() = QStringLiteral("Form1");
     InPicker([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), DatabaseCaption);
         EXPECT_EQ(Find<DriveList>(dialog, "Drive1")->currentText(), QStringLiteral("c:"));
@@ -172,17 +177,16 @@ TEST_F(FilePickerTest, OpensAtTheCurrentFolderWithTheRequestersCaption) {
         EXPECT_EQ(PathField(dialog), QString());
         Press(dialog, "Command2");
     });
-    app_->showFilePicker(DatabaseCaption);
+    OpenDatabasePicker();
     EXPECT_EQ(modals_.timesOpened(QStringLiteral("Form16")), 1);
 }
 
 TEST_F(FilePickerTest, WithoutACaptionItKeepsItsDesignedOne) {
-    state().PickerMode() = QStringLiteral("Form4");
     InPicker([](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find * Database"));
         Press(dialog, "Command2");
     });
-    RunFilePicker(*app_, QString());
+    RunFilePicker(*app_, launcher::PickerMode::Program, QString());
 }
 
 TEST_F(FilePickerTest, DoubleClickingAFileFillsThePathAndOpenDeliversItsParts) {
@@ -203,7 +207,6 @@ TEST_F(FilePickerTest, DoubleClickingAFileFillsThePathAndOpenDeliversItsParts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        state().PickerMode() = QStringLiteral("Form1");
         InPicker([&](QDialog& dialog) {
             c.go(dialog);
             auto* files = Find<FileList>(dialog, "File1");
@@ -213,46 +216,40 @@ TEST_F(FilePickerTest, DoubleClickingAFileFillsThePathAndOpenDeliversItsParts) {
             EXPECT_EQ(PathField(dialog), c.path);
             Press(dialog, "Command1");
         });
-        app_->showFilePicker(DatabaseCaption);
-        EXPECT_EQ(state().PickerResultFolder, c.folder);
-        EXPECT_EQ(state().PickerResultFile, QStringLiteral("dirname.vlm"));
+        const launcher::PickerResultParts chosen = OpenDatabasePicker();
+        EXPECT_EQ(chosen.folder, c.folder);
+        EXPECT_EQ(chosen.file, QStringLiteral("dirname.vlm"));
     }
 }
 
 TEST_F(FilePickerTest, CancelLeavesTheRequestersFieldAsItWas) {
-    state().PickerResultFolder = QStringLiteral("c:\\before");
-    state().PickerResultFile = QStringLiteral("before.vlm");
-    state().PickerMode() = QStringLiteral("Form1");
     InPicker([](QDialog& dialog) {
         ChooseDrive(dialog, 'a');
         DoubleClickEntry(*Find<FileList>(dialog, "File1"), QStringLiteral("dirname.vlm"));
         Press(dialog, "Command2");
     });
-    app_->showFilePicker(DatabaseCaption);
-    EXPECT_EQ(state().PickerResultFolder, QStringLiteral("c:\\before"));
-    EXPECT_EQ(state().PickerResultFile, QStringLiteral("before.vlm"));
+    EXPECT_FALSE(launcher::RunDatabasePicker(*app_, DatabaseCaption).has_value());
 
-    for (const char* mode : {"Form4", "Form5"}) {
-        const auto delivered = OpenPicker(QLatin1String(mode), [](QDialog& dialog) {
+    for (const auto mode : {launcher::PickerMode::Program, launcher::PickerMode::Picture}) {
+        const auto delivered = OpenPicker(mode, [](QDialog& dialog) {
             TypePath(dialog, QStringLiteral("a:\\b.exe"));
             Press(dialog, "Command2");
         });
-        EXPECT_FALSE(delivered.has_value()) << mode;
+        EXPECT_FALSE(delivered.has_value()) << static_cast<int>(mode);
     }
 }
 
 TEST_F(FilePickerTest, OpenDeliversTheTypedTextToTheRequestersField) {
-    for (const char* mode : {"Form4", "Form5"}) {
+    for (const auto mode : {launcher::PickerMode::Program, launcher::PickerMode::Picture}) {
         for (const QString& typed : {QStringLiteral("c:\\no such\\Prog.EXE"), QString()}) {
-            const auto delivered = OpenPicker(QLatin1String(mode), [&](QDialog& dialog) {
+            const auto delivered = OpenPicker(mode, [&](QDialog& dialog) {
                 TypePath(dialog, typed);
                 Press(dialog, "Command1");
             });
-            ASSERT_TRUE(delivered.has_value()) << mode;
-            EXPECT_EQ(*delivered, typed) << mode;
+            ASSERT_TRUE(delivered.has_value()) << static_cast<int>(mode);
+            EXPECT_EQ(*delivered, typed) << static_cast<int>(mode);
         }
     }
-    EXPECT_EQ(state().PickerResultFolder, QString()) << "those modes leave the database result alone";
 }
 
 TEST_F(FilePickerTest, InDatabaseModeTheTypedPathIsSplitIntoFolderAndFileName) {
@@ -271,32 +268,26 @@ TEST_F(FilePickerTest, InDatabaseModeTheTypedPathIsSplitIntoFolderAndFileName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        state().PickerResultFolder = QStringLiteral("stale");
-        state().PickerResultFile = QStringLiteral("stale");
-        state().PickerMode() = QStringLiteral("Form1");
         InPicker([&](QDialog& dialog) {
             ChooseDrive(dialog, 'a');
             TypePath(dialog, c.typed);
             Press(dialog, "Command1");
         });
-        app_->showFilePicker(DatabaseCaption);
-        EXPECT_EQ(state().PickerResultFolder, c.folder);
-        EXPECT_EQ(state().PickerResultFile, c.file);
+        const launcher::PickerResultParts chosen = OpenDatabasePicker();
+        EXPECT_EQ(chosen.folder, c.folder);
+        EXPECT_EQ(chosen.file, c.file);
     }
 }
 
 TEST_F(FilePickerTest, AnotherModeDeliversNothing) {
-    state().PickerResultFile = QStringLiteral("before.vlm");
-    const auto delivered = OpenPicker(QStringLiteral("c:\\velmos"), [](QDialog& dialog) {
+    const auto delivered = OpenPicker(launcher::PickerMode::None, [](QDialog& dialog) {
         TypePath(dialog, QStringLiteral("a:\\dirname.vlm"));
         Press(dialog, "Command1");
     });
     EXPECT_FALSE(delivered.has_value());
-    EXPECT_EQ(state().PickerResultFile, QStringLiteral("before.vlm"));
 }
 
 TEST_F(FilePickerTest, ADriveThatIsNotReadyIsRefusedAndTheDriveListReturns) {
-    state().PickerMode() = QStringLiteral("Form1");
     InPicker([this](QDialog& dialog) {
         auto* folders = Find<FolderList>(dialog, "Dir1");
         DoubleClickEntry(*folders, QStringLiteral("c:\\"));
@@ -310,7 +301,7 @@ TEST_F(FilePickerTest, ADriveThatIsNotReadyIsRefusedAndTheDriveListReturns) {
         EXPECT_EQ(Texts(*Find<FileList>(dialog, "File1")), QStringList{"dirname.vlm"});
         Press(dialog, "Command2");
     });
-    app_->showFilePicker(DatabaseCaption);
+    OpenDatabasePicker();
 }
 
 TEST_F(FilePickerTest, TheMissingDatabaseFlowCopiesTheFileChosenInThePicker) {

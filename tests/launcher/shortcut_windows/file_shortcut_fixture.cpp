@@ -13,8 +13,13 @@ using platform::ui::Buttons;
 using platform::ui::Icon;
 
 FileShortcutFixture::FileShortcutFixture() {
-    app_ = std::make_unique<FileShortcutApp>(launcher::PlatformServices{prefix_.fs(), shell_, observed_, modals_});
+    launcher::RoleStandIns standIns;
+    standIns.lists = &lists_;
+    standIns.help = &help_;
+    app_ = std::make_unique<launcher::LauncherApplication>(
+        launcher::PlatformServices{prefix_.fs(), shell_, observed_, modals_}, standIns);
     app_->setEndProgram([this] { ended_ = true; });
+    help_.state = &app_->state();
     PrepareInstallDir(InstallDir);
     prefix_.put(InstallFile(QStringLiteral("vname.vlm")), "\".txt .DOC .odt .html\"\r\n");
     StartLauncher(InstallDir);

@@ -4,6 +4,7 @@
 // looked at while it is shown.
 
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/role_fakes.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -16,15 +17,6 @@
 #include <functional>
 
 namespace file_shortcut_test {
-
-class FileShortcutApp : public launcher::LauncherApplication {
-public:
-    using LauncherApplication::LauncherApplication;
-    void refreshFileShortcutList() override { ++listRefreshed; }
-    void showHelpViewer() override { helpOpenedAt.append(state().HelpPosition); }
-    int listRefreshed = 0;
-    QStringList helpOpenedAt;
-};
 
 // Passes every box to the script, after letting the test look at the window behind it once
 // pending events have run, as they do while a real box is shown.
@@ -49,7 +41,7 @@ class FileShortcutFixture : public testing_support::LauncherFixture {
 protected:
     FileShortcutFixture();
 
-    FileShortcutApp& app() { return static_cast<FileShortcutApp&>(*app_); }
+    launcher::LauncherApplication& app() { return *app_; }
 
     // Opens Form4 with "new file" in the command box and runs the script in it.
     void OpenFromCommandBox(testing_support::ScriptedModals::Script script);
@@ -73,6 +65,9 @@ protected:
     void ExpectAssociationRefusal();
 
     ObservedMessageBoxes observed_{boxes_};
+    // The Options window and the help viewer stood in for.
+    testing_support::FakeOptionsLink lists_;
+    testing_support::RecordingHelp help_;
     testing_support::ScriptedModals::Script script_;  // what the next Form4 runs
     const QString InstallDir = QStringLiteral("c:\\velmos");
 };

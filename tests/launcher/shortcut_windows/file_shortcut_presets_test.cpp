@@ -77,7 +77,7 @@ TEST_F(FileShortcutPresetsTest, EachOpenerPresetsItsBoxes) {
         });
     }
     EXPECT_EQ(5, modals_.timesOpened(QStringLiteral("Form4")));
-    EXPECT_EQ(0, app().listRefreshed);
+    EXPECT_EQ(0, lists_.refreshes);
 }
 
 TEST_F(FileShortcutPresetsTest, AddingADocumentSavesItsPath) {
@@ -90,7 +90,7 @@ TEST_F(FileShortcutPresetsTest, AddingADocumentSavesItsPath) {
     });
     EXPECT_EQ(QByteArray("c:\\my documents\\Plan.ODT\r\n"), Bytes(QStringLiteral("plan.ex")));
     EXPECT_EQ(QByteArray("c:\\my documents\r\n"), Bytes(QStringLiteral("plan")));
-    EXPECT_EQ(1, app().listRefreshed);
+    EXPECT_EQ(1, lists_.refreshes);
 }
 
 // The path of a protected shortcut changes behind the overwrite question; the password that
@@ -114,7 +114,7 @@ TEST_F(FileShortcutPresetsTest, ChangingThePathOfAProtectedShortcutKeepsItsPassw
         Click(w, "Command2");
         EXPECT_FALSE(w.isVisible());
     });
-    EXPECT_EQ(QStringList{QStringLiteral("3075")}, app().helpOpenedAt);
+    EXPECT_EQ(QStringList{QStringLiteral("3075")}, help_.positions);
     EXPECT_EQ(QByteArray("d:\\vault\\list.txt\r\n"), Bytes(QStringLiteral("vault.ex")));
     EXPECT_NE(oldHash, Bytes(QStringLiteral("vault.pas")));
     EXPECT_TRUE(PasswordAccepted(QStringLiteral("vault"), QStringLiteral("Sesame")));
@@ -132,7 +132,7 @@ TEST_F(FileShortcutPresetsTest, RepairingALostTargetSavesUnderThePresetName) {
     });
     EXPECT_EQ(QByteArray("c:\\found\r\n"), Bytes(QStringLiteral("lost")));
     EXPECT_EQ(QByteArray("c:\\found\\app.exe\r\n"), Bytes(QStringLiteral("lost.ex")));
-    EXPECT_EQ(1, app().listRefreshed);
+    EXPECT_EQ(1, lists_.refreshes);
 }
 
 }  // namespace

@@ -95,12 +95,12 @@ TEST_F(FileShortcutWindowTest, LooksAsLaidOut) {
             EXPECT_TRUE(w.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
         Click(w, "Command1");
     });
-    EXPECT_EQ(0, app().listRefreshed);
+    EXPECT_EQ(0, lists_.refreshes);
 }
 
 // Cancel, Save, Help and "Password Controlled" wait for the name box to take the focus.
 TEST_F(FileShortcutWindowTest, CommandsAreEnabledWhenTheNameBoxTakesTheFocus) {
-    launcher::FileShortcutWindow w(app(), launcher::FileShortcutPresets{}, app().launcherWindow());
+    launcher::FileShortcutWindow w(app(), help_, lists_, launcher::FileShortcutPresets{}, app().launcherWindow());
     const char* commands[] = {"Command1", "Command2", "Command3", "Check1"};
     for (const char* name : commands)
         EXPECT_FALSE(w.findChild<QWidget*>(QString::fromLatin1(name))->isEnabled()) << name;
@@ -151,7 +151,7 @@ TEST_F(FileShortcutWindowTest, HelpOpensTheGuideAtShortcutProperties) {
         EXPECT_TRUE(w.isVisible());
         Click(w, "Command1");
     });
-    EXPECT_EQ(QStringList{QStringLiteral("3075")}, app().helpOpenedAt);
+    EXPECT_EQ(QStringList{QStringLiteral("3075")}, help_.positions);
 }
 
 TEST_F(FileShortcutWindowTest, SaveWritesTheHiddenFilesAndClosesTheWindow) {
@@ -168,7 +168,7 @@ TEST_F(FileShortcutWindowTest, SaveWritesTheHiddenFilesAndClosesTheWindow) {
     EXPECT_TRUE(Hidden(QStringLiteral("my editor")));
     EXPECT_TRUE(Hidden(QStringLiteral("my editor.ex")));
     EXPECT_FALSE(Exists(QStringLiteral("my editor.pas")));
-    EXPECT_EQ(1, app().listRefreshed);
+    EXPECT_EQ(1, lists_.refreshes);
     EXPECT_EQ(QLatin1Char('c'), prefix_.fs().currentDrive());
     EXPECT_EQ(QStringLiteral("c:\\"), prefix_.fs().currentFolder());
     EXPECT_TRUE(prefix_.fs().dirNames(InstallFile(QStringLiteral("vmx\\*.*")), platform::dosfs::Hidden).isEmpty());
@@ -212,7 +212,7 @@ TEST_F(FileShortcutWindowTest, MissingNameOrPasswordIsRefusedBeforeTheQuestion) 
         boxes_.verifyAllShown();
         EXPECT_TRUE(NothingWritten(QStringLiteral("notes")));
     }
-    EXPECT_EQ(0, app().listRefreshed);
+    EXPECT_EQ(0, lists_.refreshes);
 }
 
 // Refusals after the question, in the order of the save steps: each ends the save with the
@@ -254,7 +254,7 @@ TEST_F(FileShortcutWindowTest, SaveStepsRefuseInOrder) {
         EXPECT_EQ(takenTarget, Bytes(QStringLiteral("taken.ex")));
         EXPECT_TRUE(prefix_.fs().dirNames(InstallFile(QStringLiteral("vmx\\*.*")), platform::dosfs::Hidden).isEmpty());
     }
-    EXPECT_EQ(0, app().listRefreshed);
+    EXPECT_EQ(0, lists_.refreshes);
 }
 
 // A file that cannot be written is reported; the window stays open for another attempt.
@@ -270,7 +270,7 @@ TEST_F(FileShortcutWindowTest, FailedWriteIsReportedAndKeepsTheWindowOpen) {
     });
     EXPECT_TRUE(prefix_.fs().isFolder(InstallFile(QStringLiteral("stuck.ex"))));
     EXPECT_FALSE(Exists(QStringLiteral("stuck")));  // the save stopped at the write that failed
-    EXPECT_EQ(1, app().listRefreshed);
+    EXPECT_EQ(1, lists_.refreshes);
 }
 
 // On a full disk the save is reported as failed, the window stays open, and the shortcut
@@ -355,7 +355,7 @@ TEST_F(FileShortcutWindowTest, AssociationDecidesOnTheLastFourCharacters) {
         EXPECT_EQ(QString::fromLatin1(c.asked ? c.asked : ""), selectedWhileAsked);
         EXPECT_EQ(c.asked && c.answer == Answer::Ok ? 1 : 0, modals_.timesOpened(QStringLiteral("Form16")) - pickerRuns);
         EXPECT_EQ(c.saved ? QByteArray(path.toLatin1() + "\r\n") : QByteArray(), Bytes(QStringLiteral("target.ex")));
-        launcher::RemoveFileShortcut(app(), QStringLiteral("target"));
+        launcher::RemoveFileShortcut(launcher::InstallFolderOf(app()), QStringLiteral("target"));
     }
 }
 
@@ -410,7 +410,7 @@ TEST_F(FileShortcutWindowTest, BrowseSetsThePathToTheLastPick) {
     OpenFromCommandBox([&](QDialog& w) {
         TypeInto(PathBox(w), QStringLiteral("c:\\typed.exe"));
         Click(w, "Command4");
-        EXPECT_EQ(launcher::ProgramPickerMode, state().PickerMode());
+        EXPECT_EQ(launcher::PickerMode::Program, state().LastPickerMode);
         EXPECT_TRUE(PathBox(w)->text().isEmpty());
         Click(w, "Command4");
         EXPECT_EQ(QStringLiteral("d:\\bin\\tool.exe"), PathBox(w)->text());
@@ -462,7 +462,7 @@ TEST_F(FileShortcutWindowTest, SaveWithoutPasswordOverAProtectedShortcutRemovesT
     EXPECT_EQ(QByteArray("d:\\open\\list.txt\r\n"), Bytes(QStringLiteral("vault.ex")));
     EXPECT_EQ(QByteArray("d:\\open\r\n"), Bytes(QStringLiteral("vault")));
     EXPECT_TRUE(Hidden(QStringLiteral("vault")));
-    EXPECT_EQ(1, app().listRefreshed);
+    EXPECT_EQ(1, lists_.refreshes);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // drives them: from the command box ("new dir", "new web"), or in change mode as the
 // properties window opens them.
 
+#include "launcher/flows/database_flows.h"
 #include "launcher/stores/shortcut_database.h"
 #include "launcher/window/command_box.h"
 #include "platform/ui/drive_list.h"
 #include "platform/ui/folder_list.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/role_fakes.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,32 +30,6 @@ using platform::ui::Icon;
 const QString DirnameVlm = QStringLiteral("c:\\velmos\\dirname.vlm");
 const QString WebnameVlm = QStringLiteral("c:\\velmos\\webname.vlm");
 
-// The Options window stood in for: the current items of its folder and web lists.
-class ListedShortcuts : public launcher::OptionsAccess {
-public:
-    launcher::OptionsSelection& selection() override { return selection_; }
-    QString currentFileShortcut() override { return QString(); }
-    QString currentFolderShortcut() override { return folder; }
-    QString currentWebShortcut() override { return web; }
-    QWidget* widget() override { return nullptr; }
-
-    QString folder;
-    QString web;
-
-private:
-    launcher::OptionsSelection selection_;
-};
-
-class ShortcutWindowsApp : public launcher::LauncherApplication {
-public:
-    using LauncherApplication::LauncherApplication;
-    launcher::OptionsAccess& options() override { return listed; }
-    void reloadShortcutLists() override { ++reloads; }
-
-    ListedShortcuts listed;
-    int reloads = 0;
-};
-
 // What differs between the two windows for a test.
 struct Window {
     const char* form;
@@ -61,12 +37,12 @@ struct Window {
     const char* valueBox;
     const char* closeButton;
     ShortcutKind kind;
-    bool (launcher::Application::*showChange)();
+    bool (launcher::ChangeWindowOpeners::*showChange)();
 };
 const Window Folder{"Form22", "new dir", "PathBox", "CancelButton", ShortcutKind::Folder,
-                    &launcher::Application::showChangeFolderShortcutWindow};
+                    &launcher::ChangeWindowOpeners::showChangeFolderShortcutWindow};
 const Window Web{"Form23", "new web", "UrlBox", "CloseButton", ShortcutKind::Web,
-                 &launcher::Application::showChangeWebShortcutWindow};
+                 &launcher::ChangeWindowOpeners::showChangeWebShortcutWindow};
 const Window Both[] = {Folder, Web};
 
 const QString& DatabaseOf(const Window& w) { return w.kind == ShortcutKind::Web ? WebnameVlm : DirnameVlm; }
@@ -110,10 +86,9 @@ QString AccessibleName(QObject* object) {
 class FolderWebWindowsTest : public testing_support::LauncherFixture {
 protected:
     void SetUp() override {
-        auto app = std::make_unique<ShortcutWindowsApp>(
-            launcher::PlatformServices{prefix_.fs(), shell_, boxes_, modals_});
-        app->setEndProgram([this] { ended_ = true; });
-        app_ = std::move(app);
+        launcher::RoleStandIns standIns;
+        standIns.lists = &lists_;
+        StandIn(standIns);
         PrepareInstallDir();
         prefix_.put(DirnameVlm, "\"docs c:\\my documents\"\r\n");
         prefix_.put(WebnameVlm, "\"\"\r\n");
@@ -123,7 +98,9 @@ protected:
             modals_.on(QString::fromLatin1(w.form), [this](QDialog& d) { script_(d); });
     }
 
-    ShortcutWindowsApp& app() { return static_cast<ShortcutWindowsApp&>(*app_); }
+    launcher::LauncherApplication& app() { return *app_; }
+    // The Options window stood in for: the current items of its folder and web lists.
+    testing_support::FakeOptionsLink lists_;
 
     // The script the next opening of either window runs.
     void WhenOpened(testing_support::ScriptedModals::Script script) { script_ = std::move(script); }
@@ -245,7 +222,7 @@ TEST_F(FolderWebWindowsTest, SaveAppendsTheRecordAndClosesTheWindow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window.form);
-        const int reloads = app().reloads;
+        const int reloads = lists_.reloads;
         ExpectSure(c.window, Answer::Ok);
         Open(c.window, [&](QDialog& d) {
             Fill(d, c.window, QString::fromLatin1(c.name), QString::fromLatin1(c.value));
@@ -255,7 +232,7 @@ TEST_F(FolderWebWindowsTest, SaveAppendsTheRecordAndClosesTheWindow) {
         });
         boxes_.verifyAllShown();
         EXPECT_EQ(c.bytes, prefix_.bytes(DatabaseOf(c.window)));
-        EXPECT_EQ(reloads + 1, app().reloads);
+        EXPECT_EQ(reloads + 1, lists_.reloads);
     }
 }
 
@@ -323,7 +300,7 @@ TEST_F(FolderWebWindowsTest, ChecksRunInOrderAndCancelStoresNothing) {
     }
     EXPECT_EQ(dirname, prefix_.bytes(DirnameVlm));
     EXPECT_EQ(webname, prefix_.bytes(WebnameVlm));
-    EXPECT_EQ(0, app().reloads);
+    EXPECT_EQ(0, lists_.reloads);
 }
 
 // Each database with an existing shortcut first, and what replacing it writes.
@@ -375,7 +352,7 @@ TEST_F(ExistingShortcutTest, EachSaveAsksBeforeOverwriting) {
 TEST_F(ExistingShortcutTest, ChangeModeGivesTheListedShortcutANewValue) {
     for (const Replacement& c : Replacements) {
         SCOPED_TRACE(c.window.form);
-        (c.window.kind == ShortcutKind::Web ? app().listed.web : app().listed.folder) = QString::fromLatin1(c.name);
+        (c.window.kind == ShortcutKind::Web ? lists_.fakeOptions.currentWeb : lists_.fakeOptions.currentFolder) = QString::fromLatin1(c.name);
         const QByteArray before = prefix_.bytes(DatabaseOf(c.window));
         WhenOpened([&](QDialog& d) {
             EXPECT_FALSE(NameBox(d)->isEnabled());
@@ -456,7 +433,7 @@ TEST_F(FolderWebWindowsTest, FailedWriteIsReportedAndTheWindowStaysOpen) {
         EXPECT_TRUE(d.isVisible());
         Click(d, "CloseButton");
     });
-    EXPECT_EQ(0, app().reloads);
+    EXPECT_EQ(0, lists_.reloads);
 }
 
 // On a full disk an add, a new name or a new path for an existing one, is reported as not
@@ -493,7 +470,7 @@ TEST_F(FolderWebWindowsTest, FullDiskSaveIsReportedAndTheDatabaseStays) {
         boxes_.verifyAllShown();
         EXPECT_EQ(testing_support::FolderState(prefix_.fs(), QStringLiteral("c:\\velmos")), before);
     }
-    EXPECT_EQ(0, app().reloads);
+    EXPECT_EQ(0, lists_.reloads);
 }
 
 // ---- the folder browser ------------------------------------------------------------------

@@ -1,4 +1,5 @@
 // The file shortcut properties window (Form9), its lock, and its rename window (Form12).
+#include "launcher/flows/file_shortcut_flows.h"
 #include "launcher/passwords/password_store.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "tests/launcher/shortcut_windows/properties_test_app.h"
@@ -41,7 +42,7 @@ protected:
 
     // Opens Form9 as the Options window does, after reading the shortcut into its selection.
     void OpenProperties(const QString& name, std::function<void(QDialog&)> script) {
-        const auto shortcut = launcher::ReadFileShortcut(app(), name);
+        const auto shortcut = launcher::ReadFileShortcut(launcher::InstallFolderOf(app()), name);
         ASSERT_TRUE(shortcut);
         options().selection().SelectedShortcut = name;
         options().selection().SelectedTargetFile = shortcut->TargetPath;
@@ -113,7 +114,7 @@ TEST_F(FileShortcutPropertiesTest, OpensLockedOnlyForAProtectedShortcut) {
             EXPECT_FALSE(d.isVisible());
         });
     }
-    EXPECT_EQ((QStringList{QStringLiteral("3075"), QStringLiteral("3075")}), app().helpPositions);
+    EXPECT_EQ((QStringList{QStringLiteral("3075"), QStringLiteral("3075")}), help_.positions);
     // With no properties window open the prompts work on the Options window's current item.
     EXPECT_EQ(QStringLiteral("other"), app().passwordShortcutName());
 }
@@ -129,7 +130,7 @@ TEST_F(FileShortcutPropertiesTest, LockedRefusesRenameAndPathChangeUntilUnlocked
         Choose(d, "ren1");
         Choose(d, "chn1");
         EXPECT_EQ(0, modals_.timesOpened(QStringLiteral("Form12")));
-        EXPECT_TRUE(app().fileShortcutWindows.isEmpty());
+        EXPECT_TRUE(changes_.fileShortcutWindows.isEmpty());
 
         Click(d, "Command5");
         EXPECT_EQ(QStringLiteral("c:\\notes\\plan.txt"), PathShown(d));
@@ -178,7 +179,7 @@ TEST_F(FileShortcutPropertiesTest, RenamingAProtectedShortcutMovesItsPasswordAlo
     EXPECT_EQ("c:\\notes\\plan.txt\r\n", prefix_.bytes(InInstallDir(QStringLiteral("hidden plan.ex"))));
     EXPECT_TRUE(Accepts(QStringLiteral("hidden plan"), QStringLiteral("Secret")));
     EXPECT_EQ(QStringLiteral("hidden plan"), options().selection().SelectedShortcut);
-    EXPECT_EQ(1, app().fileListRefreshed);
+    EXPECT_EQ(1, lists_.refreshes);
 }
 
 struct RenameStep {
@@ -220,7 +221,7 @@ TEST_F(FileShortcutPropertiesTest, RenameChecksTheNameInOrderAndChangesNothingOn
     EXPECT_TRUE(Exists(QStringLiteral("plain.ex")));
     EXPECT_FALSE(Exists(QStringLiteral("renamed")));
     EXPECT_TRUE(prefix_.fs().fileList(InInstallDir(QStringLiteral("vmx")), QStringLiteral("*.*"), true).isEmpty());
-    EXPECT_EQ(0, app().fileListRefreshed);
+    EXPECT_EQ(0, lists_.refreshes);
     EXPECT_EQ(QStringLiteral("plain"), options().selection().SelectedShortcut);
 }
 
@@ -244,7 +245,7 @@ TEST_F(FileShortcutPropertiesTest, RenameThatFailsOnDiskIsReportedNotAnnounced) 
         Click(d, "Command1");
     });
     EXPECT_EQ(QStringLiteral("plain"), options().selection().SelectedShortcut);
-    EXPECT_EQ(1, app().fileListRefreshed);
+    EXPECT_EQ(1, lists_.refreshes);
 }
 
 // A rename writes nothing but empty probe files, so it goes through on a full disk, every
@@ -283,17 +284,17 @@ TEST_F(FileShortcutPropertiesTest, ChangeFilePathOpensThePathChangeModeAndShowsT
         {"secret", true, true, QStringLiteral("secret")},
     };
     // The File Shortcut window saving under the fixed name with the password it was given.
-    app().onFileShortcutWindow = [&](const FileShortcutPresets& presets) {
+    changes_.onFileShortcutWindow = [&](const FileShortcutPresets& presets) {
         const auto password = presets.passwordProtected ? std::optional<QString>(presets.unlockedPassword) : std::nullopt;
         launcher::SaveFileShortcut(app(), presets.name, QStringLiteral("c:\\notes\\new.txt"), password,
                                    [&](const QString& name, const QString& clear) {
-                                       return launcher::StorePassword(app(), name, clear);
+                                       return launcher::StorePassword(launcher::InstallFolderOf(app()), name, clear);
                                    });
     };
     for (const RepathCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);
-        app().fileShortcutWindows.clear();
+        changes_.fileShortcutWindows.clear();
         if (c.unlock)
             UnlockWith(QStringLiteral(" SeCret"));
         boxes_.expect(QStringLiteral("File shortcut has been saved"), QStringLiteral("Shortcut Saved"), Buttons::Ok,
@@ -305,8 +306,8 @@ TEST_F(FileShortcutPropertiesTest, ChangeFilePathOpensThePathChangeModeAndShowsT
             EXPECT_EQ(QStringLiteral("c:\\notes\\new.txt"), PathShown(d));
             Click(d, "Command1");
         });
-        ASSERT_EQ(1, app().fileShortcutWindows.size());
-        const FileShortcutPresets& presets = app().fileShortcutWindows[0];
+        ASSERT_EQ(1, changes_.fileShortcutWindows.size());
+        const FileShortcutPresets& presets = changes_.fileShortcutWindows[0];
         EXPECT_EQ(FileShortcutPresets::Opener::ChangePath, presets.opener);
         EXPECT_EQ(name, presets.name);
         EXPECT_EQ(c.passwordProtected, presets.passwordProtected);
@@ -333,7 +334,7 @@ TEST_F(FileShortcutPropertiesTest, DeleteAsksPlainlyOrThroughTheDeletePrompt) {
     });
     EXPECT_FALSE(Exists(QStringLiteral("plain")));
     EXPECT_FALSE(Exists(QStringLiteral("plain.ex")));
-    EXPECT_EQ(1, app().fileListRefreshed);
+    EXPECT_EQ(1, lists_.refreshes);
 
     // A protected shortcut, even while locked, goes through the delete prompt, which closes
     // the properties window too.
@@ -349,7 +350,7 @@ TEST_F(FileShortcutPropertiesTest, DeleteAsksPlainlyOrThroughTheDeletePrompt) {
     });
     for (const char* file : {"secret", "secret.ex", "secret.pas"})
         EXPECT_FALSE(Exists(QString::fromLatin1(file))) << file;
-    EXPECT_EQ(2, app().fileListRefreshed);
+    EXPECT_EQ(2, lists_.refreshes);
 }
 
 TEST_F(FileShortcutPropertiesTest, PasswordProtectionSetsThePasswordOrAsksForTheCurrentOne) {

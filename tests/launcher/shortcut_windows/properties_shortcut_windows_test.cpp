@@ -1,4 +1,5 @@
 // The folder and web shortcut properties window (Form28) and its rename window (Form7).
+#include "launcher/flows/database_flows.h"
 #include "launcher/stores/shortcut_database.h"
 #include "tests/launcher/shortcut_windows/properties_test_app.h"
 #include "tests/support/full_disk.h"
@@ -103,8 +104,8 @@ TEST_F(ShortcutPropertiesTest, ShowsTheSelectedShortcutWithItsKindsPictureAndMen
             EXPECT_FALSE(d.isVisible());
         });
     }
-    EXPECT_EQ((QStringList{QStringLiteral("3075"), QStringLiteral("3075")}), app().helpPositions);
-    EXPECT_EQ(0, app().listsReloaded);
+    EXPECT_EQ((QStringList{QStringLiteral("3075"), QStringLiteral("3075")}), help_.positions);
+    EXPECT_EQ(0, lists_.reloads);
 }
 
 TEST_F(ShortcutPropertiesTest, RenamingWorkToWorkStoresTheNewCaseInPlaceAndClosesBothWindows) {
@@ -135,7 +136,7 @@ TEST_F(ShortcutPropertiesTest, RenamingWorkToWorkStoresTheNewCaseInPlaceAndClose
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(DatabaseBytes("docs c:\\b\r\nWork c:\\work\r\nz c:\\z"), prefix_.bytes(kFolderDatabase));
-    EXPECT_EQ(1, app().listsReloaded);
+    EXPECT_EQ(1, lists_.reloads);
 }
 
 struct OverwriteCase {
@@ -238,7 +239,7 @@ TEST_F(ShortcutPropertiesTest, DeleteAsksAndClosesOnlyWhenTheRecordIsGone) {
         });
         EXPECT_EQ(DatabaseBytes(c.after), prefix_.bytes(kFolderDatabase));
     }
-    EXPECT_EQ(1, app().listsReloaded);
+    EXPECT_EQ(1, lists_.reloads);
 }
 
 // On a full disk a rename or a delete is reported as not saved in the kind's words; both
@@ -288,7 +289,7 @@ TEST_F(ShortcutPropertiesTest, FullDiskRenameOrDeleteIsReportedAndTheDatabaseSta
             EXPECT_EQ(FolderState(prefix_.fs(), QStringLiteral("c:\\velmos")), before);
         }
     }
-    EXPECT_EQ(0, app().listsReloaded);
+    EXPECT_EQ(0, lists_.reloads);
 }
 
 TEST_F(ShortcutPropertiesTest, ChangePathOpensTheKindsWindowAndClosesAfterASave) {
@@ -296,8 +297,8 @@ TEST_F(ShortcutPropertiesTest, ChangePathOpensTheKindsWindowAndClosesAfterASave)
     for (bool saves : {false, true}) {
         for (const auto& [kind, form] : kinds) {
             SCOPED_TRACE(std::string(form) + (saves ? " saved" : " cancelled"));
-            app().changeWindows.clear();
-            app().changeSaves = saves;
+            changes_.changeWindows.clear();
+            changes_.changeSaves = saves;
             Select(kind, QStringLiteral("work"), QStringLiteral("c:\\work"));
             OpenProperties([&](QDialog& d) {
                 Choose(d, "ChangePath");
@@ -305,7 +306,7 @@ TEST_F(ShortcutPropertiesTest, ChangePathOpensTheKindsWindowAndClosesAfterASave)
                 if (d.isVisible())
                     Click(d, "CloseButton");
             });
-            EXPECT_EQ(QStringList{QString::fromLatin1(form)}, app().changeWindows);
+            EXPECT_EQ(QStringList{QString::fromLatin1(form)}, changes_.changeWindows);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "launcher/app/file_shortcut_presets.h"
 #include "launcher/app/options_access.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/role_fakes.h"
 
 #include <QAction>
 #include <QDialog>
@@ -17,66 +18,26 @@
 
 namespace testing_support {
 
-class TestOptions : public launcher::OptionsAccess {
-public:
-    launcher::OptionsSelection& selection() override { return selection_; }
-    QString currentFileShortcut() override { return currentFile; }
-    QString currentFolderShortcut() override { return currentFolder; }
-    QString currentWebShortcut() override { return currentWeb; }
-    QWidget* widget() override { return nullptr; }
-
-    QString currentFile;
-    QString currentFolder;
-    QString currentWeb;
-
-private:
-    launcher::OptionsSelection selection_;
-};
-
-class PropertiesTestApp : public launcher::LauncherApplication {
-public:
-    using LauncherApplication::LauncherApplication;
-
-    launcher::OptionsAccess& options() override { return testOptions; }
-    bool showChangeFolderShortcutWindow() override { return change(QStringLiteral("Form22")); }
-    bool showChangeWebShortcutWindow() override { return change(QStringLiteral("Form23")); }
-    void showFileShortcutWindow(const launcher::FileShortcutPresets& presets) override {
-        fileShortcutWindows.append(presets);
-        if (onFileShortcutWindow)
-            onFileShortcutWindow(presets);
-    }
-    void reloadShortcutLists() override { ++listsReloaded; }
-    void refreshFileShortcutList() override { ++fileListRefreshed; }
-    void showHelpViewer() override { helpPositions.append(state().HelpPosition); }
-
-    TestOptions testOptions;
-    QStringList changeWindows;
-    bool changeSaves = false;
-    QList<launcher::FileShortcutPresets> fileShortcutWindows;
-    std::function<void(const launcher::FileShortcutPresets&)> onFileShortcutWindow;
-    int listsReloaded = 0;
-    int fileListRefreshed = 0;
-    QStringList helpPositions;
-
-private:
-    bool change(const QString& form) {
-        changeWindows.append(form);
-        return changeSaves;
-    }
-};
-
 class PropertiesFixture : public LauncherFixture {
 protected:
     PropertiesFixture() {
-        auto app = std::make_unique<PropertiesTestApp>(launcher::PlatformServices{prefix_.fs(), shell_, boxes_, modals_});
-        app->setEndProgram([this] { ended_ = true; });
-        app_ = std::move(app);
+        launcher::RoleStandIns standIns;
+        standIns.lists = &lists_;
+        standIns.changes = &changes_;
+        standIns.help = &help_;
+        StandIn(standIns);
+        help_.state = &app_->state();
         PrepareInstallDir();
         StartLauncher();
     }
 
-    PropertiesTestApp& app() { return static_cast<PropertiesTestApp&>(*app_); }
-    TestOptions& options() { return app().testOptions; }
+    launcher::LauncherApplication& app() { return *app_; }
+    FakeOptions& options() { return lists_.fakeOptions; }
+
+    // The Options window and the change windows it would open stood in for.
+    FakeOptionsLink lists_;
+    RecordingChangeOpeners changes_;
+    RecordingHelp help_;
 
     static QString InInstallDir(const QString& file) { return QStringLiteral("c:\\velmos\\") + file; }
     bool Exists(const QString& file) { return prefix_.fs().exists(InInstallDir(file)); }

@@ -1,5 +1,5 @@
 #include "launcher/stores/file_association.h"
-#include "tests/launcher/stores/store_fixture.h"
+#include "tests/support/install_dir_fixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ protected:
     void putTable(const QByteArray& bytes) { prefix_.put(InstallDir + "\\vname.vlm", bytes); }
     // The extension asked about, or "" when the file is known.
     QString asked(const char* path) {
-        const launcher::AssociationLookup lookup = launcher::LookUpAssociation(app(), QString::fromLatin1(path));
+        const launcher::AssociationLookup lookup = launcher::LookUpAssociation(at(), QString::fromLatin1(path));
         EXPECT_EQ(lookup.known, lookup.extension.isEmpty()) << path;
         return lookup.extension;
     }

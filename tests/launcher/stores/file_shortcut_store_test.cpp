@@ -1,8 +1,10 @@
+#include "launcher/flows/database_flows.h"
+#include "launcher/flows/file_shortcut_flows.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/dosfs/dosfs.h"
-#include "tests/launcher/stores/store_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/install_dir_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +83,7 @@ TEST_F(FileShortcutStore, NewNameProbe) {
                       Buttons::YesNo, Icon::None, *c.overwrite);
         if (c.message)
             expectStop(c.message, "Command names");
-        EXPECT_EQ(launcher::ProbeNewName(app(), c.name), c.verdict) << c.name;
+        EXPECT_EQ(launcher::CheckNewName(app(), c.name), c.verdict) << c.name;
         boxes_.verifyAllShown();
         EXPECT_EQ(probeFolderContent(), QStringList()) << c.name;
         EXPECT_TRUE(currentIsInstallDir()) << c.name;
@@ -101,33 +103,33 @@ TEST_F(FileShortcutStore, RenameProbe) {
     for (const auto& c : cases) {
         if (c.message)
             expectStop(c.message, c.title);
-        EXPECT_EQ(launcher::ProbeRenamedName(app(), "editor", c.newName), c.verdict) << c.newName;
+        EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", c.newName), c.verdict) << c.newName;
         boxes_.verifyAllShown();
         EXPECT_EQ(probeFolderContent(), QStringList()) << c.newName;
         EXPECT_TRUE(currentIsInstallDir()) << c.newName;
     }
     // Without the old main file the name is still tested.
-    EXPECT_EQ(launcher::ProbeRenamedName(app(), "ghost", "writer"), Accepted);
+    EXPECT_EQ(launcher::CheckRenamedName(app(), "ghost", "writer"), Accepted);
     EXPECT_EQ(probeFolderContent(), QStringList());
 }
 
 TEST_F(FileShortcutStore, ProbeRecreatesAMissingProbeFolder) {
     ASSERT_TRUE(prefix_.fs().removeFolder(Dir + "vmx"));
-    EXPECT_EQ(launcher::ProbeNewName(app(), "word"), Accepted);
+    EXPECT_EQ(launcher::CheckNewName(app(), "word"), Accepted);
     EXPECT_TRUE(prefix_.fs().isFolder(Dir + "vmx"));
     EXPECT_EQ(probeFolderContent(), QStringList());
 
     putShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
     ASSERT_TRUE(prefix_.fs().removeFolder(Dir + "vmx"));
     expectStop("Shortcut names cannot have full stops", "Command names");
-    EXPECT_EQ(launcher::ProbeRenamedName(app(), "editor", "ed.it"), Refused);
+    EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", "ed.it"), Refused);
     EXPECT_EQ(probeFolderContent(), QStringList());
 
     // A file in the way of the folder: no verdict, a message instead.
     ASSERT_TRUE(prefix_.fs().removeFolder(Dir + "vmx"));
     prefix_.put(Dir + "vmx", "in the way");
-    expectStop(qPrintable(launcher::ProbeFolderMessage(app())), "Shortcut names");
-    EXPECT_EQ(launcher::ProbeNewName(app(), "word"), Refused);
+    expectStop(qPrintable(launcher::ProbeFolderMessage(at())), "Shortcut names");
+    EXPECT_EQ(launcher::CheckNewName(app(), "word"), Refused);
     EXPECT_TRUE(currentIsInstallDir());
 }
 
@@ -136,26 +138,26 @@ TEST_F(FileShortcutStore, NamesThatAreNoFileNamesAreNeverUsedAsPaths) {
     prefix_.put("c:\\victim", "keep\r\n");
     for (const char* name : {"..\\victim", "a/b", "c:x", "a*", "a?b", "..", "tab\there"}) {
         expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
-        EXPECT_EQ(launcher::ProbeNewName(app(), name), Refused) << name;
+        EXPECT_EQ(launcher::CheckNewName(app(), name), Refused) << name;
         expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
-        EXPECT_EQ(launcher::ProbeRenamedName(app(), "editor", name), Refused) << name;
+        EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", name), Refused) << name;
         expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
         EXPECT_EQ(launcher::SaveFileShortcut(app(), name, "c:\\x.exe", std::nullopt), SaveResult::Refused) << name;
-        EXPECT_FALSE(launcher::ReadFileShortcut(app(), name)) << name;
-        EXPECT_FALSE(launcher::RemoveFileShortcut(app(), name)) << name;
-        EXPECT_FALSE(launcher::RenameFileShortcut(app(), "editor", name)) << name;
+        EXPECT_FALSE(launcher::ReadFileShortcut(at(), name)) << name;
+        EXPECT_FALSE(launcher::RemoveFileShortcut(at(), name)) << name;
+        EXPECT_FALSE(launcher::RenameFileShortcut(at(), "editor", name)) << name;
         boxes_.verifyAllShown();
     }
     EXPECT_EQ(prefix_.bytes("c:\\victim"), QByteArray("keep\r\n"));
     EXPECT_EQ(probeFolderContent(), QStringList());
-    EXPECT_TRUE(launcher::ReadFileShortcut(app(), "editor"));
+    EXPECT_TRUE(launcher::ReadFileShortcut(at(), "editor"));
 
     // Too long for the host to create: the probe fails twice and refuses.
     const QString tooLong(300, QLatin1Char('a'));
     expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
-    EXPECT_EQ(launcher::ProbeNewName(app(), tooLong), Refused);
+    EXPECT_EQ(launcher::CheckNewName(app(), tooLong), Refused);
     expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
-    EXPECT_EQ(launcher::ProbeRenamedName(app(), "editor", tooLong), Refused);
+    EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", tooLong), Refused);
     EXPECT_EQ(probeFolderContent(), QStringList());
     EXPECT_TRUE(currentIsInstallDir());
 }
@@ -176,7 +178,7 @@ TEST_F(FileShortcutStore, SaveWritesHiddenOneLineFiles) {
         EXPECT_EQ(prefix_.bytes(Dir + "tool.ex"), c.exBytes);
         EXPECT_EQ(prefix_.attributes(Dir + "tool.ex"), unsigned(Hidden));
         EXPECT_EQ(prefix_.attributes(Dir + "tool"), unsigned(Hidden));
-        const auto read = launcher::ReadFileShortcut(app(), "tool");
+        const auto read = launcher::ReadFileShortcut(at(), "tool");
         ASSERT_TRUE(read);
         EXPECT_EQ(read->TargetFolder, QString::fromLatin1(c.folder));
         EXPECT_EQ(read->TargetPath, QString::fromLatin1(c.path).trimmed());
@@ -197,7 +199,7 @@ TEST_F(FileShortcutStore, SavingOverAProtectedShortcut) {
               SaveResult::Saved);
     EXPECT_EQ(stored, QStringList{"tool=secret"});
     EXPECT_EQ(prefix_.bytes(Dir + "tool.pas"), QByteArray("$y$new\r\n"));
-    EXPECT_TRUE(launcher::ReadFileShortcut(app(), "tool")->hasPassword);
+    EXPECT_TRUE(launcher::ReadFileShortcut(at(), "tool")->hasPassword);
 
     expectSaved();
     EXPECT_EQ(launcher::SaveFileShortcut(app(), "tool", "c:\\new\\tool.exe", std::nullopt), SaveResult::Saved);
@@ -245,22 +247,22 @@ TEST_F(FileShortcutStore, ProbesOnAFullDiskAndInAFolderThatTakesNoFile) {
     putShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
     {
         testing_support::FullDisk full;
-        EXPECT_EQ(launcher::ProbeNewName(app(), "word"), Accepted);
-        EXPECT_EQ(launcher::ProbeRenamedName(app(), "editor", "writer"), Accepted);
+        EXPECT_EQ(launcher::CheckNewName(app(), "word"), Accepted);
+        EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", "writer"), Accepted);
     }
     EXPECT_EQ(probeFolderContent(), QStringList());
 
-    EXPECT_EQ(launcher::ProbeFolderNotWritableMessage(app()),
+    EXPECT_EQ(launcher::ProbeFolderNotWritableMessage(at()),
               "Velmo Strell cannot check shortcut names: nothing can be written in the folder c:\\velmos\\vmx.");
     for (int probe = 0; probe < 2; ++probe) {
-        expectStop(qPrintable(launcher::ProbeFolderNotWritableMessage(app())), "Shortcut names");
+        expectStop(qPrintable(launcher::ProbeFolderNotWritableMessage(at())), "Shortcut names");
         rlimit files {};
         ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
         rlimit none = files;
         none.rlim_cur = 3;  // no file can be opened, let alone made
         ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
-        const NameVerdict verdict = probe == 0 ? launcher::ProbeNewName(app(), "word")
-                                               : launcher::ProbeRenamedName(app(), "editor", "writer");
+        const NameVerdict verdict = probe == 0 ? launcher::CheckNewName(app(), "word")
+                                               : launcher::CheckRenamedName(app(), "editor", "writer");
         ::setrlimit(RLIMIT_NOFILE, &files);
         EXPECT_EQ(verdict, Refused);
         boxes_.verifyAllShown();
@@ -271,11 +273,11 @@ TEST_F(FileShortcutStore, ProbesOnAFullDiskAndInAFolderThatTakesNoFile) {
 TEST_F(FileShortcutStore, ReadFailsWithoutEitherFile) {
     prefix_.put(Dir + "half", "c:\\x\r\n", Hidden);
     prefix_.put(Dir + "other.ex", "c:\\x\\o.exe\r\n", Hidden);
-    EXPECT_FALSE(launcher::ReadFileShortcut(app(), "half"));
-    EXPECT_FALSE(launcher::ReadFileShortcut(app(), "other"));
-    EXPECT_FALSE(launcher::ReadFileShortcut(app(), "vmx"));
+    EXPECT_FALSE(launcher::ReadFileShortcut(at(), "half"));
+    EXPECT_FALSE(launcher::ReadFileShortcut(at(), "other"));
+    EXPECT_FALSE(launcher::ReadFileShortcut(at(), "vmx"));
     putShortcut("tool", "c:\\apps", "  c:\\apps\\tool.exe , ignored");
-    const auto read = launcher::ReadFileShortcut(app(), "TOOL");
+    const auto read = launcher::ReadFileShortcut(at(), "TOOL");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->name, "tool");
     EXPECT_EQ(read->TargetPath, "c:\\apps\\tool.exe");
@@ -286,34 +288,34 @@ TEST_F(FileShortcutStore, ListingRule) {
     prefix_.put(Dir + "Readme", "user file\r\n");
     prefix_.put(Dir + "sysfile", "x", platform::dosfs::System);
     prefix_.put(Dir + "dirname.vlm", "\"\"\r\n");
-    EXPECT_EQ(launcher::ListFileShortcuts(app()), (QStringList{"editor", "Readme"}));
+    EXPECT_EQ(launcher::ListFileShortcuts(at()), (QStringList{"editor", "Readme"}));
 }
 
 TEST_F(FileShortcutStore, RenameMovesAllFilesKeepingThemHidden) {
     putShortcut("old", "c:\\apps", "c:\\apps\\tool.exe", true);
-    EXPECT_TRUE(launcher::RenameFileShortcut(app(), "old", "new"));
+    EXPECT_TRUE(launcher::RenameFileShortcut(at(), "old", "new"));
     for (const char* file : {"new", "new.ex", "new.pas"})
         EXPECT_EQ(prefix_.attributes(Dir + file), unsigned(Hidden)) << file;
     EXPECT_EQ(prefix_.fs().dirNames(Dir + "old*.*", Hidden), QStringList());
-    EXPECT_EQ(launcher::ReadFileShortcut(app(), "new")->TargetPath, "c:\\apps\\tool.exe");
+    EXPECT_EQ(launcher::ReadFileShortcut(at(), "new")->TargetPath, "c:\\apps\\tool.exe");
 
     putShortcut("plain", "c:\\apps", "c:\\apps\\p.exe");
-    EXPECT_TRUE(launcher::RenameFileShortcut(app(), "plain", "p2"));
+    EXPECT_TRUE(launcher::RenameFileShortcut(at(), "plain", "p2"));
     EXPECT_FALSE(prefix_.fs().exists(Dir + "p2.pas"));
-    EXPECT_FALSE(launcher::RenameFileShortcut(app(), "p2", "new"));  // never onto another shortcut
-    EXPECT_EQ(launcher::ReadFileShortcut(app(), "new")->TargetPath, "c:\\apps\\tool.exe");
+    EXPECT_FALSE(launcher::RenameFileShortcut(at(), "p2", "new"));  // never onto another shortcut
+    EXPECT_EQ(launcher::ReadFileShortcut(at(), "new")->TargetPath, "c:\\apps\\tool.exe");
 }
 
 TEST_F(FileShortcutStore, RemoveDeletesAllFilesWhateverTheirAttributes) {
     putShortcut("tool", "c:\\apps", "c:\\apps\\tool.exe", true);
     prefix_.fs().setAttributes(Dir + "tool.ex", Hidden | platform::dosfs::ReadOnly);
     prefix_.put(Dir + "toolbox", "c:\\x\r\n", Hidden);
-    EXPECT_TRUE(launcher::RemoveFileShortcut(app(), "tool"));
+    EXPECT_TRUE(launcher::RemoveFileShortcut(at(), "tool"));
     EXPECT_EQ(prefix_.fs().dirNames(Dir + "tool*.*", Hidden), QStringList{"toolbox"});
 
     putShortcut("bare", "c:\\apps", "c:\\apps\\b.exe");
     prefix_.fs().removeFile(Dir + "bare.ex");
-    EXPECT_TRUE(launcher::RemoveFileShortcut(app(), "bare"));  // a missing file is skipped
+    EXPECT_TRUE(launcher::RemoveFileShortcut(at(), "bare"));  // a missing file is skipped
     EXPECT_FALSE(prefix_.fs().exists(Dir + "bare"));
 }
 

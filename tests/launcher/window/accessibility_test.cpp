@@ -2,6 +2,7 @@
 // is announced by its current caption, each text label by its text, and every other control
 // by a name that says what it is for. New windows join the table.
 
+#include "launcher/pickers/file_picker_window.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/launcher_fixture.h"
 
@@ -57,7 +58,7 @@ TEST_F(AccessibilityTest, EveryModalWindowFollowsTheNamingRules) {
         {"Form10", [this] { app_->showDocumentsFolderWindow(); }},
         {"HelpViewer", [this] { app_->showHelpViewer(); }},
         {"Form11", [this] { app_->showAboutWindow(); }},
-        {"Form16", [this] { app_->showFilePicker(QStringLiteral("Browse")); }},
+        {"Form16", [this] { launcher::RunFilePicker(*app_, launcher::PickerMode::None, QStringLiteral("Browse")); }},
         {"Form6", [this] { app_->showDeletePasswordPrompt(); }},
         {"Form3", [this] { app_->showUnlockPasswordPrompt(); }},
         {"Form2", [this] { app_->showPasswordSettingsPrompt(); }},
@@ -108,7 +109,7 @@ TEST_F(AccessibilityTest, WindowsAreAnnouncedByTheCaptionTheyShow) {
         EXPECT_EQ(QStringLiteral("Browse"), AccessibleName(&picker));
         picker.reject();
     });
-    app_->showFilePicker(QStringLiteral("Browse"));
+    launcher::RunFilePicker(*app_, launcher::PickerMode::None, QStringLiteral("Browse"));
 
     modals_.on(QStringLiteral("Form10"), [this](QDialog& documents) {
         modals_.on(QStringLiteral("Form17"), [](QDialog& browser) {

@@ -26,12 +26,10 @@ TEST_F(CommandInterpreterTest, RunsOfSpacesFoldToOne) {
     }
 }
 
-TEST_F(CommandInterpreterTest, EveryCharacterEmptiesTheLaunchValues) {
-    state().ResolvedFolder = QStringLiteral("Form4");
-    state().FoundDocument = QStringLiteral("c:\\x.doc");
+TEST_F(CommandInterpreterTest, EveryCharacterForgetsThePickerMode) {
+    state().LastPickerMode = launcher::PickerMode::Program;
     Type(QStringLiteral("x"));
-    EXPECT_EQ(QString(), state().ResolvedFolder);
-    EXPECT_EQ(QString(), state().FoundDocument);
+    EXPECT_EQ(launcher::PickerMode::None, state().LastPickerMode);
 }
 
 TEST_F(CommandInterpreterTest, EnterNormalisesRecordsAndEmptiesTheBox) {

@@ -2,6 +2,7 @@
 #include "launcher/window/command_box.h"
 #include "tests/support/launcher_fixture.h"
 
+#include <QLabel>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -50,12 +51,15 @@ protected:
                 auto* box = prompt.findChild<QLineEdit*>(QStringLiteral("Text1"));
                 ASSERT_NE(nullptr, box);
                 EXPECT_EQ(QLineEdit::Password, box->echoMode());
+                if (auto* label = prompt.findChild<QLabel*>(QStringLiteral("Label1")))
+                    promptLabel_ = label->text();
                 QTest::keyClicks(box, promptPassword_);
                 QTest::keyClick(box, Qt::Key_Return);
             });
         promptPassword_ = password.isNull() ? QStringLiteral("") : password;
     }
     QString promptPassword_;
+    QString promptLabel_;
 };
 
 TEST_F(TargetResolutionTest, FolderPathsTypedDirectly) {
@@ -255,7 +259,7 @@ TEST_F(TargetResolutionTest, ProtectedShortcutAsksForItsPassword) {
     EXPECT_EQ(QList<ShellCall>{Open(QStringLiteral("c:\\tools\\calc.exe"), QStringLiteral("c:\\tools"),
                                     QStringLiteral("Form15"))},
               shell_.calls());
-    EXPECT_EQ(QStringLiteral("calc"), state().PendingShortcut);
+    EXPECT_EQ(QStringLiteral("Enter password for calc"), promptLabel_);
 
     for (const char* wrong : {"wrong", ""}) {
         SCOPED_TRACE(wrong);

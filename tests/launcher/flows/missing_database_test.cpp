@@ -1,8 +1,10 @@
 // The missing-database flow through the real file picker (Form16).
 
+#include "launcher/flows/database_flows.h"
+#include "launcher/pickers/file_picker_window.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/drive_list.h"
-#include "tests/launcher/stores/store_fixture.h"
+#include "tests/support/install_dir_fixture.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -42,7 +44,7 @@ protected:
 
     // Each script checks the picker was opened in database mode with the kind's caption.
     void checkPicker(QDialog& picker, ShortcutKind kind) {
-        EXPECT_EQ(state().PickerMode(), "Form1");
+        EXPECT_EQ(dynamic_cast<launcher::FilePickerWindow&>(picker).pickerMode(), launcher::PickerMode::Database);
         EXPECT_EQ(picker.windowTitle(), QString::fromLatin1(kind == Web ? "Find web shortcut database..."
                                                                         : "Find folder shortcut database..."));
     }
@@ -88,7 +90,7 @@ TEST_F(MissingDatabase, FoundFileIsCopiedAndUsed) {
     expectQuestion(Folder, Answer::Yes);
     typeInPicker(Folder, "d:\\saved\\dirname.vlm");
     DatabaseText held;
-    EXPECT_EQ(launcher::AddShortcutRecord(app(), Folder, "new", "c:\\new", held), launcher::AddResult::Added);
+    EXPECT_EQ(launcher::AddShortcutRecord(app(), lists_, Folder, "new", "c:\\new", held), launcher::AddResult::Added);
     boxes_.verifyAllShown();
     EXPECT_EQ(databaseBytes(Folder), QByteArray("\"old c:\\old\r\nnew c:\\new\"\r\n"));
     EXPECT_EQ(prefix_.bytes("d:\\saved\\dirname.vlm"), QByteArray("\"old c:\\old\"\r\n"));
@@ -103,7 +105,6 @@ TEST_F(MissingDatabase, FileInADriveRootIsCopiedFromTheRoot) {
     EXPECT_TRUE(found.available);
     EXPECT_EQ(found.value, QStringLiteral("http://n"));
     EXPECT_EQ(databaseBytes(Web), QByteArray("\"news http://n\"\r\n"));
-    EXPECT_EQ(state().PickerResultFolder, "a:\\");
 }
 
 TEST_F(MissingDatabase, WrongFileNameIsRefused) {
@@ -144,10 +145,8 @@ TEST_F(MissingDatabase, NoShowsTheFailureOnce) {
     EXPECT_EQ(modals_.timesOpened("Form16"), 0);
 }
 
-TEST_F(MissingDatabase, CancelIgnoresAnEarlierPickerResult) {
+TEST_F(MissingDatabase, CancelCopiesNothing) {
     prefix_.put("d:\\saved\\dirname.vlm", "\"a c:\\a\"\r\n");
-    state().PickerResultFolder = "d:\\saved";
-    state().PickerResultFile = "dirname.vlm";
     expectQuestion(Folder, Answer::Yes);
     modals_.on("Form16", [](QDialog& picker) { click(picker, "Command2"); });
     expectFailure(Folder);
@@ -161,10 +160,10 @@ TEST_F(MissingDatabase, RenameAndDeleteStopWithoutADatabase) {
         expectQuestion(Folder, Answer::No);
         expectFailure(Folder);
     }
-    EXPECT_EQ(launcher::RenameShortcutRecord(app(), Folder, "a", "b"), launcher::RenameResult::Unavailable);
+    EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "a", "b"), launcher::RenameResult::Unavailable);
     expectQuestion(Web, Answer::No);
     expectFailure(Web);
-    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), Web, "a"), launcher::DeleteResult::Unavailable);
+    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), lists_, Web, "a"), launcher::DeleteResult::Unavailable);
     boxes_.verifyAllShown();
     EXPECT_TRUE(databaseBytes(Folder).isNull());
     EXPECT_TRUE(databaseBytes(Web).isNull());

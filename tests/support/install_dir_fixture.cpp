@@ -1,11 +1,11 @@
-#include "tests/launcher/stores/store_fixture.h"
+#include "tests/support/install_dir_fixture.h"
 
 namespace stores_test {
 
 StoreFixture::StoreFixture() {
-    app_ = std::make_unique<CountingApplication>(
-        launcher::PlatformServices{prefix_.fs(), shell_, boxes_, modals_});
-    app_->setEndProgram([this] { ended_ = true; });
+    launcher::RoleStandIns standIns;
+    standIns.lists = &lists_;
+    StandIn(standIns);
     PrepareInstallDir(InstallDir);
     state().InstallDir = InstallDir;
     state().ProgramRoot = QStringLiteral("c:\\");

@@ -3,26 +3,20 @@
 // probe folder included), without starting the command bar. Reloads of the Options window's
 // lists are counted instead of opening it.
 
+#include "launcher/stores/install_folder.h"
 #include "launcher/stores/shortcut_kind.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/role_fakes.h"
 
 namespace stores_test {
-
-class CountingApplication : public launcher::LauncherApplication {
-public:
-    using LauncherApplication::LauncherApplication;
-    void reloadShortcutLists() override { ++reloads; }
-    void refreshFileShortcutList() override { ++refreshes; }
-    int reloads = 0;
-    int refreshes = 0;
-};
 
 class StoreFixture : public testing_support::LauncherFixture {
 protected:
     StoreFixture();
 
-    launcher::Application& app() { return *app_; }
-    CountingApplication& counting() { return static_cast<CountingApplication&>(*app_); }
+    launcher::Services& app() { return *app_; }
+    launcher::InstallFolder at() { return launcher::InstallFolderOf(*app_); }
+    testing_support::FakeOptionsLink& counting() { return lists_; }
 
     static QString dbPath(launcher::ShortcutKind kind);
     void putDatabase(launcher::ShortcutKind kind, const QByteArray& bytes);
@@ -35,6 +29,7 @@ protected:
     }
 
     const QString InstallDir = QStringLiteral("c:\\velmos");
+    testing_support::FakeOptionsLink lists_;
 };
 
 }  // namespace stores_test

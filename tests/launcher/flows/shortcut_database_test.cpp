@@ -1,7 +1,8 @@
+#include "launcher/flows/database_flows.h"
 #include "launcher/stores/database_file.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/dosfs/dosfs.h"
-#include "tests/launcher/stores/store_fixture.h"
+#include "tests/support/install_dir_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class ShortcutDatabase : public stores_test::StoreFixture {
 protected:
     AddResult add(ShortcutKind kind, const char* name, const char* value) {
         DatabaseText held;
-        return launcher::AddShortcutRecord(app(), kind, QString::fromLatin1(name), QString::fromLatin1(value), held);
+        return launcher::AddShortcutRecord(app(), lists_, kind, QString::fromLatin1(name), QString::fromLatin1(value), held);
     }
     void expectOverwrite(ShortcutKind kind, Answer answer) {
         expectBox(launcher::OverwriteQuestion(kind), launcher::OverwriteQuestionTitle(kind), Buttons::YesNo,
@@ -66,22 +67,22 @@ TEST_F(ShortcutDatabase, OverwriteMovesTheRecordToTheEndAndNoLeavesIt) {
 
 TEST_F(ShortcutDatabase, RenameKeepsThePlace) {
     putDatabase(Folder, db("a c:\\1\r\nb c:\\2\r\nc c:\\3"));
-    EXPECT_EQ(launcher::RenameShortcutRecord(app(), Folder, "b", "New B"), RenameResult::Done);
+    EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "b", "New B"), RenameResult::Done);
     EXPECT_EQ(databaseBytes(Folder), db("a c:\\1\r\nNew B c:\\2\r\nc c:\\3"));
 
     // Onto another name: Yes removes the other record, the renamed one keeps its place.
     expectOverwrite(Folder, Answer::Yes);
-    EXPECT_EQ(launcher::RenameShortcutRecord(app(), Folder, "New B", "c"), RenameResult::Done);
+    EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "New B", "c"), RenameResult::Done);
     EXPECT_EQ(databaseBytes(Folder), db("a c:\\1\r\nc c:\\2"));
 
     expectOverwrite(Folder, Answer::No);
-    EXPECT_EQ(launcher::RenameShortcutRecord(app(), Folder, "a", "c"), RenameResult::Declined);
-    EXPECT_EQ(launcher::RenameShortcutRecord(app(), Folder, "zz", "y"), RenameResult::NotFound);
+    EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "a", "c"), RenameResult::Declined);
+    EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "zz", "y"), RenameResult::NotFound);
     EXPECT_EQ(databaseBytes(Folder), db("a c:\\1\r\nc c:\\2"));
     EXPECT_EQ(counting().reloads, 2);
 
     putDatabase(Web, db("news http://a\r\nfiles ftp://b"));
-    EXPECT_EQ(launcher::RenameShortcutRecord(app(), Web, "files", "f"), RenameResult::Done);
+    EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Web, "files", "f"), RenameResult::Done);
     EXPECT_EQ(databaseBytes(Web), db("news http://a\r\nf ftp://b"));
 }
 
@@ -95,22 +96,22 @@ TEST_F(ShortcutDatabase, DeleteClosesTheGap) {
     };
     for (const auto& c : cases) {
         putDatabase(Folder, db(c.text));
-        EXPECT_EQ(launcher::DeleteShortcutRecord(app(), Folder, c.name), DeleteResult::Deleted) << c.name;
+        EXPECT_EQ(launcher::DeleteShortcutRecord(app(), lists_, Folder, c.name), DeleteResult::Deleted) << c.name;
         EXPECT_EQ(databaseBytes(Folder), c.left) << c.name;
     }
     putDatabase(Folder, db(three));
-    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), Folder, "Middle"), DeleteResult::NotFound);
+    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), lists_, Folder, "Middle"), DeleteResult::NotFound);
     EXPECT_EQ(databaseBytes(Folder), db(three));
 }
 
 TEST_F(ShortcutDatabase, ShorterNameBesideALongerOne) {
     const QByteArray both = db("abc c:\\y\r\nab c:\\x");
     putDatabase(Folder, both);
-    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), Folder, "ab"), DeleteResult::Deleted);
+    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), lists_, Folder, "ab"), DeleteResult::Deleted);
     EXPECT_EQ(databaseBytes(Folder), db("abc c:\\y"));
 
     putDatabase(Folder, both);
-    EXPECT_EQ(launcher::RenameShortcutRecord(app(), Folder, "ab", "z"), RenameResult::Done);
+    EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "ab", "z"), RenameResult::Done);
     EXPECT_EQ(databaseBytes(Folder), db("abc c:\\y\r\nz c:\\x"));
 
     putDatabase(Folder, both);
@@ -129,7 +130,7 @@ TEST_F(ShortcutDatabase, NamesDifferingInCaseStayApart) {
     putDatabase(Folder, db("Abc c:\\one\r\nabc c:\\two"));
     const auto any = [](const QString&) { return true; };
     EXPECT_EQ(launcher::LookUpShortcut(app(), Folder, "ABC", any).value, QStringLiteral("c:\\one"));
-    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), Folder, "abc"), DeleteResult::Deleted);
+    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), lists_, Folder, "abc"), DeleteResult::Deleted);
     EXPECT_EQ(databaseBytes(Folder), db("Abc c:\\one"));
 }
 
@@ -141,7 +142,7 @@ TEST_F(ShortcutDatabase, LaunchLookUp) {
     EXPECT_FALSE(launcher::LookUpShortcut(app(), Folder, "x", folderExists).value);
 
     putDatabase(Web, db("odd http:x\r\nok http://y\r\nf ftp://z"));
-    EXPECT_EQ(launcher::ListShortcutNames(Web, launcher::ReadDatabase(app(), Web)),
+    EXPECT_EQ(launcher::ListShortcutNames(Web, launcher::ReadDatabase(at(), Web)),
               (QStringList{"odd", "ok", "f"}));
     const auto odd = launcher::LookUpShortcut(app(), Web, "odd");
     EXPECT_TRUE(odd.available);
@@ -161,9 +162,9 @@ TEST_F(ShortcutDatabase, FileNotInTheLayoutIsNeverWrittenOver) {
         expectUnreadable(Folder);
         EXPECT_EQ(add(Folder, "new", "c:\\n"), AddResult::Refused);
         expectUnreadable(Folder);
-        EXPECT_EQ(launcher::RenameShortcutRecord(app(), Folder, "abc", "z"), RenameResult::Refused);
+        EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "abc", "z"), RenameResult::Refused);
         expectUnreadable(Folder);
-        EXPECT_EQ(launcher::DeleteShortcutRecord(app(), Folder, "abc"), DeleteResult::Refused);
+        EXPECT_EQ(launcher::DeleteShortcutRecord(app(), lists_, Folder, "abc"), DeleteResult::Refused);
         boxes_.verifyAllShown();
         EXPECT_EQ(databaseBytes(Folder), bytes);
     }
@@ -179,7 +180,7 @@ TEST_F(ShortcutDatabase, HiddenDatabaseIsNotReplacedByTheWindowsText) {
               "Database Missing", Buttons::YesNo, Icon::None, Answer::No);
     expectBox(launcher::DatabaseFailureMessage(Folder), "Database Missing", Buttons::Ok, Icon::None);
     DatabaseText held;
-    EXPECT_EQ(launcher::AddShortcutRecord(app(), Folder, "new", "c:\\n", held), AddResult::Added);
+    EXPECT_EQ(launcher::AddShortcutRecord(app(), lists_, Folder, "new", "c:\\n", held), AddResult::Added);
     EXPECT_EQ(databaseBytes(Folder), db("keep c:\\k\r\nnew c:\\n"));
 }
 
@@ -201,7 +202,7 @@ TEST_F(ShortcutDatabase, TextsADatabaseCannotHoldAreRefused) {
     expectBox(launcher::DoubleQuoteMessage, "Velmo Strell", Buttons::Ok, Icon::Exclamation);
     EXPECT_EQ(add(Folder, "x", "c:\\\"x"), AddResult::Refused);
     expectBox(launcher::DoubleQuoteMessage, "Velmo Strell", Buttons::Ok, Icon::Exclamation);
-    EXPECT_EQ(launcher::RenameShortcutRecord(app(), Folder, "a", "\"b"), RenameResult::Refused);
+    EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "a", "\"b"), RenameResult::Refused);
     EXPECT_EQ(databaseBytes(Folder), db("a c:\\1"));
 }
 
@@ -216,8 +217,8 @@ TEST_F(ShortcutDatabase, TextsBeyond32767Characters) {
     EXPECT_EQ(bytes.size(), text.size() + 14 + 4);
     const auto any = [](const QString&) { return true; };
     EXPECT_EQ(launcher::LookUpShortcut(app(), Folder, "tail", any).value, QStringLiteral("d:\\tail"));
-    EXPECT_EQ(launcher::RenameShortcutRecord(app(), Folder, "tail", "end"), RenameResult::Done);
-    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), Folder, "end"), DeleteResult::Deleted);
+    EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "tail", "end"), RenameResult::Done);
+    EXPECT_EQ(launcher::DeleteShortcutRecord(app(), lists_, Folder, "end"), DeleteResult::Deleted);
     EXPECT_EQ(databaseBytes(Folder), *launcher::DatabaseFileBytes(text));
 }
 
