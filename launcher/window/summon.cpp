@@ -5,8 +5,8 @@
 #include "platform/desktop/window_activation.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QDeadlineTimer>
+#include <QTimer>
 
 #include <utility>
 
