@@ -129,16 +129,15 @@ bool SummonTimer::activateOwnWindow() {
 
 unsigned SummonTimer::waitForOtherActive(Clock::time_point deadline) {
     for (;;) {
-        bool changed = false;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-            changed = changed || ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                                  reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == activeAtom_);
+        // Events the last reply brought along wait in the connection's queue, not on its socket.
+        if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const bool changed = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                                 reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == activeAtom_;
             std::free(event);
-        }
-        if (changed) {
-            const unsigned active = activeWindow();
+            const unsigned active = changed ? activeWindow() : 0;
             if (active != 0 && active != own_)
                 return active;
+            continue;
         }
         if (!waitForEvent(connection_, deadline))
             return 0;
