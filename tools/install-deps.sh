@@ -11,6 +11,7 @@ packages=(
   fonts-lato
   libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev x11-utils
   dpkg-dev file lintian appstream
+  openbox xdg-user-dirs
 )
 missing=()
 for p in "${packages[@]}"; do
