@@ -5,8 +5,12 @@
 // - one Fast Strell prediction in an install directory of 10,000 files with a 32,000-character
 //   folder database;
 // - velmos.exe from its start to its window, and its idle memory, against a minimal Qt Widgets
-//   program that shows one empty window (needs an X display: run under xvfb-run -a).
+//   program that shows one empty window (needs an X display: run under xvfb-run -a);
+// - the summon of the running bar from another program's window, `velmo-strell --show`
+//   against `velmos.exe --show`, under openbox (started here when no window manager runs).
+#include "benchmarks/spawn_program.h"
 #include "benchmarks/start_up_timer.h"
+#include "benchmarks/summon_timer.h"
 #include "launcher/options/document_listing.h"
 #include "launcher/options/options_window.h"
 #include "launcher/window/command_box.h"
@@ -32,6 +36,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <spawn.h>
+#include <csignal>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -326,6 +331,50 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     state.counters["text_window_rss_against_minimal"] = kib[3] / kib[1];
 }
 
+// ---- the summon ------------------------------------------------------------------------------
+
+// The running bar of an installed launcher, summoned from another program's window in turn
+// by velmo-strell --show and by velmos.exe --show; each time from the start of the command
+// to the window manager naming the bar the active window.
+void BM_SummonAgainstVelmosShow(benchmark::State& state) {
+    benchmarks::SummonTimer timer;
+    if (!timer.problem().empty()) {
+        state.SkipWithError(timer.problem().c_str());
+        return;
+    }
+    const InstalledLauncher launcher;
+    const std::vector<std::string> strellShow = {VELMO_STRELL, "--show"};
+    const std::vector<std::string> velmosShow = {launcher.program, "--show"};
+    // The launcher started as users start it; its bar is active once it is up.
+    const pid_t running = benchmarks::SpawnProgram({VELMO_STRELL}, launcher.environment);
+    if (running < 0) {
+        state.SkipWithError("velmo-strell could not be started");
+        return;
+    }
+    const unsigned bar = timer.waitForOtherActive(Clock::now() + std::chrono::seconds(20));
+    double strellTotal = 0;
+    double velmosTotal = 0;
+    double strellSlowest = 0;
+    for (auto _ : state) {
+        const auto strell = timer.run(strellShow, launcher.environment);
+        const auto velmos = timer.run(velmosShow, launcher.environment);
+        if (bar == 0 || !strell || !velmos || strell->activeWindow != bar || velmos->activeWindow != bar) {
+            state.SkipWithError("a summon did not make the bar the active window");
+            break;
+        }
+        state.SetIterationTime(strell->millisecondsToActive / 1000.0);
+        strellTotal += strell->millisecondsToActive;
+        velmosTotal += velmos->millisecondsToActive;
+        strellSlowest = std::max(strellSlowest, strell->millisecondsToActive);
+    }
+    kill(running, SIGTERM);
+    waitpid(running, nullptr, 0);
+    const double n = static_cast<double>(state.iterations());
+    state.counters["velmos_show_ms"] = velmosTotal / n;
+    state.counters["against_velmos_show"] = strellTotal / velmosTotal;
+    state.counters["slowest_ms"] = strellSlowest;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DocumentOpenAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
@@ -337,6 +386,7 @@ BENCHMARK(BM_CreateOptionsWindowAgainstFind)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(BM_PredictFileShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_SummonAgainstVelmosShow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

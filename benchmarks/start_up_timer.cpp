@@ -1,5 +1,7 @@
 #include "benchmarks/start_up_timer.h"
 
+#include "benchmarks/spawn_program.h"
+
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -15,14 +16,6 @@
 namespace benchmarks {
 
 namespace {
-
-std::vector<char*> PointersTo(std::vector<std::string>& strings) {
-    std::vector<char*> out;
-    for (std::string& s : strings)
-        out.push_back(s.data());
-    out.push_back(nullptr);
-    return out;
-}
 
 long ResidentKiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -87,14 +80,9 @@ std::optional<StartUpFigures> StartUpTimer::run(const std::vector<std::string>& 
         return std::nullopt;
     while (xcb_generic_event_t* stale = xcb_poll_for_event(connection_))
         std::free(stale);
-    std::vector<std::string> argv = arguments;
-    std::vector<std::string> envp = environment;
-    const std::vector<char*> argvPointers = PointersTo(argv);
-    const std::vector<char*> envpPointers = PointersTo(envp);
-
     const auto started = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, argvPointers[0], nullptr, nullptr, argvPointers.data(), envpPointers.data()) != 0)
+    const pid_t pid = SpawnProgram(arguments, environment);
+    if (pid < 0)
         return std::nullopt;
     const Outcome outcome = WaitForMappedWindow(pid, started + std::chrono::seconds(10));
     const auto shown = std::chrono::steady_clock::now();

@@ -1,10 +1,14 @@
 // velmos.exe: the Velmo Strell command bar.
-#include "launcher/command_line/launch_options.h"
+#include "launcher/command_line/display_check.h"
+#include "launcher/command_line/early_answer.h"
 #include "launcher/window/hotkey_arming.h"
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/x11_connection.h"
 #include "platform/desktop/x11_hotkey.h"
+#include "platform/instance/channel/channel_claim.h"
+#include "platform/instance/channel/channel_name.h"
 #include "platform/instance/single_instance.h"
 #include "platform/shell/own_batch_runner.h"
 #include "platform/shell/shell.h"
@@ -15,19 +19,46 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 
-int main(int argc, char** argv) {
-    using launcher::LaunchOptions;
-    const LaunchOptions options = launcher::ParseLaunchOptions(argc, argv);
-    if (options.action == LaunchOptions::Action::Help) {
-        std::fputs(launcher::HelpText, stdout);
-        return 0;
+namespace {
+
+using launcher::Program;
+
+// The command line's answer, and a display that does not open said in one line.
+std::optional<int> AnswerBeforeStarting(int argc, char** argv) {
+    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
+        return status;
+    const launcher::DisplayEnvironment display = launcher::DisplayEnvironment::current();
+    if (launcher::UsesX11(display) && !platform::desktop::X11DisplayOpens()) {
+        std::fputs(launcher::UnreachableDisplay(Program::Launcher, display).c_str(), stderr);
+        return 1;
     }
-    if (options.action == LaunchOptions::Action::Refuse) {
-        std::fputs(options.problem.toLocal8Bit().constData(), stderr);
-        return 2;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv))
+        return *status;
+
+    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
+
+    // One launcher per prefix: a later start shows the running one and ends, before Qt has
+    // started in it.
+    const std::string channel = platform::instance::ChannelName(QFile::encodeName(fs.prefix()).toStdString());
+    const platform::instance::ChannelClaim claim = platform::instance::ClaimChannel(channel);
+    switch (claim.role) {
+    case platform::instance::ChannelClaim::Role::HandedOver:
+        return 0;
+    case platform::instance::ChannelClaim::Role::Unanswered:
+        std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
+        return 1;
+    case platform::instance::ChannelClaim::Role::First:
+        break;
     }
 
     platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
@@ -35,22 +66,6 @@ int main(int argc, char** argv) {
     platform::ui::ApplyClassicStyle(qtApp);
     qtApp.setQuitOnLastWindowClosed(false);
     fontConfiguration.wait();
-
-    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
-
-    // One launcher per prefix: a later start shows the running one and ends, before it has
-    // made any window of its own.
-    using platform::instance::SingleInstance;
-    SingleInstance instance(fs.prefix());
-    switch (instance.Claim()) {
-    case SingleInstance::Role::HandedOver:
-        return 0;
-    case SingleInstance::Role::Unanswered:
-        std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
-        return 1;
-    case SingleInstance::Role::First:
-        break;
-    }
 
     platform::shell::HostShell shell(fs);
     platform::shell::UseOwnBatchRunner(shell);
@@ -60,8 +75,9 @@ int main(int argc, char** argv) {
     // The launcher's own folder as a DOS path; the z: drive maps the whole host.
     const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
     launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
-    QObject::connect(&instance, &SingleInstance::showRequested, &qtApp, [&app] {
-        launcher::SummonLauncher(app.window());
+    platform::instance::SingleInstance instance(channel, claim.listener);
+    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp, [&app, &instance] {
+        launcher::WhenInFront(launcher::SummonLauncher(app.window()), [&instance] { instance.AnswerShown(); });
     });
     app.Start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())

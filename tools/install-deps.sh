@@ -10,6 +10,8 @@ packages=(
   libglib2.0-bin desktop-file-utils
   fonts-lato
   libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev x11-utils
+  dpkg-dev file lintian appstream
+  openbox xdg-user-dirs
 )
 missing=()
 for p in "${packages[@]}"; do

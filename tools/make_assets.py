@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the built-in pictures: the launcher's blue background, the setup window's picture, the
-logo, the icon, the folder and web pictures of the shortcut windows, the Display Properties
-window's drawing of the launcher window and its invalid-picture placeholder, and the Options
-window's view icons."""
+logo, the icon and its sizes for the desktop's icon theme, the folder and web pictures of the
+shortcut windows, the Display Properties window's drawing of the launcher window and its
+invalid-picture placeholder, and the Options window's view icons."""
 import math
 import struct
 import zlib
@@ -46,24 +46,35 @@ def setup_background(x, y):
     return (min(r, 255), min(g, 255), min(b, 255), 255)
 
 
-def logo(size):
-    def pixel(x, y):
-        u = (x + 0.5) / size
-        v = (y + 0.5) / size
-        # a rounded blue square with a white "V"
-        dx = max(abs(u - 0.5) - 0.36, 0)
-        dy = max(abs(v - 0.5) - 0.36, 0)
-        if math.hypot(dx, dy) > 0.12:
-            return (0, 0, 0, 0)
-        left = abs((u - 0.5) + (0.82 - v) * 0.42)
-        right = abs((u - 0.5) - (0.82 - v) * 0.42)
-        on_v = 0.18 < v < 0.82 and min(left, right) < 0.075
-        if on_v:
-            return (255, 255, 255, 255)
-        shade = int(60 * v)
-        return (20 + shade // 3, 60 + shade, 170 + shade // 2, 255)
+def logo_shape(u, v):
+    # a rounded blue square with a white "V"
+    dx = max(abs(u - 0.5) - 0.36, 0)
+    dy = max(abs(v - 0.5) - 0.36, 0)
+    if math.hypot(dx, dy) > 0.12:
+        return (0, 0, 0, 0)
+    left = abs((u - 0.5) + (0.82 - v) * 0.42)
+    right = abs((u - 0.5) - (0.82 - v) * 0.42)
+    on_v = 0.18 < v < 0.82 and min(left, right) < 0.075
+    if on_v:
+        return (255, 255, 255, 255)
+    shade = int(60 * v)
+    return (20 + shade // 3, 60 + shade, 170 + shade // 2, 255)
 
-    return png(size, size, pixel)
+
+def logo(size):
+    return png(size, size, lambda x, y: logo_shape((x + 0.5) / size, (y + 0.5) / size))
+
+
+# The sizes of the desktop's icon theme at which the logo is drawn for the applications menu.
+THEME_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
+def theme_icons():
+    # Drawn smooth, so that the round corners and the V keep their shape at 16 pixels.
+    for size in THEME_ICON_SIZES:
+        folder = ASSETS / "icons" / "hicolor" / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "velmo-strell.png").write_bytes(smooth(size, size, logo_shape))
 
 
 def folder(size):
@@ -404,6 +415,7 @@ def main():
     (ASSETS / "view_folder.png").write_bytes(smooth(25, 25, folder_icon))
     (ASSETS / "view_web.png").write_bytes(smooth(25, 25, web_icon))
     (ASSETS / "view_document.png").write_bytes(smooth(20, 23, document_icon))
+    theme_icons()
 
 
 if __name__ == "__main__":

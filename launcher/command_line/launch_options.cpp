@@ -2,44 +2,63 @@
 
 namespace launcher {
 
-const char* const HelpText =
-    "Usage: velmos.exe [--show]\n"
-    "Starts the Velmo Strell command bar. When one already runs on this prefix, it is shown\n"
-    "instead, with the keyboard focus in its command box, and this start ends.\n"
-    "\n"
-    "  --show    show the running command bar (start one when none runs); bind this to a key\n"
-    "            in the desktop's keyboard settings to raise the bar from anywhere\n"
-    "  --help    print this help and end\n";
-
 namespace {
 
-LaunchOptions Refused(const QString& what) {
-    return {LaunchOptions::Action::Refuse,
-            QStringLiteral("velmos.exe: %1\nTry 'velmos.exe --help' for the options.\n").arg(what)};
+const char* const Options =
+    "  --show     show the running command bar (start one when none runs); bind this to a key\n"
+    "             in the desktop's keyboard settings to raise the bar from anywhere\n"
+    "  --version  print the name and version and end\n"
+    "  --help     print this help and end\n"
+    "\n"
+    "Environment:\n"
+    "  VELMO_PREFIX  the folder that holds the DOS drives (dosdevices/c:, ...) the launcher\n"
+    "                works on; by default $XDG_DATA_HOME/velmo-strell, and without\n"
+    "                XDG_DATA_HOME ~/.local/share/velmo-strell\n";
+
+const char* const StarterText =
+    "On its first start on a prefix it makes the prefix, with the launcher in c:\\velmos and\n"
+    "c:\\my documents linked to your documents folder; later starts bring the launcher's own\n"
+    "files there up to date and leave your shortcuts, settings and passwords as they are.\n";
+
+LaunchOptions Refused(Program program, const std::string& what) {
+    const std::string name = ProgramName(program);
+    return {LaunchOptions::Action::Refuse, name + ": " + what + "\nTry '" + name + " --help' for the options.\n"};
 }
 
 }  // namespace
 
-LaunchOptions ParseLaunchOptions(const QStringList& arguments) {
+const char* ProgramName(Program program) { return program == Program::Starter ? "velmo-strell" : "velmos.exe"; }
+
+LaunchOptions ParseLaunchOptions(Program program, const std::vector<std::string>& arguments) {
     LaunchOptions options;
-    for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--show"))
+    for (const std::string& argument : arguments) {
+        if (argument == "--show")
             continue;
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+        if (argument == "--help" || argument == "-h")
             options.action = LaunchOptions::Action::Help;
-        else if (argument.startsWith(QLatin1Char('-')))
-            return Refused(QStringLiteral("unknown option '%1'").arg(argument));
+        else if (argument == "--version")
+            options.action = options.action == LaunchOptions::Action::Help ? options.action
+                                                                             : LaunchOptions::Action::Version;
+        else if (argument.starts_with('-'))
+            return Refused(program, "unknown option '" + argument + "'");
         else
-            return Refused(QStringLiteral("unexpected argument '%1'").arg(argument));
+            return Refused(program, "unexpected argument '" + argument + "'");
     }
     return options;
 }
 
-LaunchOptions ParseLaunchOptions(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return ParseLaunchOptions(arguments);
+LaunchOptions ParseLaunchOptions(Program program, int argc, char** argv) {
+    return ParseLaunchOptions(program, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 }
+
+std::string HelpText(Program program) {
+    const std::string name = ProgramName(program);
+    return "Usage: " + name + " [--show]\n"
+           "Starts the Velmo Strell command bar. When one already runs on this prefix, it is shown\n"
+           "instead, with the keyboard focus in its command box, and this start ends.\n" +
+           (program == Program::Starter ? StarterText : "") + "\n" + Options;
+}
+
+std::string VersionText() { return "Velmo Strell " VELMO_VERSION "\n"; }
 
 }  // namespace launcher

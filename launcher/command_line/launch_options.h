@@ -1,27 +1,35 @@
 #pragma once
-// The command line of velmos.exe: read before any window exists, so that help and refusals
-// need no display.
+// The command line of velmos.exe and of the velmo-strell command that starts it: read before
+// any window exists and without Qt, so that help, the version and refusals need no display.
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace launcher {
 
+enum class Program {
+    Launcher,  // velmos.exe
+    Starter,   // velmo-strell: prepares the user's prefix, then starts or shows the launcher
+};
+const char* ProgramName(Program program);
+
 struct LaunchOptions {
     enum class Action {
-        Start,   // no option or --show: show the running command bar, or start one
-        Help,    // --help: print HelpText and end
-        Refuse,  // an unknown option or an argument: print problem on standard error, status 2
+        Start,    // no option or --show: show the running command bar, or start one
+        Help,     // --help: print HelpText and end
+        Version,  // --version: print VersionText and end
+        Refuse,   // an unknown option or an argument: print problem on standard error, status 2
     };
     Action action = Action::Start;
-    QString problem;  // for Refuse: what to print, ending in a line break
+    std::string problem;  // for Refuse: what to print, ending in a line break
 };
 
 // The arguments after the program name.
-LaunchOptions ParseLaunchOptions(const QStringList& arguments);
-// The same from main's argument vector, in the local encoding.
-LaunchOptions ParseLaunchOptions(int argc, char** argv);
+LaunchOptions ParseLaunchOptions(Program program, const std::vector<std::string>& arguments);
+// The same from main's argument vector.
+LaunchOptions ParseLaunchOptions(Program program, int argc, char** argv);
 
-extern const char* const HelpText;
+std::string HelpText(Program program);
+std::string VersionText();
 
 }  // namespace launcher

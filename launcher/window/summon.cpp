@@ -5,10 +5,21 @@
 #include "platform/desktop/window_activation.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+
+#include <utility>
 
 namespace launcher {
 
-void SummonLauncher(LauncherWindow& window) {
+namespace {
+
+constexpr int LongestWaitMs = 1000;
+constexpr int FocusPollMs = 1;
+
+}  // namespace
+
+QWidget* SummonLauncher(LauncherWindow& window) {
     QWidget* modal = QApplication::activeModalWidget();
     if (window.isVisible())
         window.bringBack();
@@ -19,6 +30,27 @@ void SummonLauncher(LauncherWindow& window) {
         window.commandBox()->setFocus(Qt::OtherFocusReason);
         window.commandBox()->selectAll();
     }
+    return front;
+}
+
+void WhenInFront(QWidget* window, std::function<void()> then) {
+    if (platform::desktop::HasDesktopFocus(window)) {
+        then();
+        return;
+    }
+    // The window manager gives the focus within a few milliseconds; asked again and again
+    // until then, or until it is clear that it gives none.
+    auto* poll = new QTimer(window);
+    poll->setInterval(FocusPollMs);
+    QObject::connect(poll, &QTimer::timeout, poll,
+                     [poll, window, then = std::move(then), deadline = QDeadlineTimer(LongestWaitMs)] {
+                         if (!platform::desktop::HasDesktopFocus(window) && !deadline.hasExpired())
+                             return;
+                         poll->stop();
+                         poll->deleteLater();
+                         then();
+                     });
+    poll->start();
 }
 
 }  // namespace launcher

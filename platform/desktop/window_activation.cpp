@@ -15,23 +15,6 @@ namespace {
 
 constexpr uint32_t PagerSource = 2;
 
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
-bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
-    const xcb_atom_t check = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool runs = reply && xcb_get_property_value_length(reply) > 0;
-    std::free(reply);
-    return runs;
-}
-
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
     xcb_get_geometry_reply_t* reply =
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
@@ -51,12 +34,12 @@ void ActivateOnRequest(QWidget* window) {
     const xcb_window_t root = rootOf(connection, id);
     if (root == XCB_WINDOW_NONE)
         return;
-    if (windowManagerRuns(connection, root)) {
+    if (WindowManagerRuns(connection, root)) {
         xcb_client_message_event_t request{};
         request.response_type = XCB_CLIENT_MESSAGE;
         request.format = 32;
         request.window = id;
-        request.type = atomNamed(connection, "_NET_ACTIVE_WINDOW");
+        request.type = AtomNamed(connection, "_NET_ACTIVE_WINDOW");
         request.data.data32[0] = PagerSource;
         request.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(connection, 0, root,
@@ -66,6 +49,16 @@ void ActivateOnRequest(QWidget* window) {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     }
     xcb_flush(connection);
+}
+
+bool HasDesktopFocus(QWidget* window) {
+    xcb_connection_t* connection = DisplayConnection();
+    if (!connection)
+        return window->isActiveWindow();
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool focused = reply && reply->focus == static_cast<xcb_window_t>(window->winId());
+    std::free(reply);
+    return focused;
 }
 
 }  // namespace platform::desktop

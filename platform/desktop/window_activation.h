@@ -11,4 +11,9 @@ namespace platform::desktop {
 // a pager, or by setting the input focus where no window manager runs; elsewhere as Qt does.
 void ActivateOnRequest(QWidget* window);
 
+// Whether the window has the keyboard focus of the desktop now: on X11 as the server says
+// (Qt goes on calling a window active for a moment after it lost the focus), elsewhere as
+// Qt says.
+bool HasDesktopFocus(QWidget* window);
+
 }  // namespace platform::desktop

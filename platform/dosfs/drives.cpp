@@ -1,6 +1,7 @@
 // The prefix folder and its drives: dosdevices/<letter>: symlinks to host folders.
 
 #include "platform/dosfs/host.h"
+#include "platform/prefix/default_prefix.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -72,16 +73,7 @@ DosFs::DosFs(const QString& prefixFolder, AttributeStore store)
     }
 }
 
-QString DosFs::defaultPrefix() {
-    const QString own = qEnvironmentVariable("VELMO_PREFIX");
-    if (!own.isEmpty())
-        return own;
-    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    // A relative XDG_DATA_HOME is invalid and to be ignored.
-    if (!data.isEmpty() && QDir::isAbsolutePath(data))
-        return data + QStringLiteral("/velmo-strell");
-    return QDir::homePath() + QStringLiteral("/.local/share/velmo-strell");
-}
+QString DosFs::defaultPrefix() { return QFile::decodeName(QByteArray::fromStdString(prefix::DefaultPrefix())); }
 
 QList<QChar> DosFs::drives() const {
     QList<QChar> out;

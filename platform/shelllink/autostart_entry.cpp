@@ -61,11 +61,15 @@ QByteArray AutostartEntryText(const QString& runnerHostPath, const QString& pref
     const QString exec = ExecArgument(runnerHostPath) + QLatin1Char(' ') + shell::RunnerStartUpOption() +
                          QLatin1Char(' ') + shell::RunnerPrefixOption() + QLatin1Char(' ') +
                          ExecArgument(prefixHostFolder);
+    // The icon is the package's, by its name in the icon theme and never by a path, which would
+    // go stale with a build or prefix folder; where the package is not installed, the desktop
+    // shows its usual icon for a program until it is.
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
-                                        "Name=Velmo Strell start-up folder\n"
+                                        "Name=Velmo Strell\n"
                                         "Comment=Starts the programs in the start-up folder of the prefix ") +
-                         StringValue(prefixHostFolder) + QStringLiteral("\nExec=") + StringValue(exec) +
+                         StringValue(prefixHostFolder) +
+                         QStringLiteral("\nIcon=velmo-strell\nExec=") + StringValue(exec) +
                          QStringLiteral("\nTerminal=false\n");
     return text.toUtf8();
 }

@@ -16,8 +16,9 @@ QString AutostartFolder();
 // "velmo-strell-<16 hex digits of the path's SHA-256>.desktop".
 QString AutostartFileName(const QString& canonicalPrefix);
 
-// The entry's text: its Exec line starts the runner with the start-up option and the prefix,
-// each path quoted and escaped so the session hands them over unchanged.
+// The entry's text, named "Velmo Strell" with the package's icon: its Exec line starts the
+// runner with the start-up option and the prefix, each path quoted and escaped so the session
+// hands them over unchanged.
 QByteArray AutostartEntryText(const QString& runnerHostPath, const QString& prefixHostFolder);
 
 // Writes (or rewrites) the entry of fs's prefix, with the runner in the prefix's system

@@ -41,3 +41,22 @@ runs_in() {
   done
   return 1
 }
+
+# stand_in_opener work: puts an xdg-open on PATH that records each thing opened as a line of
+# work/opened, which shows where the keys typed went.
+stand_in_opener() {
+  mkdir -p "$1/bin"
+  cat > "$1/bin/xdg-open" <<OPENER
+#!/bin/sh
+printf '%s\n' "\$@" >> "$1/opened"
+OPENER
+  chmod +x "$1/bin/xdg-open"
+  export PATH="$1/bin:$PATH"
+}
+
+# expect_opened n text: the n-th thing opened (in $work/opened) is text.
+opened_count() { [ "$(wc -l < "$work/opened" 2>/dev/null || echo 0)" -ge "$1" ]; }
+expect_opened() {
+  wait_until opened_count "$1" || fail "nothing opened as entry $1 (wanted $2)"
+  [ "$(sed -n "$1p" "$work/opened")" = "$2" ] || fail "opened $1: $(sed -n "$1p" "$work/opened"), wanted $2"
+}

@@ -38,11 +38,6 @@ if [ "${1:-}" = --on-display ]; then
     b=$(grep -n "$(printf '0x%x ' "$2")" <<<"$list" | cut -d: -f1)
     [ "$a" -lt "$b" ]
   }
-  opened_count() { [ "$(wc -l < "$work/opened" 2>/dev/null || echo 0)" -ge "$1" ]; }
-  expect_opened() {  # n text: the n-th thing opened is text
-    wait_until opened_count "$1" || fail "nothing opened as entry $1 (wanted $2)"
-    [ "$(sed -n "$1p" "$work/opened")" = "$2" ] || fail "opened $1: $(sed -n "$1p" "$work/opened"), wanted $2"
-  }
   enter() { xdotool type --delay 30 "$1"; xdotool key Return; }
 
   drive_c() { echo "$work/$1/drive_c"; }
@@ -178,13 +173,7 @@ done
 printf 'ctrl+alt+space\r\n' > "$work/p1/drive_c/velmos/hotkey.vlm"
 printf 'ctrl+alt+space\r\n' > "$work/p2/drive_c/velmos/hotkey.vlm"
 
-mkdir "$work/bin"
-cat > "$work/bin/xdg-open" <<OPENER
-#!/bin/sh
-printf '%s\n' "\$@" >> "$work/opened"
-OPENER
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH"
+stand_in_opener "$work"
 
 on_display 840 bash "$0" --on-display "$work" || true
 [ -f "$work/result" ] || fail "the session on the virtual display did not pass"

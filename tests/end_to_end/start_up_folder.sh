@@ -47,6 +47,10 @@ entry=${entries[0]}
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "entry not valid: $(cat "$entry")"
 fi
+# Its icon is the one the package puts in the icon theme.
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -f "$(dirname "$0")/../../assets/icons/hicolor/48x48/apps/$icon.png" ] ||
+  fail "the entry's icon '$icon' is not the package's"
 [ -x "$drive_c/windows/system/velmorun.exe" ] || fail "no runner in the prefix's system folder"
 
 started() { [ -f "$work/started" ]; }

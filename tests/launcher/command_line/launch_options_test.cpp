@@ -1,19 +1,26 @@
+#include "launcher/command_line/display_check.h"
 #include "launcher/command_line/launch_options.h"
-#include "tests/support/qstring_printer.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using launcher::DisplayEnvironment;
 using launcher::LaunchOptions;
+using launcher::Program;
 using Action = LaunchOptions::Action;
+
+std::string Replaced(std::string text, const std::string& with) {
+    text.replace(text.find("%1"), 2, with);
+    return text;
+}
 
 TEST(LaunchOptionsTest, Arguments) {
     const char* const refusedOption = "velmos.exe: unknown option '%1'\nTry 'velmos.exe --help' for the options.\n";
     const char* const refusedArgument =
         "velmos.exe: unexpected argument '%1'\nTry 'velmos.exe --help' for the options.\n";
     const struct {
-        QStringList arguments;
+        std::vector<std::string> arguments;
         Action action;
         const char* problem;  // with %1 for the refused argument
         const char* refusedText;
@@ -24,23 +31,74 @@ TEST(LaunchOptionsTest, Arguments) {
         {{"--help"}, Action::Help, nullptr, nullptr},
         {{"-h"}, Action::Help, nullptr, nullptr},
         {{"--show", "--help"}, Action::Help, nullptr, nullptr},
+        {{"--version"}, Action::Version, nullptr, nullptr},
+        {{"--show", "--version"}, Action::Version, nullptr, nullptr},
+        {{"--version", "--help"}, Action::Help, nullptr, nullptr},
+        {{"--help", "--version"}, Action::Help, nullptr, nullptr},
+        {{"-v"}, Action::Refuse, refusedOption, "-v"},
         {{"--SHOW"}, Action::Refuse, refusedOption, "--SHOW"},
         {{"--show=1"}, Action::Refuse, refusedOption, "--show=1"},
         {{"-show"}, Action::Refuse, refusedOption, "-show"},
         {{"--"}, Action::Refuse, refusedOption, "--"},
         {{"-platform", "offscreen"}, Action::Refuse, refusedOption, "-platform"},
         {{"--help", "--bogus"}, Action::Refuse, refusedOption, "--bogus"},
+        {{"--version", "--bogus"}, Action::Refuse, refusedOption, "--bogus"},
         {{"show"}, Action::Refuse, refusedArgument, "show"},
         {{"--show", "c:\\velmos"}, Action::Refuse, refusedArgument, "c:\\velmos"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
-        const LaunchOptions options = launcher::ParseLaunchOptions(c.arguments);
+        std::string joined;
+        for (const std::string& a : c.arguments)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        const LaunchOptions options = launcher::ParseLaunchOptions(Program::Launcher, c.arguments);
         EXPECT_EQ(c.action, options.action);
-        const QString problem =
-            c.problem ? QString::fromLatin1(c.problem).arg(QString::fromLatin1(c.refusedText)) : QString();
-        EXPECT_EQ(problem, options.problem);
+        EXPECT_EQ(c.problem ? Replaced(c.problem, c.refusedText) : std::string(), options.problem);
     }
+    EXPECT_EQ("velmo-strell: unknown option '--bogus'\nTry 'velmo-strell --help' for the options.\n",
+              launcher::ParseLaunchOptions(Program::Starter, {"--bogus"}).problem);
+}
+
+TEST(LaunchOptionsTest, HelpNamesTheProgramThePrefixVariableAndTheDefaultPrefix) {
+    for (const Program program : {Program::Launcher, Program::Starter}) {
+        const std::string help = launcher::HelpText(program);
+        SCOPED_TRACE(help);
+        EXPECT_EQ(0u, help.find(std::string("Usage: ") + launcher::ProgramName(program) + " [--show]\n"));
+        for (const char* named : {"--show", "--version", "--help", "VELMO_PREFIX", "$XDG_DATA_HOME/velmo-strell",
+                                  "~/.local/share/velmo-strell"})
+            EXPECT_NE(std::string::npos, help.find(named)) << named;
+        EXPECT_EQ(program == Program::Starter, help.find("c:\\my documents") != std::string::npos);
+    }
+    EXPECT_EQ("Velmo Strell 1.0\n", launcher::VersionText());
+}
+
+TEST(LaunchOptionsTest, AMissingDisplayIsOneLineNamingBothVariables) {
+    const std::string missing =
+        "velmos.exe: no graphical display to show the command bar on: neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+    const struct {
+        DisplayEnvironment environment;
+        bool isMissing;
+        bool usesX11;
+    } cases[] = {
+        {{"", "", ""}, true, false},
+        {{":0", "", ""}, false, true},
+        {{"", "wayland-0", ""}, false, false},
+        {{":0", "wayland-0", ""}, false, false},
+        {{"", "", "xcb"}, true, false},
+        {{"", "", "wayland"}, true, false},
+        {{":0", "", "xcb"}, false, true},
+        {{":0", "", "offscreen"}, false, false},
+        {{"", "", "offscreen"}, false, false},  // the tests' platform needs none
+        {{"", "", "minimal"}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.environment.display + "|" + c.environment.waylandDisplay + "|" + c.environment.qtPlatform);
+        const auto problem = launcher::MissingDisplay(Program::Launcher, c.environment);
+        EXPECT_EQ(c.isMissing ? std::optional<std::string>(missing) : std::nullopt, problem);
+        EXPECT_EQ(c.usesX11, launcher::UsesX11(c.environment));
+    }
+    EXPECT_EQ("velmo-strell: cannot open the X display ':7' that DISPLAY names\n",
+              launcher::UnreachableDisplay(Program::Starter, {":7", "", ""}));
 }
 
 }  // namespace

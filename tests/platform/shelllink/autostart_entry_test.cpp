@@ -13,8 +13,9 @@ TEST(AutostartEntry, TextForPlainPaths) {
     EXPECT_EQ(AutostartEntryText(QStringLiteral("/p/drive_c/windows/system/velmorun.exe"), QStringLiteral("/p")),
               QByteArray("[Desktop Entry]\n"
                          "Type=Application\n"
-                         "Name=Velmo Strell start-up folder\n"
+                         "Name=Velmo Strell\n"
                          "Comment=Starts the programs in the start-up folder of the prefix /p\n"
+                         "Icon=velmo-strell\n"
                          "Exec=\"/p/drive_c/windows/system/velmorun.exe\" --startup --prefix \"/p\"\n"
                          "Terminal=false\n"));
 }
@@ -40,7 +41,7 @@ TEST(AutostartEntry, QuotesAndEscapesThePrefix) {
         const QByteArray text = AutostartEntryText(QStringLiteral("/r"), QString::fromUtf8(c.prefix));
         const QByteArray exec = QByteArray("\nExec=\"/r\" --startup --prefix ") + c.execPrefix + "\n";
         EXPECT_TRUE(text.contains(exec)) << c.prefix << "\n" << text.toStdString();
-        EXPECT_EQ(text.count('\n'), 6) << c.prefix;  // no line break of the path reaches the file
+        EXPECT_EQ(text.count('\n'), 7) << c.prefix;  // no line break of the path reaches the file
     }
 }
 

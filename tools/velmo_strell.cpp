@@ -1,0 +1,68 @@
+// velmo-strell: the command that users start. It shows the launcher running on the user's
+// prefix when there is one, without loading anything the request does not need; else it
+// prepares the prefix and starts the launcher there with the same arguments.
+#include "launcher/command_line/early_answer.h"
+#include "launcher/starter/distribution_folder.h"
+#include "launcher/starter/documents_folder.h"
+#include "launcher/starter/install_folder.h"
+#include "platform/instance/channel/channel_claim.h"
+#include "platform/instance/channel/channel_name.h"
+#include "platform/prefix/default_prefix.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using launcher::Program;
+
+int Fail(const std::string& what) {
+    std::fprintf(stderr, "velmo-strell: %s\n", what.c_str());
+    return 1;
+}
+
+// Starts the installed launcher in place of this process, with the arguments given.
+int StartLauncher(const std::string& prefix, const std::string& installFolder, int argc, char** argv) {
+    const std::string program = installFolder + "/velmos.exe";
+    std::vector<char*> arguments{const_cast<char*>(program.c_str())};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    arguments.push_back(nullptr);
+    ::setenv("VELMO_PREFIX", prefix.c_str(), 1);
+    ::execv(program.c_str(), arguments.data());
+    return Fail("cannot start " + program + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Starter, argc, argv))
+        return *status;
+
+    const std::string prefix = platform::prefix::DefaultPrefix();
+    using platform::instance::ShowAnswer;
+    switch (platform::instance::AskToShow(platform::instance::ChannelName(prefix))) {
+    case ShowAnswer::Shown:
+        return 0;
+    case ShowAnswer::Unanswered:
+        return Fail("the launcher running on this prefix does not answer.");
+    case ShowAnswer::NobodyListens:
+        break;
+    }
+
+    const std::string dist = launcher::starter::DistributionFolder();
+    if (dist.empty())
+        return Fail("the launcher's files are missing (no velmos.exe in dist/ or ../lib/velmo-strell/ beside this "
+                    "program)");
+    const std::string documents =
+        launcher::starter::PrefixExists(prefix) ? std::string() : launcher::starter::DocumentsFolderToLink(prefix);
+    const launcher::starter::InstallFolder install = launcher::starter::PrepareInstallFolder(prefix, dist, documents);
+    if (install.path.empty())
+        return Fail(install.problem);
+    return StartLauncher(prefix, install.path, argc, argv);
+}
