@@ -131,6 +131,31 @@ TEST_F(HostShellTest, RunsAnExecutableInItsWorkingFolder) {
               (QStringList{Canonical(hostC("/my documents")), QStringLiteral("-n; rm -rf x")}));
 }
 
+// The real starter hands Wine its prefix in the environment, beside the argument vector.
+TEST_F(HostShellTest, RunsAWindowsProgramThroughWineInItsPrefix) {
+    const QString wine = tools_.filePath(QStringLiteral("wine"));
+    QFile script(wine);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "log='" + programLog().toUtf8() + "'\n"
+                 "{ pwd; printf '%s\\n' \"$WINEPREFIX\" \"$@\"; } > \"$log.$$\"\n"
+                 "mv \"$log.$$\" \"$log\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    QFile registry(prefix_.prefixFolder() + QStringLiteral("/system.reg"));
+    ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
+    registry.close();
+    prefix_.put(QStringLiteral("c:\\tools\\hello.exe"), "MZ");
+    qputenv("VELMO_WINE", wine.toLocal8Bit());
+
+    const bool started = shell_.startProgram(QStringLiteral("c:\\tools\\hello.exe -n; rm -rf x"));
+    qunsetenv("VELMO_WINE");
+    ASSERT_TRUE(started);
+    EXPECT_EQ(WaitForLog(programLog()),
+              (QStringList{Canonical(hostC("/my documents")), Canonical(prefix_.prefixFolder()),
+                           Canonical(hostC("/tools/hello.exe")), QStringLiteral("-n; rm -rf x")}));
+}
+
 TEST_F(HostShellTest, StartsNothingForWhatIsNotThere) {
     prefix_.put(QStringLiteral("c:\\tools\\plain.exe"), "not executable");
     EXPECT_FALSE(shell_.shellExecute(nullptr, QStringLiteral("c:\\nothing.txt")));
