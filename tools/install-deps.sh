@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Velmo Strell needs, from Debian's packages.
+#   install-deps.sh          what building and running need
+#   install-deps.sh --test   and what only the tests need: Wine, and the MinGW-w64 cross
+#                            compiler for the small Windows program the Wine tests start
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -11,6 +14,9 @@ packages=(
   fonts-lato
   libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev x11-utils
 )
+if [ "${1:-}" = --test ]; then
+  packages+=(wine wine64 gcc-mingw-w64-x86-64)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
