@@ -1,4 +1,5 @@
 #include "platform/shell/shell.h"
+#include "tests/support/environment_value.h"
 #include "tests/support/test_prefix.h"
 
 #include <QDeadlineTimer>
@@ -146,11 +147,9 @@ TEST_F(HostShellTest, RunsAWindowsProgramThroughWineInItsPrefix) {
     ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
     registry.close();
     prefix_.put(QStringLiteral("c:\\tools\\hello.exe"), "MZ");
-    qputenv("VELMO_WINE", wine.toLocal8Bit());
+    const testing_support::EnvironmentValue wineVariable("VELMO_WINE", wine.toLocal8Bit());
 
-    const bool started = shell_.startProgram(QStringLiteral("c:\\tools\\hello.exe -n; rm -rf x"));
-    qunsetenv("VELMO_WINE");
-    ASSERT_TRUE(started);
+    ASSERT_TRUE(shell_.startProgram(QStringLiteral("c:\\tools\\hello.exe -n; rm -rf x")));
     EXPECT_EQ(WaitForLog(programLog()),
               (QStringList{Canonical(hostC("/my documents")), Canonical(prefix_.prefixFolder()),
                            Canonical(hostC("/tools/hello.exe")), QStringLiteral("-n; rm -rf x")}));

@@ -5,6 +5,7 @@
 #include "platform/shell/target_kind.h"
 #include "platform/shelllink/link_start.h"
 #include "platform/shelllink/shell_link.h"
+#include "tests/support/environment_value.h"
 #include "tests/support/test_prefix.h"
 
 #include <QDir>
@@ -18,30 +19,8 @@
 namespace platform::shell {
 namespace {
 
+using testing_support::EnvironmentValue;
 using testing_support::TestPrefix;
-
-// Sets an environment variable for one scope; unset is the empty value.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QString& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        if (value.isEmpty())
-            qunsetenv(name);
-        else
-            qputenv(name, value.toLocal8Bit());
-    }
-    ~ScopedVariable() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 QString Canonical(const QString& path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -143,7 +122,7 @@ struct Case {
 };
 
 TEST_F(StartChoiceTest, EachKindOfTargetOnBothKindsOfPrefix) {
-    const ScopedVariable wineVariable("VELMO_WINE", wine_);
+    const EnvironmentValue wineVariable("VELMO_WINE", wine_.toLocal8Bit());
     const QString c = host(QStringLiteral("c:\\"));
     const QString work = host(QStringLiteral("d:\\work"));
     const QString documents = host(QStringLiteral("c:\\my documents"));
@@ -204,7 +183,7 @@ TEST_F(StartChoiceTest, EachKindOfTargetOnBothKindsOfPrefix) {
 }
 
 TEST_F(StartChoiceTest, LinksThatLeadNowhereStartNothing) {
-    const ScopedVariable wineVariable("VELMO_WINE", wine_);
+    const EnvironmentValue wineVariable("VELMO_WINE", wine_.toLocal8Bit());
     makeWinePrefix();
     for (const char* link : {"c:\\links\\gone.lnk", "c:\\links\\elsewhere.lnk", "c:\\links\\onward.lnk",
                              "c:\\links\\broken.lnk", "c:\\links\\missing.lnk"}) {
@@ -220,16 +199,16 @@ TEST_F(StartChoiceTest, LinksThatLeadNowhereStartNothing) {
 TEST_F(StartChoiceTest, WithoutWineAWindowsProgramIsNotStartedAndStandardErrorSaysWhy) {
     makeWinePrefix();
     const struct {
-        QString variable;
-        QString path;
+        QByteArray variable;
+        QByteArray path;
         const char* reason;
     } cases[] = {
-        {QString(), tools_.path(), "Wine is not installed (no wine on PATH)"},  // only the opener there
-        {QStringLiteral("/nowhere/wine"), qEnvironmentVariable("PATH"), "VELMO_WINE names no program: /nowhere/wine"},
+        {QByteArray(), tools_.path().toLocal8Bit(), "Wine is not installed (no wine on PATH)"},  // the opener only
+        {"/nowhere/wine", qgetenv("PATH"), "VELMO_WINE names no program: /nowhere/wine"},
     };
     for (const auto& k : cases) {
-        const ScopedVariable wineVariable("VELMO_WINE", k.variable);
-        const ScopedVariable path("PATH", k.path);
+        const EnvironmentValue wineVariable("VELMO_WINE", k.variable);
+        const EnvironmentValue path("PATH", k.path);
         QFile::remove(wine_);
         testing::internal::CaptureStderr();
         EXPECT_FALSE(shell_.shellExecute(nullptr, QStringLiteral("c:\\apps\\tool.exe")));
