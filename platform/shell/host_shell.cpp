@@ -132,12 +132,12 @@ bool HostShell::openOnHost(const QString& target, const QString& hostWorkingFold
     const QString opener = ResolveProgram(opener_);
     if (opener.isEmpty())
         return false;
-    return starter_.start({opener, {target}, QProcessEnvironment::systemEnvironment(), hostWorkingFolder});
+    return starter_.start({opener, {target}, hostWorkingFolder});
 }
 
 bool HostShell::runHostProgram(const QString& hostProgram, const QStringList& arguments,
                                const QString& hostWorkingFolder) {
-    return starter_.start({hostProgram, arguments, QProcessEnvironment::systemEnvironment(), hostWorkingFolder});
+    return starter_.start({hostProgram, arguments, hostWorkingFolder});
 }
 
 bool HostShell::runWindowsProgram(const QString& hostProgram, const QStringList& arguments,

@@ -12,8 +12,8 @@ namespace platform::shell {
 struct ProcessStart {
     QString program;  // host path of the program
     QStringList arguments;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString workingFolder;  // host folder; empty: the caller's own
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
     bool operator==(const ProcessStart&) const = default;
 };

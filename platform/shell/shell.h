@@ -54,6 +54,8 @@ public:
     explicit HostShell(dosfs::DosFs& fs);
     // Every process goes to the starter (a recording one in tests).
     HostShell(dosfs::DosFs& fs, ProcessStarter& starter);
+    HostShell(const HostShell&) = delete;  // it may point at its own starter
+    HostShell& operator=(const HostShell&) = delete;
 
     bool shellExecute(const QObject* owner, const QString& file,
                       const QString& workingFolder = QStringLiteral("c:\\")) override;

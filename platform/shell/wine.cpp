@@ -13,7 +13,7 @@ const char* const WineVariable = "VELMO_WINE";
 
 ProcessStart StartInPrefix(const WineOnPrefix& wine, const QStringList& arguments,
                            const QString& hostWorkingFolder) {
-    ProcessStart start{wine.program, arguments, QProcessEnvironment::systemEnvironment(), hostWorkingFolder};
+    ProcessStart start{wine.program, arguments, hostWorkingFolder};
     start.environment.insert(QStringLiteral("WINEPREFIX"), wine.prefix);
     return start;
 }

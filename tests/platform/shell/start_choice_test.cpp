@@ -75,6 +75,8 @@ protected:
                 {QStringLiteral("c:\\apps\\tool.exe"), QStringLiteral("-v; rm -rf ~"), QStringLiteral("d:\\work"), {}});
         putLink(QStringLiteral("c:\\links\\report.lnk"),
                 {QStringLiteral("c:\\my documents\\report.txt"), {}, {}, {}});
+        putLink(QStringLiteral("c:\\links\\moved.lnk"), {QStringLiteral("c:\\old\\tool.exe"), {}, {},
+                                                          QStringLiteral("..\\apps\\tool.exe")});
         putLink(QStringLiteral("c:\\links\\gone.lnk"), {QStringLiteral("c:\\apps\\missing.exe"), {}, {}, {}});
         putLink(QStringLiteral("c:\\links\\elsewhere.lnk"), {QStringLiteral("q:\\apps\\tool.exe"), {}, {}, {}});
         putLink(QStringLiteral("c:\\links\\onward.lnk"), {QStringLiteral("c:\\links\\tool.lnk"), {}, {}, {}});
@@ -153,6 +155,9 @@ TEST_F(StartChoiceTest, EachKindOfTargetOnBothKindsOfPrefix) {
         {"link started with an argument of its own",
          [](Shell& s) { return s.startProgram("c:\\links\\tool.lnk extra"); }, true,
          [&] { return Seen{{wine_, tool, "-v; rm -rf ~", "extra"}, work, winePrefix()}; }},
+        {"link whose full target is gone, by its relative path, in the target's folder",
+         [](Shell& s) { return s.shellExecute(nullptr, "c:\\links\\moved.lnk"); }, true,
+         [&] { return Seen{{wine_, tool}, host("c:\\apps"), winePrefix()}; }},
         {"link to a document opens it, in the document's folder",
          [](Shell& s) { return s.shellExecute(nullptr, "c:\\links\\report.lnk"); }, false,
          [&] { return Seen{{opener_, report}, documents, {}}; }},
