@@ -12,6 +12,7 @@
 #include "platform/instance/single_instance.h"
 #include "platform/shell/own_batch_runner.h"
 #include "platform/shell/shell.h"
+#include "platform/shelllink/link_start.h"
 #include "platform/ui/font_configuration.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
 
     platform::shell::HostShell shell(fs);
     platform::shell::UseOwnBatchRunner(shell);
+    platform::shelllink::FollowShellLinks(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;
     platform::ui::ScreenModals modals;
 

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Velmo Strell needs, from Debian's packages.
+#   install-deps.sh          what building and running need
+#   install-deps.sh --test   and what only the tests need: Wine, and the MinGW-w64 cross
+#                            compiler for the small Windows program the Wine tests start
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -13,6 +16,9 @@ packages=(
   dpkg-dev file lintian appstream
   openbox xdg-user-dirs
 )
+if [ "${1:-}" = --test ]; then
+  packages+=(wine wine64 gcc-mingw-w64-x86-64)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -3,8 +3,10 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/install-deps.sh"
+"$top/tools/install-deps.sh" --test
 export QT_QPA_PLATFORM=offscreen
+# Wine is installed above, so the Wine tests run and may not skip.
+export VELMO_REQUIRE_WINE=1
 "$top/tools/build.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure
 "$top/tools/build.sh" "$top/build-sanitize" -DVELMO_SANITIZE=ON -DVELMO_BENCHMARKS=OFF

@@ -9,6 +9,7 @@
 #include "platform/shell/own_batch_runner.h"
 #include "platform/shell/runner_program.h"
 #include "platform/shell/shell.h"
+#include "platform/shelllink/link_start.h"
 #include "platform/shelllink/start_up_folder.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,7 @@ int RunBatchFile(dosfs::DosFs& fs, const QString& batchFile) {
 int RunStartUp(dosfs::DosFs& fs) {
     shell::HostShell hostShell(fs);
     shell::UseOwnBatchRunner(hostShell);
+    shelllink::FollowShellLinks(hostShell);
     shelllink::RunStartUpFolder(fs, hostShell);
     return 0;
 }

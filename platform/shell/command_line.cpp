@@ -11,14 +11,15 @@ QString WithoutEnclosingQuotes(const QString& text) {
 }
 
 ProgramCommand WithOptionalArgument(const QString& program, const QString& rest) {
-    ProgramCommand command{program, {}};
-    const QString argument = WithoutEnclosingQuotes(rest.trimmed());
-    if (!argument.isEmpty())
-        command.arguments.append(argument);
-    return command;
+    return {program, CommandArguments(rest)};
 }
 
 }  // namespace
+
+QStringList CommandArguments(const QString& rest) {
+    const QString argument = WithoutEnclosingQuotes(rest.trimmed());
+    return argument.isEmpty() ? QStringList() : QStringList{argument};
+}
 
 bool IsUrl(const QString& target) {
     static const QStringList schemes = {QStringLiteral("http://"), QStringLiteral("https://"),

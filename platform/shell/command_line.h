@@ -18,6 +18,10 @@ struct ProgramCommand {
     QStringList arguments;
 };
 
+// What follows a program on a command line: one argument, quotes around it taken off; none
+// when only blanks follow.
+QStringList CommandArguments(const QString& rest);
+
 // The program is the quoted first word ("..."), or the whole line when it names an existing
 // file (so paths with spaces need no quotes), or the text up to the first space. What follows
 // is one argument; quotes around it are taken off.

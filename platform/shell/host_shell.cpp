@@ -1,11 +1,14 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/shell/command_line.h"
+#include "platform/shell/program_lookup.h"
 #include "platform/shell/shell.h"
+#include "platform/shell/target_kind.h"
+#include "platform/shell/wine.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
+
+#include <cstdio>
 
 namespace platform::shell {
 
@@ -14,25 +17,16 @@ namespace {
 const QString ExplorerProgram = QStringLiteral("c:\\windows\\explorer.exe");
 const QString NotepadProgram = QStringLiteral("c:\\windows\\notepad.exe");
 
-bool IsBatchFile(const QFileInfo& info) {
-    return info.suffix().compare(QLatin1String("bat"), Qt::CaseInsensitive) == 0;
-}
-
-bool IsHostExecutable(const QFileInfo& info) {
-    return info.isFile() && info.isExecutable();
-}
-
-// A program named without a folder is looked up on PATH, so that a missing one is a plain
-// failure rather than a process that never starts.
-QString ResolveProgram(const QString& program) {
-    if (program.contains(QLatin1Char('/')))
-        return QFileInfo(program).isExecutable() ? program : QString();
-    return QStandardPaths::findExecutable(program);
+QString ProgramName() {
+    return QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                        : QStringLiteral("velmo");
 }
 
 }  // namespace
 
-HostShell::HostShell(dosfs::DosFs& fs) : fs_(fs) {}
+HostShell::HostShell(dosfs::DosFs& fs) : fs_(fs), starter_(detachedStarter_) {}
+
+HostShell::HostShell(dosfs::DosFs& fs, ProcessStarter& starter) : fs_(fs), starter_(starter) {}
 
 bool HostShell::shellExecute(const QObject* /*owner*/, const QString& file,
                              const QString& workingFolder) {
@@ -43,15 +37,8 @@ bool HostShell::shellExecute(const QObject* /*owner*/, const QString& file,
     const QString host = ExistingHostPath(file);
     if (host.isEmpty())
         return false;
-    const QFileInfo info(host);
-    if (info.isDir())
-        return OpenOnHost(host, hostWorking);
-    const QString runIn = hostWorking.isEmpty() ? info.absolutePath() : hostWorking;
-    if (IsBatchFile(info))
-        return RunBatchFile(host, runIn);
-    if (IsHostExecutable(info))
-        return RunHostProgram(host, {}, runIn);
-    return OpenOnHost(host, hostWorking);
+    const QString runIn = hostWorking.isEmpty() ? QFileInfo(host).absolutePath() : hostWorking;
+    return StartTarget(host, {}, runIn, hostWorking, Call::ShellOpen);
 }
 
 bool HostShell::startProgram(const QString& commandLine) {
@@ -65,16 +52,49 @@ bool HostShell::startProgram(const QString& commandLine) {
     const QString host = ExistingHostPath(command.program);
     if (host.isEmpty())
         return false;
-    const QFileInfo info(host);
     // Like the desktop's own program start: the program inherits the current folder.
     QString runIn = HostFolderOf(fs_.currentFolder());
     if (runIn.isEmpty())
-        runIn = info.absolutePath();
-    if (IsBatchFile(info))
+        runIn = QFileInfo(host).absolutePath();
+    return StartTarget(host, command.arguments, runIn, QString(), Call::ProgramStart);
+}
+
+// A program start runs programs only; a shell open also opens folders and documents.
+bool HostShell::StartTarget(const QString& host, const QStringList& arguments, const QString& runIn,
+                            const QString& openerFolder, Call call) {
+    switch (KindOfTarget(host)) {
+    case TargetKind::ShellLink:
+        return StartLink(host, arguments);
+    case TargetKind::BatchFile:
         return RunBatchFile(host, runIn);
-    if (IsHostExecutable(info))
-        return RunHostProgram(host, command.arguments, runIn);
+    case TargetKind::WindowsProgram:
+        return RunWindowsProgram(host, arguments, runIn);
+    case TargetKind::WindowsInstaller:
+        return RunWindowsInstaller(host, runIn);
+    case TargetKind::HostProgram:
+        return RunHostProgram(host, arguments, runIn);
+    case TargetKind::Folder:
+    case TargetKind::Document:
+        return call == Call::ShellOpen && OpenOnHost(host, openerFolder);
+    }
     return false;
+}
+
+// The link's target starts as if named directly, in the link's working folder (else its own),
+// with the link's arguments before any the call brings. A link to a link starts nothing, so
+// links that name each other cannot go round.
+bool HostShell::StartLink(const QString& hostLink, const QStringList& arguments) {
+    const auto dosLink = fs_.toDos(hostLink);
+    const auto link = (linkReader_ && dosLink) ? linkReader_(*dosLink) : std::nullopt;
+    if (!link)
+        return false;
+    const QString target = ExistingHostPath(link->target);
+    if (target.isEmpty() || KindOfTarget(target) == TargetKind::ShellLink)
+        return false;
+    QString runIn = link->workingFolder.trimmed().isEmpty() ? QString() : HostFolderOf(link->workingFolder);
+    if (runIn.isEmpty())
+        runIn = QFileInfo(target).absolutePath();
+    return StartTarget(target, CommandArguments(link->arguments) + arguments, runIn, runIn, Call::ShellOpen);
 }
 
 bool HostShell::OpenFolder(const QString& folderArgument) {
@@ -112,12 +132,38 @@ bool HostShell::OpenOnHost(const QString& target, const QString& hostWorkingFold
     const QString opener = ResolveProgram(opener_);
     if (opener.isEmpty())
         return false;
-    return QProcess::startDetached(opener, {target}, hostWorkingFolder);
+    return starter_.start({opener, {target}, hostWorkingFolder});
 }
 
 bool HostShell::RunHostProgram(const QString& hostProgram, const QStringList& arguments,
                                const QString& hostWorkingFolder) {
-    return QProcess::startDetached(hostProgram, arguments, hostWorkingFolder);
+    return starter_.start({hostProgram, arguments, hostWorkingFolder});
+}
+
+bool HostShell::RunWindowsProgram(const QString& hostProgram, const QStringList& arguments,
+                                  const QString& hostWorkingFolder) {
+    const WineLookup lookup = FindWine(fs_.prefix());
+    if (!lookup.wine) {
+        TellWhyNotStarted(hostProgram, "a Windows program", lookup.whyNot);
+        return false;
+    }
+    return starter_.start(WineProgramStart(*lookup.wine, hostProgram, arguments, hostWorkingFolder));
+}
+
+bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& hostWorkingFolder) {
+    const WineLookup lookup = FindWine(fs_.prefix());
+    if (!lookup.wine) {
+        TellWhyNotStarted(hostPackage, "a Windows installer package", lookup.whyNot);
+        return false;
+    }
+    return starter_.start(WineInstallerStart(*lookup.wine, hostPackage, hostWorkingFolder));
+}
+
+// The user sees no message for a target that does not start; this line is for one who wonders.
+void HostShell::TellWhyNotStarted(const QString& host, const char* what, const QString& why) const {
+    const QString line = QStringLiteral("%1: %2 is %3 and %4; it is not started.\n")
+                             .arg(ProgramName(), fs_.toDos(host).value_or(host), QLatin1String(what), why);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
 }
 
 // The seam for the batch interpreter: it runs as its own process, started by the runner.

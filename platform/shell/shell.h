@@ -3,12 +3,15 @@
 // was written for does it. Nothing is ever handed to a command interpreter: every start is an
 // argument vector, detached, and the caller never waits.
 
+#include "platform/shell/process_starter.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace platform::dosfs { class DosFs; }
 
@@ -35,11 +38,24 @@ public:
     virtual bool startProgram(const QString& commandLine) = 0;
 };
 
-// The real thing: maps DOS paths to host paths through the file system and hands them to
-// xdg-open or runs the host executable.
+// A shell link as the shell starts it: DOS paths, the target as the link names it.
+struct LinkStart {
+    QString target;
+    QString arguments;      // as in the link: one command-line rest
+    QString workingFolder;  // empty: the target's own folder
+};
+
+// The real thing: maps DOS paths to host paths through the file system and hands them on by
+// their kind (target_kind.h): folders and documents to xdg-open, host executables run,
+// ".bat" files to the batch runner, shell links followed; Windows programs run through Wine
+// on a Wine prefix and never elsewhere (wine.h).
 class HostShell : public Shell {
 public:
     explicit HostShell(dosfs::DosFs& fs);
+    // Every process goes to the starter (a recording one in tests).
+    HostShell(dosfs::DosFs& fs, ProcessStarter& starter);
+    HostShell(const HostShell&) = delete;  // it may point at its own starter
+    HostShell& operator=(const HostShell&) = delete;
 
     bool shellExecute(const QObject* owner, const QString& file,
                       const QString& workingFolder = QStringLiteral("c:\\")) override;
@@ -56,19 +72,36 @@ public:
                                            const QString& hostWorkingFolder)>;
     void setBatchRunner(BatchRunner runner) { batchRunner_ = std::move(runner); }
 
+    // Reads the shell link at a DOS path; nothing when it cannot be read. Until one is set,
+    // links are not started.
+    using LinkReader = std::function<std::optional<LinkStart>(const QString& dosLinkPath)>;
+    void setLinkReader(LinkReader reader) { linkReader_ = std::move(reader); }
+
 private:
+    enum class Call { ShellOpen, ProgramStart };
+
+    bool StartTarget(const QString& host, const QStringList& arguments, const QString& runIn,
+                     const QString& openerFolder, Call call);
+    bool StartLink(const QString& hostLink, const QStringList& arguments);
     bool OpenOnHost(const QString& target, const QString& hostWorkingFolder);
     bool RunHostProgram(const QString& hostProgram, const QStringList& arguments,
                         const QString& hostWorkingFolder);
+    bool RunWindowsProgram(const QString& hostProgram, const QStringList& arguments,
+                           const QString& hostWorkingFolder);
+    bool RunWindowsInstaller(const QString& hostPackage, const QString& hostWorkingFolder);
     bool RunBatchFile(const QString& hostBatchFile, const QString& hostWorkingFolder);
     bool OpenFolder(const QString& folderArgument);
     bool OpenFile(const QString& fileArgument);
+    void TellWhyNotStarted(const QString& host, const char* what, const QString& why) const;
     QString ExistingHostPath(const QString& dosPath) const;
     QString HostFolderOf(const QString& dosFolder) const;
 
     dosfs::DosFs& fs_;
+    DetachedProcessStarter detachedStarter_;
+    ProcessStarter& starter_;
     QString opener_ = QStringLiteral("xdg-open");
     BatchRunner batchRunner_;
+    LinkReader linkReader_;
 };
 
 // One call as the recording double saw it.

@@ -1,6 +1,7 @@
 // The prefix with its drives, DOS paths, the current drive and folders, and host mapping.
 
 #include "platform/dosfs/dosfs.h"
+#include "tests/support/environment_value.h"
 #include "tests/support/test_prefix.h"
 
 #include <QDir>
@@ -14,30 +15,8 @@
 namespace {
 
 using namespace platform::dosfs;
+using testing_support::EnvironmentValue;
 using testing_support::TestPrefix;
-
-// Sets an environment variable for one test and puts the old value back.
-class EnvironmentValue {
-public:
-    EnvironmentValue(const char* name, const QByteArray& value)
-        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentValue() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
 
 QByteArray LinkText(const QString& path) {
     char buffer[4096];

@@ -1,4 +1,5 @@
 #include "platform/shell/shell.h"
+#include "tests/support/environment_value.h"
 #include "tests/support/test_prefix.h"
 
 #include <QDeadlineTimer>
@@ -129,6 +130,29 @@ TEST_F(HostShellTest, RunsAnExecutableInItsWorkingFolder) {
     ASSERT_TRUE(shell_.startProgram(QStringLiteral("c:\\tools\\hello.exe -n; rm -rf x")));
     EXPECT_EQ(WaitForLog(ProgramLog()),
               (QStringList{Canonical(HostC("/my documents")), QStringLiteral("-n; rm -rf x")}));
+}
+
+// The real starter hands Wine its prefix in the environment, beside the argument vector.
+TEST_F(HostShellTest, RunsAWindowsProgramThroughWineInItsPrefix) {
+    const QString wine = tools_.filePath(QStringLiteral("wine"));
+    QFile script(wine);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n"
+                 "log='" + programLog().toUtf8() + "'\n"
+                 "{ pwd; printf '%s\\n' \"$WINEPREFIX\" \"$@\"; } > \"$log.$$\"\n"
+                 "mv \"$log.$$\" \"$log\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    QFile registry(prefix_.prefixFolder() + QStringLiteral("/system.reg"));
+    ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
+    registry.close();
+    prefix_.put(QStringLiteral("c:\\tools\\hello.exe"), "MZ");
+    const testing_support::EnvironmentValue wineVariable("VELMO_WINE", wine.toLocal8Bit());
+
+    ASSERT_TRUE(shell_.startProgram(QStringLiteral("c:\\tools\\hello.exe -n; rm -rf x")));
+    EXPECT_EQ(WaitForLog(programLog()),
+              (QStringList{Canonical(hostC("/my documents")), Canonical(prefix_.prefixFolder()),
+                           Canonical(hostC("/tools/hello.exe")), QStringLiteral("-n; rm -rf x")}));
 }
 
 TEST_F(HostShellTest, StartsNothingForWhatIsNotThere) {

@@ -1,0 +1,46 @@
+#pragma once
+// The one place the shell hands a process to the host: a program, its argument vector, its
+// environment and its working folder. Nothing passes through a command interpreter.
+
+#include <QList>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace platform::shell {
+
+struct ProcessStart {
+    QString program;  // host path of the program
+    QStringList arguments;
+    QString workingFolder;  // host folder; empty: the caller's own
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+    bool operator==(const ProcessStart&) const = default;
+};
+
+class ProcessStarter {
+public:
+    virtual ~ProcessStarter() = default;
+    // Starts the process without waiting for it; gives whether it started.
+    virtual bool start(const ProcessStart& process) = 0;
+};
+
+// The real thing: a detached process, in a session of its own.
+class DetachedProcessStarter : public ProcessStarter {
+public:
+    bool start(const ProcessStart& process) override;
+};
+
+// Records every start for tests; starts nothing.
+class RecordingProcessStarter : public ProcessStarter {
+public:
+    bool start(const ProcessStart& process) override;
+
+    const QList<ProcessStart>& starts() const { return starts_; }
+    void clear() { starts_.clear(); }
+
+private:
+    QList<ProcessStart> starts_;
+};
+
+}  // namespace platform::shell

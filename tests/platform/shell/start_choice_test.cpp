@@ -1,0 +1,262 @@
+// How the host shell starts each kind of target, on a Wine prefix and on one that is not
+// Wine's, seen through a recording process starter: argument vector, environment, folder.
+#include "platform/shell/process_starter.h"
+#include "platform/shell/shell.h"
+#include "platform/shell/target_kind.h"
+#include "platform/shelllink/link_start.h"
+#include "platform/shelllink/shell_link.h"
+#include "tests/support/environment_value.h"
+#include "tests/support/test_prefix.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace platform::shell {
+namespace {
+
+using testing_support::EnvironmentValue;
+using testing_support::TestPrefix;
+
+QString Canonical(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
+// A start as the test compares it: host paths canonical, and WINEPREFIX only when the start
+// changed it from the launcher's own environment.
+struct Seen {
+    QStringList argv;
+    QString workingFolder;
+    QString winePrefix;
+
+    bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& seen) {
+    return out << "[" << seen.argv.join(QStringLiteral(" | ")).toStdString() << "] in "
+               << seen.workingFolder.toStdString() << " WINEPREFIX=" << seen.winePrefix.toStdString();
+}
+
+Seen SeenOf(const ProcessStart& start) {
+    Seen seen;
+    for (const QString& word : QStringList{start.program} + start.arguments)
+        seen.argv << (word.startsWith(QLatin1Char('/')) ? Canonical(word) : word);
+    seen.workingFolder = Canonical(start.workingFolder);
+    const QString inherited = QProcessEnvironment::systemEnvironment().value(QStringLiteral("WINEPREFIX"));
+    const QString given = start.environment.value(QStringLiteral("WINEPREFIX"));
+    if (given != inherited)
+        seen.winePrefix = given;
+    return seen;
+}
+
+class StartChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tools_.isValid());
+        opener_ = makeExecutable(QStringLiteral("opener"));
+        wine_ = makeExecutable(QStringLiteral("wine"));
+        shell_.setOpener(opener_);
+        shelllink::FollowShellLinks(shell_);
+
+        prefix_.put(QStringLiteral("c:\\apps\\tool.exe"), "MZ\x90\0program", 0);
+        prefix_.put(QStringLiteral("c:\\apps\\saver.scr"), "MZ\x90\0saver");
+        setExecutable(QStringLiteral("c:\\apps\\saver.scr"));  // Wine sets the bit on its programs
+        prefix_.put(QStringLiteral("c:\\apps\\setup.msi"), "\xd0\xcf\x11\xe0package");
+        prefix_.put(QStringLiteral("c:\\apps\\host.exe"), "#!/bin/sh\n");
+        setExecutable(QStringLiteral("c:\\apps\\host.exe"));
+        prefix_.put(QStringLiteral("c:\\my documents\\report.txt"), "text");
+        prefix_.makeFolders(QStringLiteral("d:\\work"));
+        putLink(QStringLiteral("c:\\links\\tool.lnk"),
+                {QStringLiteral("c:\\apps\\tool.exe"), QStringLiteral("-v; rm -rf ~"), QStringLiteral("d:\\work"), {}});
+        putLink(QStringLiteral("c:\\links\\report.lnk"),
+                {QStringLiteral("c:\\my documents\\report.txt"), {}, {}, {}});
+        putLink(QStringLiteral("c:\\links\\moved.lnk"), {QStringLiteral("c:\\old\\tool.exe"), {}, {},
+                                                          QStringLiteral("..\\apps\\tool.exe")});
+        putLink(QStringLiteral("c:\\links\\gone.lnk"), {QStringLiteral("c:\\apps\\missing.exe"), {}, {}, {}});
+        putLink(QStringLiteral("c:\\links\\elsewhere.lnk"), {QStringLiteral("q:\\apps\\tool.exe"), {}, {}, {}});
+        putLink(QStringLiteral("c:\\links\\onward.lnk"), {QStringLiteral("c:\\links\\tool.lnk"), {}, {}, {}});
+        prefix_.put(QStringLiteral("c:\\links\\broken.lnk"), "L\0\0\0not a link");
+        ASSERT_TRUE(prefix_.fs().changeFolder(QStringLiteral("c:\\my documents")));
+    }
+
+    QString makeExecutable(const QString& name) {
+        const QString path = tools_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return Canonical(path);
+    }
+    void setExecutable(const QString& dosPath) {
+        QFile file(prefix_.fs().toHost(dosPath));
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    void putLink(const QString& dosPath, const shelllink::ShellLink& link) {
+        prefix_.put(dosPath, shelllink::WriteShellLink(link));
+    }
+    void makeWinePrefix() {
+        QFile registry(QDir(prefix_.prefixFolder()).filePath(QStringLiteral("system.reg")));
+        ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
+        registry.write("WINE REGISTRY Version 2\n");
+    }
+    QString host(const QString& dosPath) { return Canonical(prefix_.fs().toHost(dosPath)); }
+    QString winePrefix() const { return Canonical(prefix_.prefixFolder()); }
+
+    QTemporaryDir tools_;
+    QString opener_;
+    QString wine_;
+    TestPrefix prefix_;
+    RecordingProcessStarter starter_;
+    HostShell shell_{prefix_.fs(), starter_};
+};
+
+struct Case {
+    const char* what;
+    std::function<bool(Shell&)> call;
+    bool throughWine;  // on a prefix that is not Wine's, nothing starts
+    std::function<Seen()> expected;
+};
+
+TEST_F(StartChoiceTest, EachKindOfTargetOnBothKindsOfPrefix) {
+    const EnvironmentValue wineVariable("VELMO_WINE", wine_.toLocal8Bit());
+    const QString c = host(QStringLiteral("c:\\"));
+    const QString work = host(QStringLiteral("d:\\work"));
+    const QString documents = host(QStringLiteral("c:\\my documents"));
+    const QString tool = host(QStringLiteral("c:\\apps\\tool.exe"));
+    const QString report = host(QStringLiteral("c:\\my documents\\report.txt"));
+    const Case cases[] = {
+        {"Windows program, shell open in c:\\",
+         [](Shell& s) { return s.shellExecute(nullptr, "C:\\APPS\\TOOL.EXE"); }, true,
+         [&] { return Seen{{wine_, tool}, c, winePrefix()}; }},
+        {"Windows program with its execute bit, in the folder asked for",
+         [](Shell& s) { return s.shellExecute(nullptr, "c:\\apps\\saver.scr", "d:\\work"); }, true,
+         [&] { return Seen{{wine_, host("c:\\apps\\saver.scr")}, work, winePrefix()}; }},
+        {"Windows program started with an argument that looks like an option and a second command",
+         [](Shell& s) { return s.startProgram("c:\\apps\\tool.exe --version; rm -rf ~"); }, true,
+         [&] { return Seen{{wine_, tool, "--version; rm -rf ~"}, documents, winePrefix()}; }},
+        {"installer package",
+         [](Shell& s) { return s.shellExecute(nullptr, "c:\\apps\\setup.msi"); }, true,
+         [&] { return Seen{{wine_, "msiexec", "/i", host("c:\\apps\\setup.msi")}, c, winePrefix()}; }},
+        {"host program named .exe stays on the host",
+         [](Shell& s) { return s.shellExecute(nullptr, "c:\\apps\\host.exe"); }, false,
+         [&] { return Seen{{host("c:\\apps\\host.exe")}, c, {}}; }},
+        {"document to the opener",
+         [](Shell& s) { return s.shellExecute(nullptr, "report.txt"); }, false,
+         [&] { return Seen{{opener_, report}, c, {}}; }},
+        {"link to a Windows program: its arguments and working folder",
+         [](Shell& s) { return s.shellExecute(nullptr, "c:\\links\\tool.lnk"); }, true,
+         [&] { return Seen{{wine_, tool, "-v; rm -rf ~"}, work, winePrefix()}; }},
+        {"link started with an argument of its own",
+         [](Shell& s) { return s.startProgram("c:\\links\\tool.lnk extra"); }, true,
+         [&] { return Seen{{wine_, tool, "-v; rm -rf ~", "extra"}, work, winePrefix()}; }},
+        {"link whose full target is gone, by its relative path, in the target's folder",
+         [](Shell& s) { return s.shellExecute(nullptr, "c:\\links\\moved.lnk"); }, true,
+         [&] { return Seen{{wine_, tool}, host("c:\\apps"), winePrefix()}; }},
+        {"link to a document opens it, in the document's folder",
+         [](Shell& s) { return s.shellExecute(nullptr, "c:\\links\\report.lnk"); }, false,
+         [&] { return Seen{{opener_, report}, documents, {}}; }},
+    };
+    for (const bool wine : {true, false}) {
+        if (wine)
+            makeWinePrefix();
+        else
+            QFile::remove(QDir(prefix_.prefixFolder()).filePath(QStringLiteral("system.reg")));
+        for (const Case& k : cases) {
+            const std::string what = std::string(k.what) + (wine ? " (Wine prefix)" : " (not Wine's)");
+            starter_.clear();
+            testing::internal::CaptureStderr();
+            const bool started = k.call(shell_);
+            const std::string said = testing::internal::GetCapturedStderr();
+            if (wine || !k.throughWine) {
+                EXPECT_TRUE(started) << what;
+                ASSERT_EQ(starter_.starts().size(), 1) << what;
+                EXPECT_EQ(SeenOf(starter_.starts().first()), k.expected()) << what;
+                EXPECT_EQ(said, "") << what;
+            } else {
+                EXPECT_FALSE(started) << what;
+                EXPECT_TRUE(starter_.starts().isEmpty()) << what;
+                EXPECT_NE(said.find("this prefix is not Wine's"), std::string::npos) << what << ": " << said;
+            }
+        }
+    }
+}
+
+TEST_F(StartChoiceTest, LinksThatLeadNowhereStartNothing) {
+    const EnvironmentValue wineVariable("VELMO_WINE", wine_.toLocal8Bit());
+    makeWinePrefix();
+    for (const char* link : {"c:\\links\\gone.lnk", "c:\\links\\elsewhere.lnk", "c:\\links\\onward.lnk",
+                             "c:\\links\\broken.lnk", "c:\\links\\missing.lnk"}) {
+        EXPECT_FALSE(shell_.shellExecute(nullptr, QString::fromLatin1(link))) << link;
+        EXPECT_FALSE(shell_.startProgram(QString::fromLatin1(link))) << link;
+    }
+    // A shell that was not given the link reader starts no link either.
+    HostShell withoutReader(prefix_.fs(), starter_);
+    EXPECT_FALSE(withoutReader.shellExecute(nullptr, QStringLiteral("c:\\links\\tool.lnk")));
+    EXPECT_TRUE(starter_.starts().isEmpty());
+}
+
+TEST_F(StartChoiceTest, WithoutWineAWindowsProgramIsNotStartedAndStandardErrorSaysWhy) {
+    makeWinePrefix();
+    const struct {
+        QByteArray variable;
+        QByteArray path;
+        const char* reason;
+    } cases[] = {
+        {QByteArray(), tools_.path().toLocal8Bit(), "Wine is not installed (no wine on PATH)"},  // the opener only
+        {"/nowhere/wine", qgetenv("PATH"), "VELMO_WINE names no program: /nowhere/wine"},
+    };
+    for (const auto& k : cases) {
+        const EnvironmentValue wineVariable("VELMO_WINE", k.variable);
+        const EnvironmentValue path("PATH", k.path);
+        QFile::remove(wine_);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(shell_.shellExecute(nullptr, QStringLiteral("c:\\apps\\tool.exe")));
+        EXPECT_FALSE(shell_.startProgram(QStringLiteral("c:\\links\\tool.lnk")));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(starter_.starts().isEmpty());
+        const std::string line = std::string("c:\\apps\\tool.exe is a Windows program and ") + k.reason +
+                                 "; it is not started.\n";
+        EXPECT_NE(said.find(line), std::string::npos) << said;
+    }
+}
+
+TEST(TargetKind, KnownByContentBeforeName) {
+    QTemporaryDir dir;
+    const auto put = [&](const char* name, const QByteArray& bytes, bool executable) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        if (executable)
+            file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return file.fileName();
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool executable;
+        TargetKind kind;
+    } cases[] = {
+        {"notepad.exe", "MZ\x90", true, TargetKind::WindowsProgram},
+        {"TOOL", "MZ", false, TargetKind::WindowsProgram},
+        {"mz.txt", "Mz and more", false, TargetKind::Document},
+        {"one.com", "M", true, TargetKind::HostProgram},
+        {"empty.exe", "", false, TargetKind::Document},
+        {"Setup.MSI", "\xd0\xcf\x11\xe0", false, TargetKind::WindowsInstaller},
+        {"Run.BAT", "MZ", true, TargetKind::BatchFile},
+        {"a.LNK", "L\0\0\0", false, TargetKind::ShellLink},
+        {"script.exe", "#!/bin/sh\n", true, TargetKind::HostProgram},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(KindOfTarget(put(k.name, k.bytes, k.executable)), k.kind) << k.name;
+    EXPECT_EQ(KindOfTarget(dir.path()), TargetKind::Folder);
+}
+
+}  // namespace
+}  // namespace platform::shell
