@@ -6,11 +6,27 @@ wait_seconds=${VELMO_WAIT_SECONDS:-60}
 
 # on_display seconds command...: runs the command on a virtual display of its own, for at most
 # that long. The display stays as it is when its last client goes: by default it resets then,
-# and a program that starts in that moment cannot connect.
+# and a program that starts in that moment cannot connect. The server picks a free display
+# number itself, so that sessions run side by side (ctest -j) never share one, as a number
+# guessed beforehand can.
 on_display() {
-  local limit=$1
+  local limit=$1 number_file server status=0
   shift
-  timeout "$limit" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$number_file" 2>/dev/null &
+  server=$!
+  local waited=0
+  until [ -s "$number_file" ] || [ "$waited" -ge 200 ]; do sleep 0.05; waited=$((waited + 1)); done
+  if [ -s "$number_file" ]; then
+    DISPLAY=":$(head -n 1 "$number_file")" timeout "$limit" "$@" || status=$?
+  else
+    echo "the virtual display did not start" >&2
+    status=1
+  fi
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null || true
+  rm -f "$number_file"
+  return "$status"
 }
 
 # wait_until command...: true once the command succeeds, false when the bound has passed.

@@ -31,7 +31,8 @@ if [ "${1:-}" = --on-display ]; then
   [ -x "$prefix/drive_c/velmos/velmos.exe" ] || fail "the first start installed no launcher in c:\\velmos"
   [ "$(readlink "$prefix/drive_c/my documents")" = "$HOME/Papers" ] ||
     fail "c:\\my documents is not linked to the user's documents: $(ls -ld "$prefix/drive_c/my documents")"
-  xdotool key --window "$(window_named 'Welcome to Velmo Strell')" Return
+  wait_until active_is "$(window_named 'Welcome to Velmo Strell')" || fail "the welcome window has no focus"
+  xdotool key Return
   wait_until shows 'Documents Folder' || fail "the first start asks for no documents folder"
   wait_until active_is "$(window_named 'Documents Folder')" || fail "the documents folder window has no focus"
   xdotool key Tab Tab space  # OK for the proposed c:\my documents

@@ -138,7 +138,7 @@ TEST_F(HostShellTest, RunsAWindowsProgramThroughWineInItsPrefix) {
     QFile script(wine);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\n"
-                 "log='" + programLog().toUtf8() + "'\n"
+                 "log='" + ProgramLog().toUtf8() + "'\n"
                  "{ pwd; printf '%s\\n' \"$WINEPREFIX\" \"$@\"; } > \"$log.$$\"\n"
                  "mv \"$log.$$\" \"$log\"\n");
     script.close();
@@ -150,9 +150,9 @@ TEST_F(HostShellTest, RunsAWindowsProgramThroughWineInItsPrefix) {
     const testing_support::EnvironmentValue wineVariable("VELMO_WINE", wine.toLocal8Bit());
 
     ASSERT_TRUE(shell_.startProgram(QStringLiteral("c:\\tools\\hello.exe -n; rm -rf x")));
-    EXPECT_EQ(WaitForLog(programLog()),
-              (QStringList{Canonical(hostC("/my documents")), Canonical(prefix_.prefixFolder()),
-                           Canonical(hostC("/tools/hello.exe")), QStringLiteral("-n; rm -rf x")}));
+    EXPECT_EQ(WaitForLog(ProgramLog()),
+              (QStringList{Canonical(HostC("/my documents")), Canonical(prefix_.prefixFolder()),
+                           Canonical(HostC("/tools/hello.exe")), QStringLiteral("-n; rm -rf x")}));
 }
 
 TEST_F(HostShellTest, StartsNothingForWhatIsNotThere) {
