@@ -65,7 +65,7 @@ struct BenchLauncher {
         fs.writeFile(QStringLiteral("c:\\velmos\\docs.vlm"), "c:\\my documents\r\n");
         fs.writeFile(QStringLiteral("c:\\velmos\\dirname.vlm"), "\"\"\r\n");
         fs.writeFile(QStringLiteral("c:\\velmos\\webname.vlm"), "\"\"\r\n");
-        app.Start(QStringLiteral("c:\\velmos"));
+        app.start(QStringLiteral("c:\\velmos"));
     }
     QString host(const QString& dosPath) const { return fs.toHost(dosPath); }
     launcher::CommandBox& box() { return *app.window().commandBox(); }

@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
     launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
     platform::instance::SingleInstance instance(channel, claim.listener);
     QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp, [&app, &instance] {
-        launcher::WhenInFront(launcher::SummonLauncher(app.window()), [&instance] { instance.AnswerShown(); });
+        launcher::WhenInFront(launcher::SummonLauncher(app.window()), [&instance] { instance.answerShown(); });
     });
-    app.Start(ownFolder.value_or(QStringLiteral("c:\\")));
+    app.start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())
         return 0;
     platform::desktop::X11Hotkey hotkey;

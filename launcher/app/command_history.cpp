@@ -9,20 +9,20 @@ void CommandHistory::record(const QString& entry) {
     current_ = static_cast<int>(entries_.indexOf(entry));
 }
 
-QString CommandHistory::currentText() const {
+QString CommandHistory::CurrentText() const {
     return current_ >= 0 && current_ < entries_.size() ? entries_.at(current_) : QString();
 }
 
 QString CommandHistory::recallPrevious(const QString& boxText) {
-    if (current_ > 0 && currentText() == boxText)
+    if (current_ > 0 && CurrentText() == boxText)
         --current_;
-    return currentText();
+    return CurrentText();
 }
 
 QString CommandHistory::recallNext(const QString& boxText) {
-    if (current_ >= 0 && current_ < entries_.size() - 1 && currentText() == boxText)
+    if (current_ >= 0 && current_ < entries_.size() - 1 && CurrentText() == boxText)
         ++current_;
-    return currentText();
+    return CurrentText();
 }
 
 }  // namespace launcher

@@ -23,7 +23,7 @@ public:
     int current() const { return current_; }  // -1 while the list is empty
 
 private:
-    QString currentText() const;
+    QString CurrentText() const;
 
     QStringList entries_;
     int current_ = -1;

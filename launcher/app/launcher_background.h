@@ -10,9 +10,9 @@ public:
     virtual ~LauncherBackground() = default;
 
     // The built-in picture, none (the window's plain grey shows), or a picture.
-    virtual void ShowBuiltInPicture() = 0;
-    virtual void RemovePicture() = 0;
-    virtual void ShowPicture(const QImage& picture) = 0;
+    virtual void showBuiltInPicture() = 0;
+    virtual void removePicture() = 0;
+    virtual void showPicture(const QImage& picture) = 0;
 };
 
 }  // namespace launcher

@@ -273,13 +273,13 @@ bool DisplayPropertiesWindow::ConfirmSave() {
 void DisplayPropertiesWindow::SaveWallpaper(PreviewState choice, const QString& value) {
     EnterInstallDir(services_);
     LauncherBackground& background = background_;
-    background.RemovePicture();
+    background.removePicture();
     const bool written = WriteWallpaperSetting(services_.fs(), services_.state().InstallDir, value);
     if (choice == PreviewState::Blue) {
-        background.ShowBuiltInPicture();
+        background.showBuiltInPicture();
     } else if (choice == PreviewState::Custom) {
         if (const auto picture = platform::ui::LoadPicture(services_.fs(), value))
-            background.ShowPicture(*picture);
+            background.showPicture(*picture);
     }
     if (!written)
         services_.messageBoxes().show(

@@ -9,7 +9,7 @@
 
 namespace launcher {
 
-using platform::dosfs::joinPath;
+using platform::dosfs::JoinPath;
 using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
@@ -18,18 +18,18 @@ namespace {
 
 const QString MissingTitle = QStringLiteral("Database Missing");
 
-void showFailure(Services& services, ShortcutKind kind) {
+void ShowFailure(Services& services, ShortcutKind kind) {
     ShowMessage(services, DatabaseFailureMessage(kind), MissingTitle, Buttons::Ok, Icon::None);
 }
 
-std::optional<DatabaseText> readForChange(Services& services, ShortcutKind kind) {
+std::optional<DatabaseText> ReadForChange(Services& services, ShortcutKind kind) {
     const auto text = ReadDatabaseForChange(InstallFolderOf(services), kind);
     if (!text)
         ShowMessage(services, DatabaseUnreadableMessage(kind), StoreMessageTitle, Buttons::Ok, Icon::Exclamation);
     return text;
 }
 
-bool finishChange(Services& services, OptionsLink& lists, ShortcutKind kind, const DatabaseText& text) {
+bool FinishChange(Services& services, OptionsLink& lists, ShortcutKind kind, const DatabaseText& text) {
     if (!WriteDatabase(InstallFolderOf(services), kind, text))
         return false;
     lists.reloadShortcutLists();
@@ -75,16 +75,16 @@ DatabaseAvailability EnsureDatabase(Services& services, ShortcutKind kind) {
     const QString question = MissingDatabaseQuestionStart(kind) + at.dir.toUpper() +
                              QStringLiteral(". Do you want to find it yourself?");
     if (ShowMessage(services, question, MissingTitle, Buttons::YesNo, Icon::None) != Answer::Yes) {
-        showFailure(services, kind);
+        ShowFailure(services, kind);
         return DatabaseAvailability::Unavailable;
     }
     const auto picked = RunDatabasePicker(services, DatabasePickerCaption(kind));
     if (!picked || picked->file != DatabaseFileName(kind)) {
-        showFailure(services, kind);
+        ShowFailure(services, kind);
         return DatabaseAvailability::Unavailable;
     }
     // A bare name (no folder part) is taken from the install folder.
-    CopyDatabaseFrom(at, kind, joinPath(picked->folder, picked->file));
+    CopyDatabaseFrom(at, kind, JoinPath(picked->folder, picked->file));
     return DatabaseAvailability::Available;
 }
 
@@ -117,7 +117,7 @@ AddResult AddShortcutRecord(Services& services, OptionsLink& lists, ShortcutKind
     // Even when the flow ended without a database, a file the plain query missed (a hidden
     // one) must not be written over with the window's text.
     if (available || DatabaseFileExists(InstallFolderOf(services), kind)) {
-        const auto read = readForChange(services, kind);
+        const auto read = ReadForChange(services, kind);
         if (!read)
             return AddResult::Refused;
         text = *read;
@@ -126,7 +126,7 @@ AddResult AddShortcutRecord(Services& services, OptionsLink& lists, ShortcutKind
             return AddResult::Declined;
     }
     text = AppendRecord(text, name, value);
-    if (!finishChange(services, lists, kind, text))
+    if (!FinishChange(services, lists, kind, text))
         return AddResult::NotSaved;
     heldText = text;
     return AddResult::Added;
@@ -146,7 +146,7 @@ RenameResult RenameShortcutRecord(Services& services, OptionsLink& lists, Shortc
     }
     if (EnsureDatabase(services, kind) == DatabaseAvailability::Unavailable)
         return RenameResult::Unavailable;
-    auto read = readForChange(services, kind);
+    auto read = ReadForChange(services, kind);
     if (!read)
         return RenameResult::Refused;
     DatabaseText text = *read;
@@ -158,19 +158,19 @@ RenameResult RenameShortcutRecord(Services& services, OptionsLink& lists, Shortc
     if (!record)
         return RenameResult::NotFound;
     text = ReplaceNamePart(kind, text, *record, newName);
-    return finishChange(services, lists, kind, text) ? RenameResult::Done : RenameResult::NotSaved;
+    return FinishChange(services, lists, kind, text) ? RenameResult::Done : RenameResult::NotSaved;
 }
 
 DeleteResult DeleteShortcutRecord(Services& services, OptionsLink& lists, ShortcutKind kind, const QString& name) {
     if (EnsureDatabase(services, kind) == DatabaseAvailability::Unavailable)
         return DeleteResult::Unavailable;
-    const auto read = readForChange(services, kind);
+    const auto read = ReadForChange(services, kind);
     if (!read)
         return DeleteResult::Refused;
     const auto record = FindShortcutRecord(kind, *read, name);
     if (!record)
         return DeleteResult::NotFound;
-    return finishChange(services, lists, kind, RemoveRecord(*read, *record)) ? DeleteResult::Deleted
+    return FinishChange(services, lists, kind, RemoveRecord(*read, *record)) ? DeleteResult::Deleted
                                                                              : DeleteResult::NotSaved;
 }
 

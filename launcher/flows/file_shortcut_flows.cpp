@@ -15,64 +15,64 @@ const QString CommandNamesTitle = QStringLiteral("Command names");
 const QString ShortcutNamesTitle = QStringLiteral("Shortcut names");
 const QString SubfolderMessage = QStringLiteral("Shortcut name has the same name as a Velmo Strell subfolder");
 
-void refuse(Services& services, const QString& text, const QString& title) {
+void Refuse(Services& services, const QString& text, const QString& title) {
     ShowMessage(services, text, title, Buttons::Ok, Icon::Critical);
 }
 
-bool usableName(Services& services, const QString& name) {
+bool UsableName(Services& services, const QString& name) {
     if (UsableShortcutName(name))
         return true;
-    refuse(services, UnusableNameMessage, ShortcutNamesTitle);
+    Refuse(services, UnusableNameMessage, ShortcutNamesTitle);
     return false;
 }
 
 // A probe that could not be made has its message; true when it was made.
-bool probeMade(Services& services, const NameProbe& probe) {
+bool ProbeMade(Services& services, const NameProbe& probe) {
     const InstallFolder at = InstallFolderOf(services);
     switch (probe.outcome) {
     case NameProbe::Outcome::Probed:
         return true;
     case NameProbe::Outcome::UnusableName:
-        refuse(services, UnusableNameMessage, ShortcutNamesTitle);
+        Refuse(services, UnusableNameMessage, ShortcutNamesTitle);
         break;
     case NameProbe::Outcome::ProbeFolderMissing:
-        refuse(services, ProbeFolderMessage(at), ShortcutNamesTitle);
+        Refuse(services, ProbeFolderMessage(at), ShortcutNamesTitle);
         break;
     case NameProbe::Outcome::ProbeFolderReadOnly:
-        refuse(services, ProbeFolderNotWritableMessage(at), ShortcutNamesTitle);
+        Refuse(services, ProbeFolderNotWritableMessage(at), ShortcutNamesTitle);
         break;
     }
     return false;
 }
 
-NameVerdict newNameVerdict(Services& services, const NameProbe& probe) {
+NameVerdict NewNameVerdict(Services& services, const NameProbe& probe) {
     const NameInInstallDir& existing = probe.existing;
     if (existing.file &&
         ShowMessage(services, QStringLiteral("This shortcut name already exists, do you want to overwrite it?"),
                     ShortcutNamesTitle, Buttons::YesNo, Icon::None) != Answer::Yes)
         return NameVerdict::Refused;
     if (existing.folder || (existing.file && !existing.hidden)) {
-        refuse(services, SubfolderMessage, CommandNamesTitle);
+        Refuse(services, SubfolderMessage, CommandNamesTitle);
         return NameVerdict::Refused;
     }
     if (!probe.listed) {
-        refuse(services, QStringLiteral("Command names cannot have full stops"), CommandNamesTitle);
+        Refuse(services, QStringLiteral("Command names cannot have full stops"), CommandNamesTitle);
         return NameVerdict::Refused;
     }
     return NameVerdict::Accepted;
 }
 
-NameVerdict renamedNameVerdict(Services& services, const NameProbe& probe) {
+NameVerdict RenamedNameVerdict(Services& services, const NameProbe& probe) {
     if (probe.existing.file) {
-        refuse(services, QStringLiteral("This name has the same name as another file shortcut"), ShortcutNamesTitle);
+        Refuse(services, QStringLiteral("This name has the same name as another file shortcut"), ShortcutNamesTitle);
         return NameVerdict::Refused;
     }
     if (probe.existing.folder) {
-        refuse(services, SubfolderMessage, ShortcutNamesTitle);
+        Refuse(services, SubfolderMessage, ShortcutNamesTitle);
         return NameVerdict::Refused;
     }
     if (!probe.listed) {
-        refuse(services, QStringLiteral("Shortcut names cannot have full stops"), CommandNamesTitle);
+        Refuse(services, QStringLiteral("Shortcut names cannot have full stops"), CommandNamesTitle);
         return NameVerdict::Refused;
     }
     return NameVerdict::Accepted;
@@ -97,32 +97,32 @@ void ShowFileShortcutNotSaved(Services& services) {
 NameVerdict CheckReservedName(Services& services, const QString& name) {
     if (!IsReservedName(name))
         return NameVerdict::Accepted;
-    refuse(services, QStringLiteral("Shortcut name selected is a VS command"), QStringLiteral("Preset commands"));
+    Refuse(services, QStringLiteral("Shortcut name selected is a VS command"), QStringLiteral("Preset commands"));
     return NameVerdict::Refused;
 }
 
 NameVerdict CheckNewName(Services& services, const QString& name) {
-    if (!usableName(services, name))
+    if (!UsableName(services, name))
         return NameVerdict::Refused;
     const NameProbe probe = ProbeNewName(InstallFolderOf(services), name);
-    if (!probeMade(services, probe))
+    if (!ProbeMade(services, probe))
         return NameVerdict::Refused;
-    return newNameVerdict(services, probe);
+    return NewNameVerdict(services, probe);
 }
 
 NameVerdict CheckRenamedName(Services& services, const QString& oldName, const QString& newName) {
-    if (!usableName(services, oldName) || !usableName(services, newName))
+    if (!UsableName(services, oldName) || !UsableName(services, newName))
         return NameVerdict::Refused;
     const NameProbe probe = ProbeRenamedName(InstallFolderOf(services), oldName, newName);
-    if (!probeMade(services, probe))
+    if (!ProbeMade(services, probe))
         return NameVerdict::Refused;
-    return renamedNameVerdict(services, probe);
+    return RenamedNameVerdict(services, probe);
 }
 
 SaveResult SaveFileShortcut(Services& services, const QString& name, const QString& targetPath,
                             const std::optional<QString>& password, const PasswordStore& storePassword) {
     const QString n = NormalizedShortcutName(name);
-    if (!usableName(services, n) || !CheckShortcutText(services, n) ||
+    if (!UsableName(services, n) || !CheckShortcutText(services, n) ||
         !CheckShortcutText(services, targetPath.trimmed()))
         return SaveResult::Refused;
     switch (WriteFileShortcut(InstallFolderOf(services), n, targetPath, password, storePassword)) {

@@ -8,17 +8,17 @@ namespace launcher {
 
 using platform::dosfs::FolderView;
 using platform::dosfs::FolderWalk;
-using platform::dosfs::joinPath;
+using platform::dosfs::JoinPath;
 
 namespace {
 
 // A folder as LastListedFolder holds it: with a backslash at the end.
-QString WithBackslash(const QString& folder) { return joinPath(folder, QString()); }
+QString WithBackslash(const QString& folder) { return JoinPath(folder, QString()); }
 
 void Append(DocumentListing& listing, const FolderView& folder, const QStringList& names) {
     for (const QString& name : names) {
         listing.names.append(name);
-        listing.paths.append(joinPath(folder.path(), name));
+        listing.paths.append(JoinPath(folder.path(), name));
     }
 }
 

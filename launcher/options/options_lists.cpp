@@ -69,7 +69,7 @@ void OptionsWindow::Load() {
         fastStrell_->setChecked(false);
 }
 
-void OptionsWindow::PrepareToShow() {
+void OptionsWindow::prepareToShow() {
     EnterInstallDir(services_);
     PointFileListAtInstallDir();
 }
@@ -83,7 +83,7 @@ void OptionsWindow::ReloadShortcutLists() {
     ShowView(OptionsView::FileShortcuts);
 }
 
-void OptionsWindow::RefreshFileShortcutList() { fileShortcuts_->refresh(); }
+void OptionsWindow::refreshFileShortcutList() { fileShortcuts_->refresh(); }
 
 void OptionsWindow::PointFileListAtInstallDir() {
     fileShortcuts_->setPath(services_.state().InstallDir);

@@ -38,11 +38,11 @@ public:
     void Load();
     // Open: the file shortcut list shows the install directory afresh; the caller shows the
     // window.
-    void PrepareToShow();
+    void prepareToShow();
     // The folder and web lists rebuilt from the databases; the file shortcuts view shown.
     void ReloadShortcutLists();
     // The file shortcut list re-reads the install directory.
-    void RefreshFileShortcutList();
+    void refreshFileShortcutList();
 
     OptionsSelection& selection() override { return selection_; }
     QString currentFileShortcut() override;

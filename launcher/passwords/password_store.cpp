@@ -23,7 +23,7 @@ using platform::dosfs::DosFs;
 constexpr char kHashPrefix[] = "$y$";
 
 QString PasswordPath(const QString& installDir, const QString& shortcutName) {
-    return platform::dosfs::joinPath(installDir, PasswordFileName(shortcutName));
+    return platform::dosfs::JoinPath(installDir, PasswordFileName(shortcutName));
 }
 
 // Wipes a buffer that held a clear password before it is released.

@@ -120,7 +120,7 @@ void FilePickerWindow::ChooseFileType(int entry) {
 }
 
 void FilePickerWindow::FillPathFromFile(const QString& name) {
-    pathField_->setText(platform::dosfs::joinPath(files_->path(), name));
+    pathField_->setText(platform::dosfs::JoinPath(files_->path(), name));
 }
 
 void FilePickerWindow::Open() {
@@ -142,7 +142,7 @@ namespace {
 
 // Shows the picker and runs the reader of its result once it has closed.
 template <typename Read>
-auto runPicker(Services& services, PickerMode mode, const QString& caption, Read read) {
+auto RunPicker(Services& services, PickerMode mode, const QString& caption, Read read) {
     services.state().LastPickerMode = mode;
     FilePickerWindow window(services, mode, services.dialogOwner());
     if (!caption.isNull())
@@ -154,11 +154,11 @@ auto runPicker(Services& services, PickerMode mode, const QString& caption, Read
 }  // namespace
 
 std::optional<QString> RunFilePicker(Services& services, PickerMode mode, const QString& caption) {
-    return runPicker(services, mode, caption, [](const FilePickerWindow& w) { return w.deliveredPath(); });
+    return RunPicker(services, mode, caption, [](const FilePickerWindow& w) { return w.deliveredPath(); });
 }
 
 std::optional<PickerResultParts> RunDatabasePicker(Services& services, const QString& caption) {
-    return runPicker(services, PickerMode::Database, caption,
+    return RunPicker(services, PickerMode::Database, caption,
                      [](const FilePickerWindow& w) { return w.databaseFile(); });
 }
 

@@ -4,7 +4,7 @@
 
 namespace launcher {
 
-using platform::dosfs::joinPath;
+using platform::dosfs::JoinPath;
 
 namespace {
 
@@ -18,11 +18,11 @@ QString FullPathOf(const platform::dosfs::DosFs& fs, const QString& path, const 
         if (path.size() > 2 && path.at(2) == QLatin1Char('\\'))
             return fs.absolute(path);
         const bool listedDrive = path.at(0).toLower() == listedFolder.at(0).toLower();
-        return listedDrive ? fs.absolute(joinPath(listedFolder, path.mid(2))) : fs.absolute(path);
+        return listedDrive ? fs.absolute(JoinPath(listedFolder, path.mid(2))) : fs.absolute(path);
     }
     if (path.startsWith(QLatin1Char('\\')))
         return fs.absolute(listedFolder.left(2) + path);
-    return fs.absolute(joinPath(listedFolder, path));
+    return fs.absolute(JoinPath(listedFolder, path));
 }
 
 }  // namespace

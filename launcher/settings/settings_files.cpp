@@ -9,7 +9,7 @@ namespace {
 QString ValueOr(const std::optional<QString>& value) { return value ? *value : QString(); }
 
 QString InInstallDir(const QString& installDir, const char* name) {
-    return platform::dosfs::joinPath(installDir, QString::fromLatin1(name));
+    return platform::dosfs::JoinPath(installDir, QString::fromLatin1(name));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace launcher {
 
 using platform::dosfs::DosFs;
-using platform::dosfs::joinPath;
+using platform::dosfs::JoinPath;
 
 namespace {
 
@@ -33,8 +33,8 @@ void CreateDefault(DosFs& fs, const QString& path, int value) {
 }  // namespace
 
 SavedPosition LoadWindowPosition(DosFs& fs, const QString& installDir) {
-    const QString top = joinPath(installDir, TopFile);
-    const QString left = joinPath(installDir, LeftFile);
+    const QString top = JoinPath(installDir, TopFile);
+    const QString left = JoinPath(installDir, LeftFile);
     const auto read = ReadBoth(fs, top, left);
     const bool complete = read && read->Top && read->Left;
     if (complete) {
@@ -49,8 +49,8 @@ SavedPosition LoadWindowPosition(DosFs& fs, const QString& installDir) {
 }
 
 bool SaveWindowPosition(DosFs& fs, const QString& installDir, double top, double left) {
-    const bool topSaved = fs.writeFile(joinPath(installDir, TopFile), onevalue::PrintForm(top), platform::dosfs::Hidden);
-    const bool leftSaved = fs.writeFile(joinPath(installDir, LeftFile), onevalue::PrintForm(left), platform::dosfs::Hidden);
+    const bool topSaved = fs.writeFile(JoinPath(installDir, TopFile), onevalue::PrintForm(top), platform::dosfs::Hidden);
+    const bool leftSaved = fs.writeFile(JoinPath(installDir, LeftFile), onevalue::PrintForm(left), platform::dosfs::Hidden);
     return topSaved && leftSaved;
 }
 

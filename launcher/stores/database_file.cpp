@@ -6,7 +6,7 @@ namespace launcher {
 
 namespace {
 
-bool isBlankOrBreak(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlankOrBreak(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 }  // namespace
 
@@ -22,7 +22,7 @@ DatabaseText DatabaseTextOf(const QByteArray& bytes) {
 
 bool IsDatabaseLayout(const QByteArray& bytes) {
     qsizetype at = 0;
-    while (at < bytes.size() && isBlankOrBreak(bytes[at])) ++at;
+    while (at < bytes.size() && IsBlankOrBreak(bytes[at])) ++at;
     if (at == bytes.size())
         return true;  // nothing in it: nothing to lose
     return bytes[at] == '"' && bytes.indexOf('"', at + 1) >= 0;

@@ -8,7 +8,7 @@ const QString Separator = QStringLiteral("\r\n");
 
 // Length of the name part, from the record's first colon: the colon is preceded by
 // " x" for a folder (space, drive letter), " http" or " ftp" for a web address.
-std::optional<qsizetype> namePartLength(ShortcutKind kind, const QString& record) {
+std::optional<qsizetype> NamePartLength(ShortcutKind kind, const QString& record) {
     const qsizetype colon = record.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<qsizetype> namePartLength(ShortcutKind kind, const QString& record
 }
 
 // The first record start at or after `from`: the text's start, or right after a CR LF.
-std::optional<qsizetype> recordStartFrom(const DatabaseText& text, qsizetype from) {
+std::optional<qsizetype> RecordStartFrom(const DatabaseText& text, qsizetype from) {
     if (from == 0)
         return 0;
     for (qsizetype lineFeed = text.indexOf(u'\n', from - 1); lineFeed >= 0;
@@ -37,8 +37,8 @@ std::optional<qsizetype> recordStartFrom(const DatabaseText& text, qsizetype fro
 // The first record start from `from` on at which the text begins with the word, ignoring
 // case: the same places, in the same order, as the occurrences of the word that are record
 // starts, without searching the whole text for the word.
-std::optional<qsizetype> nextRecordStartingWith(const DatabaseText& text, const QString& word, qsizetype from) {
-    for (auto at = recordStartFrom(text, from); at; at = recordStartFrom(text, *at + 1)) {
+std::optional<qsizetype> NextRecordStartingWith(const DatabaseText& text, const QString& word, qsizetype from) {
+    for (auto at = RecordStartFrom(text, from); at; at = RecordStartFrom(text, *at + 1)) {
         if (QStringView(text).mid(*at).startsWith(word, Qt::CaseInsensitive))
             return at;
     }
@@ -61,14 +61,14 @@ RecordSpan RecordAt(const DatabaseText& text, qsizetype start) {
 }
 
 std::optional<QString> NamePart(ShortcutKind kind, const QString& record) {
-    const auto length = namePartLength(kind, record);
+    const auto length = NamePartLength(kind, record);
     if (!length)
         return std::nullopt;
     return record.left(*length);
 }
 
 std::optional<QString> ValuePart(ShortcutKind kind, const QString& record) {
-    const auto length = namePartLength(kind, record);
+    const auto length = NamePartLength(kind, record);
     if (!length)
         return std::nullopt;
     return record.mid(*length + 1);
@@ -92,7 +92,7 @@ std::optional<RecordSpan> FindShortcutRecord(ShortcutKind kind, const DatabaseTe
                                              const QString& name) {
     if (name.isEmpty())
         return std::nullopt;
-    for (auto at = nextRecordStartingWith(text, name, 0); at; at = nextRecordStartingWith(text, name, *at + 1)) {
+    for (auto at = NextRecordStartingWith(text, name, 0); at; at = NextRecordStartingWith(text, name, *at + 1)) {
         const RecordSpan span = RecordAt(text, *at);
         if (NamePart(kind, text.mid(span.start, span.end - span.start)) == name)
             return span;
@@ -103,15 +103,15 @@ std::optional<RecordSpan> FindShortcutRecord(ShortcutKind kind, const DatabaseTe
 std::optional<qsizetype> FindRecordByPrefix(const DatabaseText& text, const QString& prefix) {
     if (prefix.isEmpty())
         return std::nullopt;
-    return nextRecordStartingWith(text, prefix, 0);
+    return NextRecordStartingWith(text, prefix, 0);
 }
 
 std::optional<QString> FirstAcceptedCandidate(const DatabaseText& text, const QString& typedName,
                                               const CandidateTest& accept) {
     if (typedName.isEmpty() || !accept)
         return std::nullopt;
-    for (auto at = nextRecordStartingWith(text, typedName, 0); at;
-         at = nextRecordStartingWith(text, typedName, *at + 1)) {
+    for (auto at = NextRecordStartingWith(text, typedName, 0); at;
+         at = NextRecordStartingWith(text, typedName, *at + 1)) {
         const RecordSpan span = RecordAt(text, *at);
         // The one separator character after the name is skipped.
         const qsizetype from = std::min(*at + typedName.size() + 1, span.end);
@@ -141,7 +141,7 @@ DatabaseText AppendRecord(const DatabaseText& text, const QString& name, const Q
 
 DatabaseText ReplaceNamePart(ShortcutKind kind, const DatabaseText& text, RecordSpan record,
                              const QString& newName) {
-    const auto length = namePartLength(kind, text.mid(record.start, record.end - record.start));
+    const auto length = NamePartLength(kind, text.mid(record.start, record.end - record.start));
     if (!length)
         return text;
     return text.left(record.start) + newName + text.mid(record.start + *length);

@@ -11,15 +11,15 @@ namespace {
 
 constexpr qsizetype ExtensionLength = 4;
 
-bool isProgram(const QString& extension) {
+bool IsProgram(const QString& extension) {
     // Exact, lower case only: ".EXE" goes through the table like any other file.
     return extension == QLatin1String(".exe") || extension == QLatin1String(".bat") ||
            extension == QLatin1String(".pif");
 }
 
-std::optional<QString> readTable(const InstallFolder& at) {
+std::optional<QString> ReadTable(const InstallFolder& at) {
     EnterInstallDir(at);
-    const auto bytes = at.fs.readFile(platform::dosfs::joinPath(at.dir, AssociationTableFile));
+    const auto bytes = at.fs.readFile(platform::dosfs::JoinPath(at.dir, AssociationTableFile));
     if (!bytes)
         return std::nullopt;
     return onevalue::ReadField(*bytes);
@@ -28,12 +28,12 @@ std::optional<QString> readTable(const InstallFolder& at) {
 }  // namespace
 
 AssociationLookup LookUpAssociation(const InstallFolder& at, const QString& path) {
-    const std::optional<QString> table = readTable(at);
+    const std::optional<QString> table = ReadTable(at);
     const QString trimmed = path.trimmed();
     if (!table || trimmed.size() < ExtensionLength)
         return {};
     const QString extension = trimmed.right(ExtensionLength);
-    if (isProgram(extension) || table->contains(extension, Qt::CaseInsensitive))
+    if (IsProgram(extension) || table->contains(extension, Qt::CaseInsensitive))
         return {};
     return {false, extension};
 }

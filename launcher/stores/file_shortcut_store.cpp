@@ -10,7 +10,7 @@
 namespace launcher {
 
 using platform::dosfs::DosFs;
-using platform::dosfs::joinPath;
+using platform::dosfs::JoinPath;
 
 namespace {
 
@@ -20,20 +20,20 @@ const QByteArray ProbeBytes;
 
 // The host removes hidden and read-only files alike; clearing the attributes first would
 // leave a visible file behind if the program died between the two steps.
-bool removeHiddenFile(DosFs& fs, const QString& path) {
+bool RemoveHiddenFile(DosFs& fs, const QString& path) {
     if (!fs.isFile(path))
         return true;
     return fs.removeFile(path);
 }
 
 // The listing rule: files without an extension, hidden ones included, system ones not.
-QStringList filesWithoutExtension(const DosFs& fs, const QString& folder) {
+QStringList FilesWithoutExtension(const DosFs& fs, const QString& folder) {
     QStringList names = fs.fileList(folder, QStringLiteral("*.*"), true);
     names.removeIf([](const QString& name) { return name.contains(QLatin1Char('.')); });
     return names;
 }
 
-NameInInstallDir lookAt(const InstallFolder& at, const QString& name) {
+NameInInstallDir LookAt(const InstallFolder& at, const QString& name) {
     const auto attributes = at.fs.attributes(ShortcutMainFile(at, name));
     if (!attributes)
         return {};
@@ -42,8 +42,8 @@ NameInInstallDir lookAt(const InstallFolder& at, const QString& name) {
 }
 
 // Whether a probe file of a plain name can be made in the probe folder (and is gone again).
-bool probeFolderTakesFiles(DosFs& fs, const QString& folder) {
-    const QString plain = joinPath(folder, QStringLiteral("probe"));
+bool ProbeFolderTakesFiles(DosFs& fs, const QString& folder) {
+    const QString plain = JoinPath(folder, QStringLiteral("probe"));
     if (!fs.writeFile(plain, QByteArray()))
         return false;
     fs.removeFile(plain);
@@ -52,7 +52,7 @@ bool probeFolderTakesFiles(DosFs& fs, const QString& folder) {
 
 // Makes the probe file in vmx with make(); when that fails, re-creates a missing vmx and
 // tries once more. Probed when the file was made, else why not.
-NameProbe::Outcome makeProbeFile(const InstallFolder& at, const std::function<bool()>& make) {
+NameProbe::Outcome MakeProbeFile(const InstallFolder& at, const std::function<bool()>& make) {
     DosFs& fs = at.fs;
     const QString folder = ProbeFolder(at);
     EnterInstallDir(at);
@@ -67,28 +67,28 @@ NameProbe::Outcome makeProbeFile(const InstallFolder& at, const std::function<bo
     EnterInstallDir(at);
     if (!fs.isFolder(folder))
         return NameProbe::Outcome::ProbeFolderMissing;
-    if (probeFolderTakesFiles(fs, folder))
+    if (ProbeFolderTakesFiles(fs, folder))
         return NameProbe::Outcome::UnusableName;  // the name is the trouble
     return NameProbe::Outcome::ProbeFolderReadOnly;
 }
 
 // What the probe file of the name shows, then the probe file removed.
-NameProbe finishProbe(const InstallFolder& at, const QString& name, const QString& probeFile) {
+NameProbe FinishProbe(const InstallFolder& at, const QString& name, const QString& probeFile) {
     NameProbe probe;
-    probe.existing = lookAt(at, name);
-    probe.listed = filesWithoutExtension(at.fs, ProbeFolder(at)).contains(name, Qt::CaseInsensitive);
-    removeHiddenFile(at.fs, probeFile);
+    probe.existing = LookAt(at, name);
+    probe.listed = FilesWithoutExtension(at.fs, ProbeFolder(at)).contains(name, Qt::CaseInsensitive);
+    RemoveHiddenFile(at.fs, probeFile);
     EnterInstallDir(at);
     return probe;
 }
 
-NameProbe failedProbe(NameProbe::Outcome outcome) {
+NameProbe FailedProbe(NameProbe::Outcome outcome) {
     NameProbe probe;
     probe.outcome = outcome;
     return probe;
 }
 
-bool writeHiddenLine(DosFs& fs, const QString& path, const QString& value) {
+bool WriteHiddenLine(DosFs& fs, const QString& path, const QString& value) {
     // The whole file is replaced at once, hidden from the start: clearing the old file's
     // attributes first would leave it visible if the program died before the write.
     // Quoted when the value holds a comma, so that it reads back whole; so is a target folder
@@ -101,9 +101,9 @@ bool writeHiddenLine(DosFs& fs, const QString& path, const QString& value) {
 
 }  // namespace
 
-QString ProbeFolder(const InstallFolder& at) { return joinPath(at.dir, QStringLiteral("vmx")); }
+QString ProbeFolder(const InstallFolder& at) { return JoinPath(at.dir, QStringLiteral("vmx")); }
 
-QString ShortcutMainFile(const InstallFolder& at, const QString& name) { return joinPath(at.dir, name); }
+QString ShortcutMainFile(const InstallFolder& at, const QString& name) { return JoinPath(at.dir, name); }
 
 QString ShortcutTargetFile(const InstallFolder& at, const QString& name) {
     return ShortcutMainFile(at, name + QStringLiteral(".ex"));
@@ -116,7 +116,7 @@ QString ShortcutPasswordFile(const InstallFolder& at, const QString& name) {
 QString NormalizedShortcutName(const QString& name) { return name.trimmed().toLower(); }
 
 bool UsableShortcutName(const QString& name) {
-    return platform::dosfs::isValidFileName(NormalizedShortcutName(name));
+    return platform::dosfs::IsValidFileName(NormalizedShortcutName(name));
 }
 
 bool IsReservedName(const QString& name) {
@@ -133,21 +133,21 @@ bool IsReservedName(const QString& name) {
 NameProbe ProbeNewName(const InstallFolder& at, const QString& name) {
     const QString n = NormalizedShortcutName(name);
     if (!UsableShortcutName(n))
-        return failedProbe(NameProbe::Outcome::UnusableName);
-    const QString probeFile = joinPath(ProbeFolder(at), n);
-    const auto made = makeProbeFile(at, [&] { return at.fs.writeFile(probeFile, ProbeBytes); });
+        return FailedProbe(NameProbe::Outcome::UnusableName);
+    const QString probeFile = JoinPath(ProbeFolder(at), n);
+    const auto made = MakeProbeFile(at, [&] { return at.fs.writeFile(probeFile, ProbeBytes); });
     if (made != NameProbe::Outcome::Probed)
-        return failedProbe(made);
-    return finishProbe(at, n, probeFile);
+        return FailedProbe(made);
+    return FinishProbe(at, n, probeFile);
 }
 
 NameProbe ProbeRenamedName(const InstallFolder& at, const QString& oldName, const QString& newName) {
     const QString from = NormalizedShortcutName(oldName);
     const QString to = NormalizedShortcutName(newName);
     if (!UsableShortcutName(from) || !UsableShortcutName(to))
-        return failedProbe(NameProbe::Outcome::UnusableName);
-    const QString copy = joinPath(ProbeFolder(at), from);
-    const QString probeFile = joinPath(ProbeFolder(at), to);
+        return FailedProbe(NameProbe::Outcome::UnusableName);
+    const QString copy = JoinPath(ProbeFolder(at), from);
+    const QString probeFile = JoinPath(ProbeFolder(at), to);
     const auto makeCopy = [&] {
         // The name is what is tested, not what the file holds: an empty file under the old
         // name stands for the copy of the main file.
@@ -155,13 +155,13 @@ NameProbe ProbeRenamedName(const InstallFolder& at, const QString& oldName, cons
             return false;
         if (from == to || at.fs.rename(copy, probeFile))
             return true;
-        removeHiddenFile(at.fs, copy);  // the probe folder stays empty
+        RemoveHiddenFile(at.fs, copy);  // the probe folder stays empty
         return false;
     };
-    const auto made = makeProbeFile(at, makeCopy);
+    const auto made = MakeProbeFile(at, makeCopy);
     if (made != NameProbe::Outcome::Probed)
-        return failedProbe(made);
-    return finishProbe(at, to, probeFile);
+        return FailedProbe(made);
+    return FinishProbe(at, to, probeFile);
 }
 
 QString TargetFolderOf(const DosFs& fs, const QString& targetPath) {
@@ -190,17 +190,17 @@ WriteResult WriteFileShortcut(const InstallFolder& at, const QString& name, cons
     // A write that fails (a full disk) ends the save: the files after it keep the shortcut as
     // it was, its password above all, rather than be changed for a save reported as failed.
     const bool written =
-        writeHiddenLine(fs, ShortcutTargetFile(at, n), path) &&
-        writeHiddenLine(fs, ShortcutMainFile(at, n), TargetFolderOf(fs, path)) &&
+        WriteHiddenLine(fs, ShortcutTargetFile(at, n), path) &&
+        WriteHiddenLine(fs, ShortcutMainFile(at, n), TargetFolderOf(fs, path)) &&
         (password ? storePassword && storePassword(n, *password)
                   // saving without a password over a protected shortcut removes the protection
-                  : removeHiddenFile(fs, ShortcutPasswordFile(at, n)));
+                  : RemoveHiddenFile(fs, ShortcutPasswordFile(at, n)));
     return written ? WriteResult::Written : WriteResult::NotWritten;
 }
 
 std::optional<FileShortcut> ReadFileShortcut(const InstallFolder& at, const QString& name) {
     const QString n = NormalizedShortcutName(name);
-    if (!platform::dosfs::isValidFileName(n))
+    if (!platform::dosfs::IsValidFileName(n))
         return std::nullopt;
     EnterInstallDir(at);
     const DosFs& fs = at.fs;
@@ -218,13 +218,13 @@ std::optional<FileShortcut> ReadFileShortcut(const InstallFolder& at, const QStr
 
 QStringList ListFileShortcuts(const InstallFolder& at) {
     EnterInstallDir(at);
-    return filesWithoutExtension(at.fs, at.dir);
+    return FilesWithoutExtension(at.fs, at.dir);
 }
 
 bool RenameFileShortcut(const InstallFolder& at, const QString& oldName, const QString& newName) {
     const QString from = NormalizedShortcutName(oldName);
     const QString to = NormalizedShortcutName(newName);
-    if (!platform::dosfs::isValidFileName(from) || !platform::dosfs::isValidFileName(to))
+    if (!platform::dosfs::IsValidFileName(from) || !platform::dosfs::IsValidFileName(to))
         return false;
     DosFs& fs = at.fs;
     EnterInstallDir(at);
@@ -238,14 +238,14 @@ bool RenameFileShortcut(const InstallFolder& at, const QString& oldName, const Q
 
 bool RemoveFileShortcut(const InstallFolder& at, const QString& name) {
     const QString n = NormalizedShortcutName(name);
-    if (!platform::dosfs::isValidFileName(n))
+    if (!platform::dosfs::IsValidFileName(n))
         return false;
     DosFs& fs = at.fs;
     EnterInstallDir(at);
     const QString files[] = {ShortcutMainFile(at, n), ShortcutTargetFile(at, n), ShortcutPasswordFile(at, n)};
     bool removed = true;
     for (const QString& file : files)
-        removed = removeHiddenFile(fs, file) && removed;
+        removed = RemoveHiddenFile(fs, file) && removed;
     return removed;
 }
 

@@ -5,10 +5,10 @@
 
 namespace launcher {
 
-using platform::dosfs::joinPath;
+using platform::dosfs::JoinPath;
 
 QString DatabasePath(const InstallFolder& at, ShortcutKind kind) {
-    return joinPath(at.dir, DatabaseFileName(kind));
+    return JoinPath(at.dir, DatabaseFileName(kind));
 }
 
 bool DatabaseListed(const InstallFolder& at, ShortcutKind kind) {

@@ -7,7 +7,7 @@
 
 namespace launcher {
 
-using platform::dosfs::joinPath;
+using platform::dosfs::JoinPath;
 
 namespace {
 
@@ -40,7 +40,7 @@ private:
         const QString first = folder.firstMatch(name_);
         if (first.isEmpty() || first.toLower() != name_)  // an empty folder holds no document
             return;
-        found_ = LaunchTarget{joinPath(folder.path(), name_), folder.path(), QString()};
+        found_ = LaunchTarget{JoinPath(folder.path(), name_), folder.path(), QString()};
     }
 
     LauncherState& state_;
@@ -62,7 +62,7 @@ std::optional<LaunchTarget> DocumentSearch(Services& services, const QString& na
         return std::nullopt;
     state.FolderWalker = docs.path();
 
-    const QString base = joinPath(docs.path(), QString());
+    const QString base = JoinPath(docs.path(), QString());
     std::optional<LaunchTarget> found;
     for (const QString& listed : services.fs().dirNames(base + name)) {
         if (listed.toLower() == name) {

@@ -32,7 +32,7 @@ LauncherApplication::LauncherApplication(PlatformServices services, RoleStandIns
 
 LauncherApplication::~LauncherApplication() = default;
 
-void LauncherApplication::Start(const QString& launcherFolder) {
+void LauncherApplication::start(const QString& launcherFolder) {
     window_ = std::make_unique<LauncherWindow>(commandBarRoles());
     RunStartUp(commandBarRoles(), *window_, launcherFolder);
 }
@@ -114,7 +114,7 @@ bool LauncherApplication::showChangeWebShortcutWindow() {
 void LauncherApplication::showOptionsWindow() {
     EnterInstallDir(*this);
     OptionsWindow& options = optionsWindow();
-    options.PrepareToShow();
+    options.prepareToShow();
     modals().run(options);
     options_.reset();
 }
@@ -143,7 +143,7 @@ void LauncherApplication::showFileShortcutPropertiesWindow() {
 
 OptionsAccess& LauncherApplication::options() { return optionsWindow(); }
 void LauncherApplication::reloadShortcutLists() { optionsWindow().ReloadShortcutLists(); }
-void LauncherApplication::refreshFileShortcutList() { optionsWindow().RefreshFileShortcutList(); }
+void LauncherApplication::refreshFileShortcutList() { optionsWindow().refreshFileShortcutList(); }
 
 QString LauncherApplication::passwordShortcutName() {
     return fileProperties_ ? fileProperties_->shortcutName() : lists().options().currentFileShortcut();

@@ -59,7 +59,7 @@ public:
     ~LauncherApplication() override;
 
     // Creates the launcher window and runs the start-up sequence.
-    void Start(const QString& launcherFolder);
+    void start(const QString& launcherFolder);
     LauncherWindow& window() { return *window_; }
 
     // What ending the program does; the default leaves the event loop.

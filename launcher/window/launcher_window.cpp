@@ -57,7 +57,7 @@ void LauncherWindow::BuildControls() {
     NameWidget(picture_, QStringLiteral("BackgroundPicture"), QStringLiteral("Background picture"));
     picture_->setScaledContents(true);
     SetTwipsGeometry(picture_, 0, 0, 3855, 735);
-    ShowBuiltInPicture();
+    showBuiltInPicture();
 
     commandBox_ = new CommandBox(this);
     NameWidget(commandBox_, QStringLiteral("CommandBox"), QStringLiteral("Command box"));
@@ -91,13 +91,13 @@ void LauncherWindow::RecallHistory(int keyCode) {
     commandBox_->selectAll();
 }
 
-void LauncherWindow::ShowBuiltInPicture() {
+void LauncherWindow::showBuiltInPicture() {
     picture_->setPixmap(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/background.png"))));
 }
 
-void LauncherWindow::RemovePicture() { picture_->setPixmap(QPixmap()); }
+void LauncherWindow::removePicture() { picture_->setPixmap(QPixmap()); }
 
-void LauncherWindow::ShowPicture(const QImage& picture) {
+void LauncherWindow::showPicture(const QImage& picture) {
     picture_->setPixmap(QPixmap::fromImage(picture));
 }
 

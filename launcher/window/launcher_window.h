@@ -31,9 +31,9 @@ public:
     TargetResolution& targetResolution() { return *targets_; }
 
     // The background: the built-in picture, none (the plain grey shows), or a picture.
-    void ShowBuiltInPicture() override;
-    void RemovePicture() override;
-    void ShowPicture(const QImage& picture) override;
+    void showBuiltInPicture() override;
+    void removePicture() override;
+    void showPicture(const QImage& picture) override;
     bool hasPicture() const;
 
     // Replaces the text of the status line.

@@ -15,11 +15,11 @@ void ApplyWallpaper(Services& services, LauncherWindow& window, const QString& w
     if (wallpaper.isEmpty() || wallpaper == WallpaperBuiltIn)
         return;
     if (wallpaper == WallpaperNone) {
-        window.RemovePicture();
+        window.removePicture();
         return;
     }
     if (auto picture = platform::ui::LoadPicture(services.fs(), wallpaper))
-        window.ShowPicture(*picture);
+        window.showPicture(*picture);
 }
 
 void RunStartUp(const CommandBarRoles& roles, LauncherWindow& window, const QString& launcherFolder) {

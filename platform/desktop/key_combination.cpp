@@ -8,7 +8,7 @@ namespace platform::desktop {
 
 namespace {
 
-std::optional<unsigned> modifierNamed(const QString& name) {
+std::optional<unsigned> ModifierNamed(const QString& name) {
     static const struct { const char* name; Modifier modifier; } names[] = {
         {"ctrl", Control}, {"control", Control}, {"alt", Alt},    {"shift", Shift},
         {"super", Super},  {"win", Super},       {"meta", Super},
@@ -19,7 +19,7 @@ std::optional<unsigned> modifierNamed(const QString& name) {
     return std::nullopt;
 }
 
-std::optional<unsigned> keysymNamed(const QString& name) {
+std::optional<unsigned> KeysymNamed(const QString& name) {
     const xkb_keysym_t keysym = xkb_keysym_from_name(name.toLatin1().constData(), XKB_KEYSYM_CASE_INSENSITIVE);
     if (keysym == XKB_KEY_NoSymbol)
         return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<KeyCombination> ParseKeyCombination(const QString& text) {
     KeyCombination combination;
     const QString keyName = parts.takeLast();
     for (const QString& part : parts) {
-        const auto modifier = modifierNamed(part);
+        const auto modifier = ModifierNamed(part);
         if (!modifier)
             return std::nullopt;
         combination.modifiers |= *modifier;
@@ -47,8 +47,8 @@ std::optional<KeyCombination> ParseKeyCombination(const QString& text) {
     for (QChar c : keyName)
         if (c.unicode() > 0x7f || !(c.isLetterOrNumber() || c == QLatin1Char('_')))
             return std::nullopt;
-    const auto keysym = keysymNamed(keyName);
-    if (!keysym || modifierNamed(keyName))
+    const auto keysym = KeysymNamed(keyName);
+    if (!keysym || ModifierNamed(keyName))
         return std::nullopt;
     combination.keysym = *keysym;
     return combination;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t PagerSource = 2;
 
-xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
     xcb_get_geometry_reply_t* reply =
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
     const xcb_window_t root = reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
@@ -31,7 +31,7 @@ void ActivateOnRequest(QWidget* window) {
     if (!connection)
         return;
     const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = rootOf(connection, id);
+    const xcb_window_t root = RootOf(connection, id);
     if (root == XCB_WINDOW_NONE)
         return;
     if (WindowManagerRuns(connection, root)) {

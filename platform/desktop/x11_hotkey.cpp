@@ -25,7 +25,7 @@ struct KeySymbolsDeleter {
 using KeySymbols = std::unique_ptr<xcb_key_symbols_t, KeySymbolsDeleter>;
 
 // The keycodes that give a key symbol (an X-allocated list ending in XCB_NO_SYMBOL).
-QList<xcb_keycode_t> keycodesOf(xcb_key_symbols_t* symbols, unsigned keysym) {
+QList<xcb_keycode_t> KeycodesOf(xcb_key_symbols_t* symbols, unsigned keysym) {
     QList<xcb_keycode_t> keycodes;
     xcb_keycode_t* list = xcb_key_symbols_get_keycode(symbols, keysym);
     for (xcb_keycode_t* k = list; k && *k != XCB_NO_SYMBOL; ++k)
@@ -35,8 +35,8 @@ QList<xcb_keycode_t> keycodesOf(xcb_key_symbols_t* symbols, unsigned keysym) {
 }
 
 // The modifier bit the Num Lock key sets in this keyboard mapping (usually Mod2).
-unsigned numLockModifier(xcb_connection_t* connection, xcb_key_symbols_t* symbols) {
-    const QList<xcb_keycode_t> numLock = keycodesOf(symbols, NumLockKeysym);
+unsigned NumLockModifier(xcb_connection_t* connection, xcb_key_symbols_t* symbols) {
+    const QList<xcb_keycode_t> numLock = KeycodesOf(symbols, NumLockKeysym);
     xcb_get_modifier_mapping_reply_t* reply =
         xcb_get_modifier_mapping_reply(connection, xcb_get_modifier_mapping(connection), nullptr);
     if (!reply)
@@ -70,7 +70,7 @@ bool IsKeyOrClick(const QEvent* event) {
 // The display's clock wraps after 49 days.
 bool IsLater(uint32_t time, uint32_t than) { return static_cast<int32_t>(time - than) > 0; }
 
-QList<xcb_window_t> rootWindows(xcb_connection_t* connection) {
+QList<xcb_window_t> RootWindows(xcb_connection_t* connection) {
     QList<xcb_window_t> roots;
     for (auto it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem; xcb_screen_next(&it))
         roots.append(it.data->root);
@@ -89,16 +89,16 @@ GrabOutcome X11Hotkey::grab(const KeyCombination& combination, std::function<voi
     if (!connection_)
         return GrabOutcome::Unavailable;
     KeySymbols symbols(xcb_key_symbols_alloc(connection_));
-    const QList<xcb_keycode_t> keycodes = keycodesOf(symbols.get(), combination.keysym);
+    const QList<xcb_keycode_t> keycodes = KeycodesOf(symbols.get(), combination.keysym);
     if (keycodes.isEmpty())
         return GrabOutcome::NoSuchKey;
-    const unsigned numLock = numLockModifier(connection_, symbols.get());
+    const unsigned numLock = NumLockModifier(connection_, symbols.get());
     ignoredModifiers_ = XCB_MOD_MASK_LOCK | numLock;
     const unsigned lockStates[] = {0, XCB_MOD_MASK_LOCK, numLock, XCB_MOD_MASK_LOCK | numLock};
 
     // Not owner events: a press goes to the grab even while a window of ours has the focus.
     QList<xcb_void_cookie_t> cookies;
-    for (xcb_window_t root : rootWindows(connection_))
+    for (xcb_window_t root : RootWindows(connection_))
         for (xcb_keycode_t keycode : keycodes)
             for (unsigned locks : lockStates) {
                 const unsigned modifiers = combination.modifiers | locks;

@@ -206,9 +206,9 @@ bool FitsAnsi(const QString& text);
 // ---- path helpers ---------------------------------------------------------------------------
 // Folder and name joined as the system does: a backslash between them unless the folder is a
 // three-character root such as "a:\" (or otherwise ends in one); an empty folder gives the name.
-QString joinPath(const QString& folder, const QString& name);
+QString JoinPath(const QString& folder, const QString& name);
 // Whether a name can be one DOS file name: not empty, no \ / : * ? " < > | and no control char;
 // not "." or "..", and not the name of the attribute sidecar.
-bool isValidFileName(const QString& name);
+bool IsValidFileName(const QString& name);
 
 }  // namespace platform::dosfs

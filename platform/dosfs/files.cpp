@@ -84,7 +84,7 @@ QString WritableFileTarget(const DosFs& fs, const QString& dosPath) {
     QString target = fs.toHost(full);
     if (target.isEmpty() || detail::HostIsFolder(target))
         return {};
-    if (!detail::HostEntryPresent(target) && !isValidFileName(path.parts.last()))
+    if (!detail::HostEntryPresent(target) && !IsValidFileName(path.parts.last()))
         return {};
     // A link to a file: replace the file it names, not the link.
     const QFileInfo info(target);
@@ -143,7 +143,7 @@ bool DosFs::rename(const QString& from, const QString& to) {
     const QString fullFrom = absolute(from), fullTo = absolute(to);
     const detail::DosPath pathTo = detail::SplitAbsolute(fullTo);
     if (!driveReady(fullFrom[0]) || !driveReady(fullTo[0]) || detail::SplitAbsolute(fullFrom).parts.isEmpty() ||
-        pathTo.parts.isEmpty() || !isValidFileName(pathTo.parts.last()))
+        pathTo.parts.isEmpty() || !IsValidFileName(pathTo.parts.last()))
         return false;
     const QString source = toHost(fullFrom);
     if (!detail::HostIsFile(source) && !detail::HostIsFolder(source))
@@ -193,7 +193,7 @@ bool DosFs::removeFile(const QString& dosPath) {
 bool DosFs::makeFolder(const QString& dosPath) {
     const QString full = absolute(dosPath);
     const detail::DosPath path = detail::SplitAbsolute(full);
-    if (!driveReady(path.drive) || path.parts.isEmpty() || !isValidFileName(path.parts.last()))
+    if (!driveReady(path.drive) || path.parts.isEmpty() || !IsValidFileName(path.parts.last()))
         return false;
     const QString host = toHost(full);
     if (host.isEmpty() || detail::HostEntryPresent(host) || !detail::HostIsFolder(detail::HostParent(host)))

@@ -40,7 +40,7 @@ QStringList FolderView::subfolders() const {
 FolderView FolderView::subfolder(const QString& name) const {
     FolderView view;
     view.fs_ = fs_;
-    view.dosPath_ = joinPath(dosPath_, name);
+    view.dosPath_ = JoinPath(dosPath_, name);
     view.hostPath_ = detail::HostJoin(hostPath_, name);
     if (exists_)
         view.Read();

@@ -154,7 +154,7 @@ bool DosFs::changeFolder(const QString& dosPath) {
 
 // ---- path helpers -----------------------------------------------------------------------------
 
-QString joinPath(const QString& folder, const QString& name) {
+QString JoinPath(const QString& folder, const QString& name) {
     if (folder.isEmpty())
         return name;
     if (folder.endsWith(QLatin1Char('\\')))
@@ -162,7 +162,7 @@ QString joinPath(const QString& folder, const QString& name) {
     return folder + QLatin1Char('\\') + name;
 }
 
-bool isValidFileName(const QString& name) {
+bool IsValidFileName(const QString& name) {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || detail::IsReservedName(name))
         return false;
     for (QChar c : name) {

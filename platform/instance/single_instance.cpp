@@ -74,7 +74,7 @@ SingleInstance::~SingleInstance() {
     ::unlink(name_.c_str());
 }
 
-void SingleInstance::AnswerShown() {
+void SingleInstance::answerShown() {
     for (Request* request : std::exchange(waiting_, {}))
         request->Answer();
 }

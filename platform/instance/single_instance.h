@@ -25,10 +25,10 @@ public:
 
     // Tells the starts that asked that the window is in front now; they end. Keys the user
     // types after one ended reach the window. Unanswered starts get the answer after a second.
-    void AnswerShown();
+    void answerShown();
 
 signals:
-    // A later start asked this instance to show itself; answer with AnswerShown.
+    // A later start asked this instance to show itself; answer with answerShown.
     void showRequested();
 
 private:

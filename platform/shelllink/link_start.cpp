@@ -12,7 +12,7 @@ QString TargetOf(const dosfs::DosFs& fs, const ShellLink& link, const QString& l
     if (!link.target.isEmpty() && fs.exists(link.target))
         return link.target;
     if (!link.relativePath.isEmpty()) {
-        const QString relative = fs.absolute(dosfs::joinPath(linkFolder, link.relativePath));
+        const QString relative = fs.absolute(dosfs::JoinPath(linkFolder, link.relativePath));
         if (fs.exists(relative))
             return relative;
     }

@@ -8,7 +8,7 @@ namespace platform::shelllink {
 
 bool fCreateShellLink(dosfs::DosFs& fs, const QString& folder, const QString& name, const QString& target,
                       const QString& arguments) {
-    if (!dosfs::isValidFileName(name) || target.trimmed().isEmpty() || folder.trimmed().isEmpty())
+    if (!dosfs::IsValidFileName(name) || target.trimmed().isEmpty() || folder.trimmed().isEmpty())
         return false;
     const QString linkFolder = fs.absolute(folder);
     if (!fs.isFolder(linkFolder))
@@ -20,7 +20,7 @@ bool fCreateShellLink(dosfs::DosFs& fs, const QString& folder, const QString& na
     link.workingFolder = TargetFolder(link.target);
     link.relativePath = RelativeLinkPath(linkFolder, link.target);
     const QByteArray bytes = WriteShellLink(link);
-    if (bytes.isEmpty() || !fs.writeFile(dosfs::joinPath(linkFolder, name), bytes))
+    if (bytes.isEmpty() || !fs.writeFile(dosfs::JoinPath(linkFolder, name), bytes))
         return false;
     return !IsStartUpFolder(fs, linkFolder) || RegisterStartUpFolder(fs);
 }

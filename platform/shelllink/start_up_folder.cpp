@@ -30,7 +30,7 @@ bool IsStartUpFolder(const dosfs::DosFs& fs, const QString& folder) {
 QStringList RunStartUpFolder(dosfs::DosFs& fs, shell::Shell& shell) {
     QStringList started;
     for (const QString& name : fs.fileList(StartUpFolder(), QStringLiteral("*.lnk"), true)) {
-        const auto link = ReadLinkStart(fs, dosfs::joinPath(StartUpFolder(), name));
+        const auto link = ReadLinkStart(fs, dosfs::JoinPath(StartUpFolder(), name));
         if (link && !link->target.isEmpty() && Start(fs, shell, *link))
             started << link->target;
     }

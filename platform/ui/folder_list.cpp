@@ -109,13 +109,13 @@ void FolderList::Rebuild() {
     AddEntry(sofar, sofar, 0, true);
     int level = 1;
     for (const QString& part : PartsBelowRoot(path_)) {
-        sofar = dosfs::joinPath(sofar, part);
+        sofar = dosfs::JoinPath(sofar, part);
         AddEntry(part, sofar, level++, true);
     }
     const int currentRowIndex = count() - 1;
     // A folder that cannot be listed simply shows no subfolders.
     for (const QString& name : fs_.subfolders(path_))
-        AddEntry(name, dosfs::joinPath(path_, name), level, false);
+        AddEntry(name, dosfs::JoinPath(path_, name), level, false);
     setCurrentRow(currentRowIndex);
 }
 

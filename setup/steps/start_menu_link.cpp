@@ -11,7 +11,7 @@ CreateShellLink StartMenuLinkMaker(CreateShellLink writeLink) {
         while (relative.startsWith(QLatin1Char('\\')))
             relative.remove(0, 1);
         const QString full = relative.isEmpty() ? StartMenuProgramsFolder
-                                                : platform::dosfs::joinPath(StartMenuProgramsFolder, relative);
+                                                : platform::dosfs::JoinPath(StartMenuProgramsFolder, relative);
         return writeLink(fs, full, name + QStringLiteral(".lnk"), target, arguments);
     };
 }

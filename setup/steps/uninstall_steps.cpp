@@ -9,7 +9,7 @@
 namespace setup {
 
 using platform::dosfs::DosFs;
-using platform::dosfs::joinPath;
+using platform::dosfs::JoinPath;
 
 namespace {
 
@@ -36,10 +36,10 @@ bool SameFile(const DosFs& fs, const QString& one, const QString& other) {
 
 void DeleteLauncherFiles(DosFs& fs, const QString& installDir, const QStringList& removalList) {
     for (const QString& name : removalList)
-        Delete(fs, joinPath(installDir, name));
+        Delete(fs, JoinPath(installDir, name));
     for (const char* name : {"dirname.vlm", "webname.vlm", "vname.vlm", "top.txt", "left.txt", "help.txt"})
-        Delete(fs, joinPath(installDir, QString::fromLatin1(name)));
-    Delete(fs, joinPath(installDir, LauncherProgramFile));
+        Delete(fs, JoinPath(installDir, QString::fromLatin1(name)));
+    Delete(fs, JoinPath(installDir, LauncherProgramFile));
 }
 
 }  // namespace
@@ -50,14 +50,14 @@ Uninstallation UninstallLauncher(DosFs& fs, const SetupLocation& where, const QS
     const QString installDir = ReadRecordedInstallDir(fs, setupRecord);
 
     EnterFolder(fs, installDir);
-    fs.removeFolder(joinPath(installDir, ProbeFolderName));
+    fs.removeFolder(JoinPath(installDir, ProbeFolderName));
     const QStringList removalList = RemovalList(fs, installDir);
 
     const bool folderCreated = TakeCreationMarker(fs, marker);
     Uninstallation removal;
     // The setup program's copy goes with a folder the installation made, or when it is the
     // running program; a setup.exe of the user's in a folder of theirs stays.
-    const QString setupCopy = joinPath(installDir, SetupProgramFile);
+    const QString setupCopy = JoinPath(installDir, SetupProgramFile);
     if (folderCreated || SameFile(fs, setupCopy, where.SourceFolder + SetupProgramFile))
         removal.lines.append(BatchLine(QStringLiteral("del"), setupCopy));
     if (folderCreated) {
@@ -67,7 +67,7 @@ Uninstallation UninstallLauncher(DosFs& fs, const SetupLocation& where, const QS
 
     DeleteLauncherFiles(fs, installDir, removalList);
     Delete(fs, setupRecord);
-    Delete(fs, joinPath(installDir, LogoFile));
+    Delete(fs, JoinPath(installDir, LogoFile));
     Delete(fs, StartupLinkPath);
     Delete(fs, OldBrowserSetting);
     Delete(fs, installRoot + InstallRecordName);

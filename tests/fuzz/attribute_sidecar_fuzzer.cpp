@@ -43,7 +43,7 @@ const QStringList Names = {QStringLiteral("a"), QStringLiteral("50%25 x"), QStri
 const QString Folder = QStringLiteral("c:\\f");
 constexpr unsigned AllBits = ReadOnly | Hidden | System | Archive;
 
-QString PathOf(const QString& name) { return joinPath(Folder, name); }
+QString PathOf(const QString& name) { return JoinPath(Folder, name); }
 
 // The folder afresh on the host: the entries, and the fuzzed attribute file beside them.
 void MakeFolder(const QByteArray& sidecar) {

@@ -12,16 +12,16 @@ StoreFixture::StoreFixture() {
     state().ProgramDrive = QLatin1Char('c');
 }
 
-QString StoreFixture::dbPath(launcher::ShortcutKind kind) {
+QString StoreFixture::DbPath(launcher::ShortcutKind kind) {
     return QStringLiteral("c:\\velmos\\") + launcher::DatabaseFileName(kind);
 }
 
-void StoreFixture::putDatabase(launcher::ShortcutKind kind, const QByteArray& bytes) {
-    prefix_.put(dbPath(kind), bytes);
+void StoreFixture::PutDatabase(launcher::ShortcutKind kind, const QByteArray& bytes) {
+    prefix_.put(DbPath(kind), bytes);
 }
 
-QByteArray StoreFixture::databaseBytes(launcher::ShortcutKind kind) const {
-    return prefix_.bytes(dbPath(kind));
+QByteArray StoreFixture::DatabaseBytes(launcher::ShortcutKind kind) const {
+    return prefix_.bytes(DbPath(kind));
 }
 
 }  // namespace stores_test

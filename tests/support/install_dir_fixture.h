@@ -18,12 +18,12 @@ protected:
     launcher::InstallFolder at() { return launcher::InstallFolderOf(*app_); }
     testing_support::FakeOptionsLink& counting() { return lists_; }
 
-    static QString dbPath(launcher::ShortcutKind kind);
-    void putDatabase(launcher::ShortcutKind kind, const QByteArray& bytes);
-    QByteArray databaseBytes(launcher::ShortcutKind kind) const;
+    static QString DbPath(launcher::ShortcutKind kind);
+    void PutDatabase(launcher::ShortcutKind kind, const QByteArray& bytes);
+    QByteArray DatabaseBytes(launcher::ShortcutKind kind) const;
 
     // Expects one message box.
-    void expectBox(const QString& text, const QString& title, platform::ui::Buttons buttons,
+    void ExpectBox(const QString& text, const QString& title, platform::ui::Buttons buttons,
                    platform::ui::Icon icon, platform::ui::Answer answer = platform::ui::Answer::Ok) {
         boxes_.expect(text, title, buttons, icon, answer);
     }

@@ -20,14 +20,14 @@ LauncherFixture::~LauncherFixture() = default;
 
 void LauncherFixture::PrepareInstallDir(const QString& installDir) {
     prefix_.makeFolders(installDir);
-    prefix_.makeFolders(platform::dosfs::joinPath(installDir, QStringLiteral("vmx")));
-    prefix_.put(platform::dosfs::joinPath(installDir, QStringLiteral("first.vlm")), "Not first time\r\n");
-    prefix_.put(platform::dosfs::joinPath(installDir, QStringLiteral("docs.vlm")), "c:\\my documents\r\n");
+    prefix_.makeFolders(platform::dosfs::JoinPath(installDir, QStringLiteral("vmx")));
+    prefix_.put(platform::dosfs::JoinPath(installDir, QStringLiteral("first.vlm")), "Not first time\r\n");
+    prefix_.put(platform::dosfs::JoinPath(installDir, QStringLiteral("docs.vlm")), "c:\\my documents\r\n");
 }
 
 void LauncherFixture::StartLauncher(const QString& launcherFolder) {
     prefix_.makeFolders(launcherFolder);
-    app_->Start(launcherFolder);
+    app_->start(launcherFolder);
     QApplication::processEvents();
 }
 

@@ -74,8 +74,8 @@ public:
 // The change windows the properties windows open, stood in for.
 class RecordingChangeOpeners : public launcher::ChangeWindowOpeners {
 public:
-    bool showChangeFolderShortcutWindow() override { return change(QStringLiteral("Form22")); }
-    bool showChangeWebShortcutWindow() override { return change(QStringLiteral("Form23")); }
+    bool showChangeFolderShortcutWindow() override { return Change(QStringLiteral("Form22")); }
+    bool showChangeWebShortcutWindow() override { return Change(QStringLiteral("Form23")); }
     void showFileShortcutWindow(const launcher::FileShortcutPresets& presets) override {
         fileShortcutWindows.append(presets);
         if (onFileShortcutWindow)
@@ -88,7 +88,7 @@ public:
     std::function<void(const launcher::FileShortcutPresets&)> onFileShortcutWindow;
 
 private:
-    bool change(const QString& form) {
+    bool Change(const QString& form) {
         changeWindows.append(form);
         return changeSaves;
     }

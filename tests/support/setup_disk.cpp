@@ -15,7 +15,7 @@ QByteArray DistributionBytes(const QString& name) { return "shipped " + name.toL
 
 void PutDistributionDisk(TestPrefix& prefix, const QString& folder) {
     for (const QString& name : DistributionFileNames())
-        prefix.put(platform::dosfs::joinPath(folder, name), DistributionBytes(name));
+        prefix.put(platform::dosfs::JoinPath(folder, name), DistributionBytes(name));
 }
 
 bool RecordingLinkMaker::make(platform::dosfs::DosFs& fs, const QString& folder, const QString& name,

@@ -23,7 +23,7 @@ void TestPrefix::makeFolders(const QString& dosPath) {
     QString sofar = full.left(3);
     const QStringList parts = full.mid(3).split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     for (const QString& part : parts) {
-        sofar = platform::dosfs::joinPath(sofar, part);
+        sofar = platform::dosfs::JoinPath(sofar, part);
         if (!fs_->isFolder(sofar))
             fs_->makeFolder(sofar);
     }

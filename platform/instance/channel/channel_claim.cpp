@@ -35,7 +35,7 @@ private:
     Descriptor file_;
 };
 
-ShowAnswer askOn(int fd) {
+ShowAnswer AskOn(int fd) {
     const Clock::time_point deadline = Clock::now() + AnswerTimeout;
     if (!SendAll(fd, ShowRequest, deadline))
         return ShowAnswer::Unanswered;
@@ -46,7 +46,7 @@ ShowAnswer askOn(int fd) {
 
 ShowAnswer AskToShow(const std::string& channel) {
     Descriptor socket(ConnectTo(channel));
-    return socket.get() < 0 ? ShowAnswer::NobodyListens : askOn(socket.get());
+    return socket.get() < 0 ? ShowAnswer::NobodyListens : AskOn(socket.get());
 }
 
 ChannelClaim ClaimChannel(const std::string& channel) {
@@ -56,7 +56,7 @@ ChannelClaim ClaimChannel(const std::string& channel) {
     Descriptor socket(ConnectTo(channel));
     if (socket.get() >= 0) {
         lock.unlock();
-        const bool shown = askOn(socket.get()) == ShowAnswer::Shown;
+        const bool shown = AskOn(socket.get()) == ShowAnswer::Shown;
         return {shown ? ChannelClaim::Role::HandedOver : ChannelClaim::Role::Unanswered, -1};
     }
     return {ChannelClaim::Role::First, ListenOn(channel)};

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int ConnectTimeoutMs = 2000;
 
-std::optional<sockaddr_un> addressOf(const std::string& name) {
+std::optional<sockaddr_un> AddressOf(const std::string& name) {
     sockaddr_un address{};
     if (name.empty() || name.size() >= sizeof address.sun_path)
         return std::nullopt;
@@ -25,18 +25,18 @@ std::optional<sockaddr_un> addressOf(const std::string& name) {
     return address;
 }
 
-int newSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
+int NewSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
 
-int millisecondsLeft(Clock::time_point deadline) {
+int MillisecondsLeft(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
 // Waits until the descriptor is ready for `events`, at most until the deadline.
-bool waitFor(int fd, short events, Clock::time_point deadline) {
+bool WaitFor(int fd, short events, Clock::time_point deadline) {
     for (;;) {
         pollfd ready{fd, events, 0};
-        const int got = ::poll(&ready, 1, millisecondsLeft(deadline));
+        const int got = ::poll(&ready, 1, MillisecondsLeft(deadline));
         if (got > 0)
             return true;
         if (got == 0 || errno != EINTR)
@@ -44,13 +44,13 @@ bool waitFor(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-bool connected(int fd, const sockaddr_un& address) {
+bool Connected(int fd, const sockaddr_un& address) {
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
         return true;
     if (errno != EAGAIN && errno != EINPROGRESS)
         return false;  // nobody listens there
     // The running instance's queue of starts is full for a moment.
-    if (!waitFor(fd, POLLOUT, Clock::now() + std::chrono::milliseconds(ConnectTimeoutMs)))
+    if (!WaitFor(fd, POLLOUT, Clock::now() + std::chrono::milliseconds(ConnectTimeoutMs)))
         return false;
     int error = 0;
     socklen_t length = sizeof error;
@@ -58,7 +58,7 @@ bool connected(int fd, const sockaddr_un& address) {
 }
 
 // Only the user's own programs may ask the running instance anything.
-bool sameUser(int fd) {
+bool SameUser(int fd) {
     ucred peer{};
     socklen_t length = sizeof peer;
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::geteuid();
@@ -72,20 +72,20 @@ Descriptor::~Descriptor() {
 }
 
 int ConnectTo(const std::string& name) {
-    const std::optional<sockaddr_un> address = addressOf(name);
+    const std::optional<sockaddr_un> address = AddressOf(name);
     if (!address)
         return -1;
-    Descriptor socket(newSocket());
-    if (socket.get() < 0 || !connected(socket.get(), *address))
+    Descriptor socket(NewSocket());
+    if (socket.get() < 0 || !Connected(socket.get(), *address))
         return -1;
     return socket.release();
 }
 
 int ListenOn(const std::string& name) {
-    const std::optional<sockaddr_un> address = addressOf(name);
+    const std::optional<sockaddr_un> address = AddressOf(name);
     if (!address)
         return -1;
-    Descriptor socket(newSocket());
+    Descriptor socket(NewSocket());
     if (socket.get() < 0)
         return -1;
     // Nobody answered, so a socket file there is one a killed instance left.
@@ -107,7 +107,7 @@ int AcceptFromSameUser(int listener) {
                 continue;
             return -1;
         }
-        if (sameUser(fd))
+        if (SameUser(fd))
             return fd;
         ::close(fd);
     }
@@ -122,7 +122,7 @@ bool SendAll(int fd, std::string_view bytes, Clock::time_point deadline) {
         }
         if (sent < 0 && errno == EINTR)
             continue;
-        if (sent < 0 && errno == EAGAIN && waitFor(fd, POLLOUT, deadline))
+        if (sent < 0 && errno == EAGAIN && WaitFor(fd, POLLOUT, deadline))
             continue;
         return false;
     }
@@ -138,7 +138,7 @@ std::string ReceiveLine(int fd, Clock::time_point deadline) {
             line.append(chunk, static_cast<std::size_t>(got));
             continue;
         }
-        if (got == 0 || (errno != EINTR && errno != EAGAIN) || (errno == EAGAIN && !waitFor(fd, POLLIN, deadline)))
+        if (got == 0 || (errno != EINTR && errno != EAGAIN) || (errno == EAGAIN && !WaitFor(fd, POLLIN, deadline)))
             break;
     }
     return line;

@@ -79,7 +79,7 @@ TEST_F(WelcomeWindowTest, EveryWayOfClosingRecordsTheFirstStart) {
                 prefix.fs().removeFile(FirstVlm);
             launcher::LauncherApplication app({prefix.fs(), shell, boxes_, modals});
             app.setEndProgram([] {});
-            app.Start(QStringLiteral("c:\\velmos"));
+            app.start(QStringLiteral("c:\\velmos"));
             EXPECT_EQ(NotFirstTime, prefix.bytes(FirstVlm));
         }
         EXPECT_EQ((QStringList{QStringLiteral("Form18"), QStringLiteral("Form18")}), modals.opened());
@@ -96,7 +96,7 @@ TEST_F(WelcomeWindowTest, AFailedWriteStillClosesAndTheWelcomeReturns) {
 
     launcher::LauncherApplication again({prefix_.fs(), shell_, boxes_, modals_});
     again.setEndProgram([] {});
-    again.Start(QStringLiteral("c:\\velmos"));
+    again.start(QStringLiteral("c:\\velmos"));
     EXPECT_EQ(2, modals_.timesOpened(QStringLiteral("Form18")));
 }
 

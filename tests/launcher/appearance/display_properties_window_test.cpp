@@ -376,7 +376,7 @@ TEST_F(DisplayPropertiesTest, SaveWritesTheChoiceAndChangesTheLauncherAtOnce) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.picked.toStdString());
         prefix_.put(WallpaperVlm, c.start);
-        window().ShowPicture(QImage(QStringLiteral(":/assets/logo.png")));  // none of the outcomes
+        window().showPicture(QImage(QStringLiteral(":/assets/logo.png")));  // none of the outcomes
         boxes_.expect(SaveQuestion, Title, Buttons::YesNo, Icon::None, Answer::Yes);
         QImage backgroundWhenClosed;
         OpenDisplay([&](QDialog& w) {
@@ -492,7 +492,7 @@ TEST_F(DisplayPropertiesTest, APicturePathWithACommaReadsBackWhole) {
 
     launcher::LauncherApplication restarted({prefix_.fs(), shell_, boxes_, modals_});
     restarted.setEndProgram([] {});
-    restarted.Start(QStringLiteral("c:\\velmos"));
+    restarted.start(QStringLiteral("c:\\velmos"));
     const QImage background =
         restarted.window().findChild<QLabel*>(QStringLiteral("BackgroundPicture"))->pixmap().toImage();
     EXPECT_EQ(QSize(8, 8), background.size());

@@ -233,7 +233,7 @@ TEST(DocumentsFolderAtStartUp, CancelAsksAgainAtTheNextStart) {
     for (int start = 0; start < 2; ++start) {
         launcher::LauncherApplication app({prefix.fs(), shell, boxes, modals});
         app.setEndProgram([] {});
-        app.Start(QStringLiteral("c:\\velmos"));
+        app.start(QStringLiteral("c:\\velmos"));
         EXPECT_TRUE(app.state().DocsFolder.isEmpty());
         EXPECT_TRUE(prefix.bytes(DocsVlm).isNull());
     }

@@ -33,38 +33,38 @@ const QString WebQuestion = QStringLiteral(
 
 class MissingDatabase : public stores_test::StoreFixture {
 protected:
-    void expectQuestion(ShortcutKind kind, Answer answer) {
-        expectBox(kind == Web ? WebQuestion : FolderQuestion, "Database Missing", Buttons::YesNo, Icon::None, answer);
+    void ExpectQuestion(ShortcutKind kind, Answer answer) {
+        ExpectBox(kind == Web ? WebQuestion : FolderQuestion, "Database Missing", Buttons::YesNo, Icon::None, answer);
     }
-    void expectFailure(ShortcutKind kind) {
-        expectBox(kind == Web ? "The web shortcut database could not be opened"
+    void ExpectFailure(ShortcutKind kind) {
+        ExpectBox(kind == Web ? "The web shortcut database could not be opened"
                               : "The folder shortcut database could not be opened",
                   "Database Missing", Buttons::Ok, Icon::None);
     }
 
     // Each script checks the picker was opened in database mode with the kind's caption.
-    void checkPicker(QDialog& picker, ShortcutKind kind) {
+    void CheckPicker(QDialog& picker, ShortcutKind kind) {
         EXPECT_EQ(dynamic_cast<launcher::FilePickerWindow&>(picker).pickerMode(), launcher::PickerMode::Database);
         EXPECT_EQ(picker.windowTitle(), QString::fromLatin1(kind == Web ? "Find web shortcut database..."
                                                                         : "Find folder shortcut database..."));
     }
-    static void click(QDialog& picker, const char* button) {
+    static void Click(QDialog& picker, const char* button) {
         auto* b = picker.findChild<QPushButton*>(QString::fromLatin1(button));
         ASSERT_TRUE(b);
         QTest::mouseClick(b, Qt::LeftButton);
     }
-    void typeInPicker(ShortcutKind kind, const QString& path) {
+    void TypeInPicker(ShortcutKind kind, const QString& path) {
         modals_.on("Form16", [=, this](QDialog& picker) {
-            checkPicker(picker, kind);
+            CheckPicker(picker, kind);
             auto* field = picker.findChild<QLineEdit*>("Text1");
             ASSERT_TRUE(field);
             QTest::keyClicks(field, path);
-            click(picker, "Command1");
+            Click(picker, "Command1");
         });
     }
-    void doubleClickInPicker(ShortcutKind kind, QChar drive, const QString& file) {
+    void DoubleClickInPicker(ShortcutKind kind, QChar drive, const QString& file) {
         modals_.on("Form16", [=, this](QDialog& picker) {
-            checkPicker(picker, kind);
+            CheckPicker(picker, kind);
             auto* drives = picker.findChild<platform::ui::DriveList*>("Drive1");
             auto* files = picker.findChild<QListWidget*>("File1");
             ASSERT_TRUE(drives && files);
@@ -74,37 +74,37 @@ protected:
             const QRect rect = files->visualItemRect(items.first());
             QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rect.center());
             QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, rect.center());
-            click(picker, "Command1");
+            Click(picker, "Command1");
         });
     }
 };
 
 TEST_F(MissingDatabase, PresentDatabaseAsksNothing) {
-    putDatabase(Folder, "\"\"\r\n");
+    PutDatabase(Folder, "\"\"\r\n");
     EXPECT_EQ(launcher::EnsureDatabase(app(), Folder), DatabaseAvailability::Available);
     EXPECT_EQ(modals_.timesOpened("Form16"), 0);
 }
 
 TEST_F(MissingDatabase, FoundFileIsCopiedAndUsed) {
     prefix_.put("d:\\saved\\dirname.vlm", "\"old c:\\old\"\r\n");
-    expectQuestion(Folder, Answer::Yes);
-    typeInPicker(Folder, "d:\\saved\\dirname.vlm");
+    ExpectQuestion(Folder, Answer::Yes);
+    TypeInPicker(Folder, "d:\\saved\\dirname.vlm");
     DatabaseText held;
     EXPECT_EQ(launcher::AddShortcutRecord(app(), lists_, Folder, "new", "c:\\new", held), launcher::AddResult::Added);
     boxes_.verifyAllShown();
-    EXPECT_EQ(databaseBytes(Folder), QByteArray("\"old c:\\old\r\nnew c:\\new\"\r\n"));
+    EXPECT_EQ(DatabaseBytes(Folder), QByteArray("\"old c:\\old\r\nnew c:\\new\"\r\n"));
     EXPECT_EQ(prefix_.bytes("d:\\saved\\dirname.vlm"), QByteArray("\"old c:\\old\"\r\n"));
 }
 
 TEST_F(MissingDatabase, FileInADriveRootIsCopiedFromTheRoot) {
     prefix_.put("a:\\webname.vlm", "\"news http://n\"\r\n");
     prefix_.put("a:\\other.vlm", "\"\"\r\n");
-    expectQuestion(Web, Answer::Yes);
-    doubleClickInPicker(Web, 'a', "webname.vlm");
+    ExpectQuestion(Web, Answer::Yes);
+    DoubleClickInPicker(Web, 'a', "webname.vlm");
     const auto found = launcher::LookUpShortcut(app(), Web, "news");
     EXPECT_TRUE(found.available);
     EXPECT_EQ(found.value, QStringLiteral("http://n"));
-    EXPECT_EQ(databaseBytes(Web), QByteArray("\"news http://n\"\r\n"));
+    EXPECT_EQ(DatabaseBytes(Web), QByteArray("\"news http://n\"\r\n"));
 }
 
 TEST_F(MissingDatabase, WrongFileNameIsRefused) {
@@ -118,26 +118,26 @@ TEST_F(MissingDatabase, WrongFileNameIsRefused) {
     };
     // Scripts of one window run in the order registered.
     for (const auto& c : cases)
-        typeInPicker(c.kind, QString::fromLatin1(c.typed));
-    doubleClickInPicker(Folder, 'c', "webname.vlm");
+        TypeInPicker(c.kind, QString::fromLatin1(c.typed));
+    DoubleClickInPicker(Folder, 'c', "webname.vlm");
     for (const auto& c : cases) {
-        prefix_.fs().removeFile(dbPath(c.kind));
-        expectQuestion(c.kind, Answer::Yes);
-        expectFailure(c.kind);
+        prefix_.fs().removeFile(DbPath(c.kind));
+        ExpectQuestion(c.kind, Answer::Yes);
+        ExpectFailure(c.kind);
         EXPECT_EQ(launcher::EnsureDatabase(app(), c.kind), DatabaseAvailability::Unavailable) << c.typed;
         boxes_.verifyAllShown();
-        EXPECT_TRUE(databaseBytes(c.kind).isNull()) << c.typed;
+        EXPECT_TRUE(DatabaseBytes(c.kind).isNull()) << c.typed;
     }
     // In the install directory itself a double-click on the other kind's file is refused too.
-    expectQuestion(Folder, Answer::Yes);
+    ExpectQuestion(Folder, Answer::Yes);
     prefix_.put("c:\\velmos\\webname.vlm", "\"\"\r\n");
-    expectFailure(Folder);
+    ExpectFailure(Folder);
     EXPECT_EQ(launcher::EnsureDatabase(app(), Folder), DatabaseAvailability::Unavailable);
 }
 
 TEST_F(MissingDatabase, NoShowsTheFailureOnce) {
-    expectQuestion(Folder, Answer::No);
-    expectFailure(Folder);
+    ExpectQuestion(Folder, Answer::No);
+    ExpectFailure(Folder);
     const auto found = launcher::LookUpShortcut(app(), Folder, "work", [](const QString&) { return true; });
     boxes_.verifyAllShown();
     EXPECT_FALSE(found.available);
@@ -147,26 +147,26 @@ TEST_F(MissingDatabase, NoShowsTheFailureOnce) {
 
 TEST_F(MissingDatabase, CancelCopiesNothing) {
     prefix_.put("d:\\saved\\dirname.vlm", "\"a c:\\a\"\r\n");
-    expectQuestion(Folder, Answer::Yes);
-    modals_.on("Form16", [](QDialog& picker) { click(picker, "Command2"); });
-    expectFailure(Folder);
+    ExpectQuestion(Folder, Answer::Yes);
+    modals_.on("Form16", [](QDialog& picker) { Click(picker, "Command2"); });
+    ExpectFailure(Folder);
     EXPECT_EQ(launcher::EnsureDatabase(app(), Folder), DatabaseAvailability::Unavailable);
-    EXPECT_TRUE(databaseBytes(Folder).isNull());
+    EXPECT_TRUE(DatabaseBytes(Folder).isNull());
 }
 
 TEST_F(MissingDatabase, RenameAndDeleteStopWithoutADatabase) {
     // The rename asks twice: once for its name check, once before it changes the file.
     for (int i = 0; i < 2; ++i) {
-        expectQuestion(Folder, Answer::No);
-        expectFailure(Folder);
+        ExpectQuestion(Folder, Answer::No);
+        ExpectFailure(Folder);
     }
     EXPECT_EQ(launcher::RenameShortcutRecord(app(), lists_, Folder, "a", "b"), launcher::RenameResult::Unavailable);
-    expectQuestion(Web, Answer::No);
-    expectFailure(Web);
+    ExpectQuestion(Web, Answer::No);
+    ExpectFailure(Web);
     EXPECT_EQ(launcher::DeleteShortcutRecord(app(), lists_, Web, "a"), launcher::DeleteResult::Unavailable);
     boxes_.verifyAllShown();
-    EXPECT_TRUE(databaseBytes(Folder).isNull());
-    EXPECT_TRUE(databaseBytes(Web).isNull());
+    EXPECT_TRUE(DatabaseBytes(Folder).isNull());
+    EXPECT_TRUE(DatabaseBytes(Web).isNull());
     EXPECT_EQ(counting().reloads, 0);
 }
 

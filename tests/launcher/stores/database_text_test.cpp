@@ -12,7 +12,7 @@ using launcher::ShortcutKind;
 const ShortcutKind Folder = ShortcutKind::Folder;
 const ShortcutKind Web = ShortcutKind::Web;
 
-std::string show(const QString& text) { return text.toStdString(); }
+std::string Show(const QString& text) { return text.toStdString(); }
 
 TEST(DatabaseText, KindFromSelectedKind) {
     EXPECT_EQ(launcher::ShortcutKindFrom(QStringLiteral("w")), Web);
@@ -114,13 +114,13 @@ TEST(DatabaseText, RemovalKeepsTheOtherRecordsAndSeparators) {
     for (const auto& c : cases) {
         const auto found = launcher::FindShortcutRecord(Folder, c.text, QString::fromLatin1(c.name));
         ASSERT_TRUE(found) << c.name;
-        EXPECT_EQ(show(launcher::RemoveRecord(c.text, *found)), c.left) << c.name;
+        EXPECT_EQ(Show(launcher::RemoveRecord(c.text, *found)), c.left) << c.name;
     }
 }
 
 TEST(DatabaseText, AppendAndRenameInPlace) {
-    EXPECT_EQ(show(launcher::AppendRecord(QString(), QStringLiteral("a"), QStringLiteral("c:\\x"))), "a c:\\x");
-    EXPECT_EQ(show(launcher::AppendRecord(QStringLiteral("a c:\\x"), QStringLiteral("my b"), QStringLiteral("d:\\"))),
+    EXPECT_EQ(Show(launcher::AppendRecord(QString(), QStringLiteral("a"), QStringLiteral("c:\\x"))), "a c:\\x");
+    EXPECT_EQ(Show(launcher::AppendRecord(QStringLiteral("a c:\\x"), QStringLiteral("my b"), QStringLiteral("d:\\"))),
               "a c:\\x\r\nmy b d:\\");
 
     const struct { ShortcutKind kind; const char* text; const char* name; const char* newName; const char* result; } cases[] = {
@@ -133,7 +133,7 @@ TEST(DatabaseText, AppendAndRenameInPlace) {
         const QString text = QString::fromLatin1(c.text);
         const auto found = launcher::FindShortcutRecord(c.kind, text, QString::fromLatin1(c.name));
         ASSERT_TRUE(found) << c.name;
-        EXPECT_EQ(show(launcher::ReplaceNamePart(c.kind, text, *found, QString::fromLatin1(c.newName))), c.result);
+        EXPECT_EQ(Show(launcher::ReplaceNamePart(c.kind, text, *found, QString::fromLatin1(c.newName))), c.result);
     }
 }
 
@@ -156,7 +156,7 @@ TEST(DatabaseFile, ReadingRuleAndLayout) {
         {"\"a c:\\x\r\nno end", "a c:\\x\r\nno end", false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(show(launcher::DatabaseTextOf(c.bytes)), c.text) << c.bytes.toStdString();
+        EXPECT_EQ(Show(launcher::DatabaseTextOf(c.bytes)), c.text) << c.bytes.toStdString();
         EXPECT_EQ(launcher::IsDatabaseLayout(c.bytes), c.layout) << c.bytes.toStdString();
     }
 }

@@ -10,7 +10,7 @@ class FileAssociation : public stores_test::StoreFixture {
 protected:
     void putTable(const QByteArray& bytes) { prefix_.put(InstallDir + "\\vname.vlm", bytes); }
     // The extension asked about, or "" when the file is known.
-    QString asked(const char* path) {
+    QString Asked(const char* path) {
         const launcher::AssociationLookup lookup = launcher::LookUpAssociation(at(), QString::fromLatin1(path));
         EXPECT_EQ(lookup.known, lookup.extension.isEmpty()) << path;
         return lookup.extension;
@@ -36,7 +36,7 @@ TEST_F(FileAssociation, ProgramsExactlyAndOtherFilesByTheTableIgnoringCase) {
         {"", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QString::fromLatin1(c.asked), asked(c.path)) << c.path;
+        EXPECT_EQ(QString::fromLatin1(c.asked), Asked(c.path)) << c.path;
     EXPECT_EQ(QLatin1Char('c'), prefix_.fs().currentDrive());
     EXPECT_EQ(InstallDir, prefix_.fs().currentFolder());
 }
@@ -56,7 +56,7 @@ TEST_F(FileAssociation, TableReadByItsFirstField) {
         prefix_.fs().removeFile(InstallDir + "\\vname.vlm");
         if (c.table)
             putTable(c.table);
-        EXPECT_EQ(QString::fromLatin1(c.asked), asked(c.path));
+        EXPECT_EQ(QString::fromLatin1(c.asked), Asked(c.path));
     }
 }
 
@@ -71,9 +71,9 @@ TEST_F(FileAssociation, ShippedTableKnowsTheDesktopsDocuments) {
     putTable(bytes);
     for (const char* known : {"c:\\a.txt", "c:\\a.PDF", "c:\\a.odt", "c:\\a.docx", "c:\\a.xlsx", "c:\\a.html",
                               "c:\\a.jpeg", "c:\\a.png", "c:\\a.mp3", "c:\\a.mkv", "c:\\a.tgz"})
-        EXPECT_EQ(QString(), asked(known)) << known;
+        EXPECT_EQ(QString(), Asked(known)) << known;
     for (const char* unknown : {"c:\\a.com", "c:\\a.xyz", "c:\\a.EXE"})
-        EXPECT_FALSE(asked(unknown).isEmpty()) << unknown;
+        EXPECT_FALSE(Asked(unknown).isEmpty()) << unknown;
 }
 
 }  // namespace

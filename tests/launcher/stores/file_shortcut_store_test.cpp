@@ -26,18 +26,18 @@ const NameVerdict Refused = NameVerdict::Refused;
 class FileShortcutStore : public stores_test::StoreFixture {
 protected:
     // A shortcut as SaveFileShortcut leaves it.
-    void putShortcut(const QString& name, const QByteArray& folder, const QByteArray& path, bool password = false) {
+    void PutShortcut(const QString& name, const QByteArray& folder, const QByteArray& path, bool password = false) {
         prefix_.put(Dir + name, folder + "\r\n", Hidden);
         prefix_.put(Dir + name + ".ex", path + "\r\n", Hidden);
         if (password)
             prefix_.put(Dir + name + ".pas", "$y$stored\r\n", Hidden);
     }
-    QStringList probeFolderContent() { return prefix_.fs().dirNames(Dir + "vmx\\*.*", Hidden | platform::dosfs::System); }
-    void expectSaved() {
-        expectBox("File shortcut has been saved", "Shortcut Saved", Buttons::Ok, Icon::None);
+    QStringList ProbeFolderContent() { return prefix_.fs().dirNames(Dir + "vmx\\*.*", Hidden | platform::dosfs::System); }
+    void ExpectSaved() {
+        ExpectBox("File shortcut has been saved", "Shortcut Saved", Buttons::Ok, Icon::None);
     }
-    void expectStop(const char* text, const char* title) { expectBox(text, title, Buttons::Ok, Icon::Critical); }
-    bool currentIsInstallDir() {
+    void ExpectStop(const char* text, const char* title) { ExpectBox(text, title, Buttons::Ok, Icon::Critical); }
+    bool CurrentIsInstallDir() {
         return prefix_.fs().currentDrive() == QLatin1Char('c') && prefix_.fs().currentFolder() == "c:\\velmos";
     }
 };
@@ -53,14 +53,14 @@ TEST_F(FileShortcutStore, ReservedNames) {
     };
     for (const auto& c : cases) {
         if (c.verdict == Refused)
-            expectStop("Shortcut name selected is a VS command", "Preset commands");
+            ExpectStop("Shortcut name selected is a VS command", "Preset commands");
         EXPECT_EQ(launcher::CheckReservedName(app(), c.name), c.verdict) << c.name;
         boxes_.verifyAllShown();
     }
 }
 
 TEST_F(FileShortcutStore, NewNameProbe) {
-    putShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
+    PutShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
     prefix_.put(Dir + "plain", "x\r\n");  // not hidden: not a shortcut's own file
     const struct {
         const char* name;
@@ -79,20 +79,20 @@ TEST_F(FileShortcutStore, NewNameProbe) {
     };
     for (const auto& c : cases) {
         if (c.overwrite)
-            expectBox("This shortcut name already exists, do you want to overwrite it?", "Shortcut names",
+            ExpectBox("This shortcut name already exists, do you want to overwrite it?", "Shortcut names",
                       Buttons::YesNo, Icon::None, *c.overwrite);
         if (c.message)
-            expectStop(c.message, "Command names");
+            ExpectStop(c.message, "Command names");
         EXPECT_EQ(launcher::CheckNewName(app(), c.name), c.verdict) << c.name;
         boxes_.verifyAllShown();
-        EXPECT_EQ(probeFolderContent(), QStringList()) << c.name;
-        EXPECT_TRUE(currentIsInstallDir()) << c.name;
+        EXPECT_EQ(ProbeFolderContent(), QStringList()) << c.name;
+        EXPECT_TRUE(CurrentIsInstallDir()) << c.name;
     }
 }
 
 TEST_F(FileShortcutStore, RenameProbe) {
-    putShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
-    putShortcut("other", "c:\\apps", "c:\\apps\\other.exe");
+    PutShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
+    PutShortcut("other", "c:\\apps", "c:\\apps\\other.exe");
     const struct { const char* newName; const char* message; const char* title; NameVerdict verdict; } cases[] = {
         {"writer", nullptr, nullptr, Accepted},
         {"other", "This name has the same name as another file shortcut", "Shortcut names", Refused},
@@ -102,46 +102,46 @@ TEST_F(FileShortcutStore, RenameProbe) {
     };
     for (const auto& c : cases) {
         if (c.message)
-            expectStop(c.message, c.title);
+            ExpectStop(c.message, c.title);
         EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", c.newName), c.verdict) << c.newName;
         boxes_.verifyAllShown();
-        EXPECT_EQ(probeFolderContent(), QStringList()) << c.newName;
-        EXPECT_TRUE(currentIsInstallDir()) << c.newName;
+        EXPECT_EQ(ProbeFolderContent(), QStringList()) << c.newName;
+        EXPECT_TRUE(CurrentIsInstallDir()) << c.newName;
     }
     // Without the old main file the name is still tested.
     EXPECT_EQ(launcher::CheckRenamedName(app(), "ghost", "writer"), Accepted);
-    EXPECT_EQ(probeFolderContent(), QStringList());
+    EXPECT_EQ(ProbeFolderContent(), QStringList());
 }
 
 TEST_F(FileShortcutStore, ProbeRecreatesAMissingProbeFolder) {
     ASSERT_TRUE(prefix_.fs().removeFolder(Dir + "vmx"));
     EXPECT_EQ(launcher::CheckNewName(app(), "word"), Accepted);
     EXPECT_TRUE(prefix_.fs().isFolder(Dir + "vmx"));
-    EXPECT_EQ(probeFolderContent(), QStringList());
+    EXPECT_EQ(ProbeFolderContent(), QStringList());
 
-    putShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
+    PutShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
     ASSERT_TRUE(prefix_.fs().removeFolder(Dir + "vmx"));
-    expectStop("Shortcut names cannot have full stops", "Command names");
+    ExpectStop("Shortcut names cannot have full stops", "Command names");
     EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", "ed.it"), Refused);
-    EXPECT_EQ(probeFolderContent(), QStringList());
+    EXPECT_EQ(ProbeFolderContent(), QStringList());
 
     // A file in the way of the folder: no verdict, a message instead.
     ASSERT_TRUE(prefix_.fs().removeFolder(Dir + "vmx"));
     prefix_.put(Dir + "vmx", "in the way");
-    expectStop(qPrintable(launcher::ProbeFolderMessage(at())), "Shortcut names");
+    ExpectStop(qPrintable(launcher::ProbeFolderMessage(at())), "Shortcut names");
     EXPECT_EQ(launcher::CheckNewName(app(), "word"), Refused);
-    EXPECT_TRUE(currentIsInstallDir());
+    EXPECT_TRUE(CurrentIsInstallDir());
 }
 
 TEST_F(FileShortcutStore, NamesThatAreNoFileNamesAreNeverUsedAsPaths) {
-    putShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
+    PutShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
     prefix_.put("c:\\victim", "keep\r\n");
     for (const char* name : {"..\\victim", "a/b", "c:x", "a*", "a?b", "..", "tab\there"}) {
-        expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
+        ExpectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
         EXPECT_EQ(launcher::CheckNewName(app(), name), Refused) << name;
-        expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
+        ExpectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
         EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", name), Refused) << name;
-        expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
+        ExpectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
         EXPECT_EQ(launcher::SaveFileShortcut(app(), name, "c:\\x.exe", std::nullopt), SaveResult::Refused) << name;
         EXPECT_FALSE(launcher::ReadFileShortcut(at(), name)) << name;
         EXPECT_FALSE(launcher::RemoveFileShortcut(at(), name)) << name;
@@ -149,17 +149,17 @@ TEST_F(FileShortcutStore, NamesThatAreNoFileNamesAreNeverUsedAsPaths) {
         boxes_.verifyAllShown();
     }
     EXPECT_EQ(prefix_.bytes("c:\\victim"), QByteArray("keep\r\n"));
-    EXPECT_EQ(probeFolderContent(), QStringList());
+    EXPECT_EQ(ProbeFolderContent(), QStringList());
     EXPECT_TRUE(launcher::ReadFileShortcut(at(), "editor"));
 
     // Too long for the host to create: the probe fails twice and refuses.
     const QString tooLong(300, QLatin1Char('a'));
-    expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
+    ExpectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
     EXPECT_EQ(launcher::CheckNewName(app(), tooLong), Refused);
-    expectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
+    ExpectStop(qPrintable(launcher::UnusableNameMessage), "Shortcut names");
     EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", tooLong), Refused);
-    EXPECT_EQ(probeFolderContent(), QStringList());
-    EXPECT_TRUE(currentIsInstallDir());
+    EXPECT_EQ(ProbeFolderContent(), QStringList());
+    EXPECT_TRUE(CurrentIsInstallDir());
 }
 
 TEST_F(FileShortcutStore, SaveWritesHiddenOneLineFiles) {
@@ -172,7 +172,7 @@ TEST_F(FileShortcutStore, SaveWritesHiddenOneLineFiles) {
         {"run.bat", "c:\\velmos", "run.bat\r\n"},                              // resolves in InstallDir
     };
     for (const auto& c : cases) {
-        expectSaved();
+        ExpectSaved();
         EXPECT_EQ(launcher::SaveFileShortcut(app(), " Tool ", c.path, std::nullopt), SaveResult::Saved);
         boxes_.verifyAllShown();
         EXPECT_EQ(prefix_.bytes(Dir + "tool.ex"), c.exBytes);
@@ -188,20 +188,20 @@ TEST_F(FileShortcutStore, SaveWritesHiddenOneLineFiles) {
 }
 
 TEST_F(FileShortcutStore, SavingOverAProtectedShortcut) {
-    putShortcut("tool", "c:\\old", "c:\\old\\tool.exe", true);
+    PutShortcut("tool", "c:\\old", "c:\\old\\tool.exe", true);
     QStringList stored;
     const launcher::PasswordStore storePassword = [&](const QString& name, const QString& password) {
         stored << name + "=" + password;
         return prefix_.fs().writeFile(Dir + name + ".pas", "$y$new\r\n", Hidden);
     };
-    expectSaved();
+    ExpectSaved();
     EXPECT_EQ(launcher::SaveFileShortcut(app(), "tool", "c:\\new\\tool.exe", QStringLiteral("secret"), storePassword),
               SaveResult::Saved);
     EXPECT_EQ(stored, QStringList{"tool=secret"});
     EXPECT_EQ(prefix_.bytes(Dir + "tool.pas"), QByteArray("$y$new\r\n"));
     EXPECT_TRUE(launcher::ReadFileShortcut(at(), "tool")->hasPassword);
 
-    expectSaved();
+    ExpectSaved();
     EXPECT_EQ(launcher::SaveFileShortcut(app(), "tool", "c:\\new\\tool.exe", std::nullopt), SaveResult::Saved);
     EXPECT_FALSE(prefix_.fs().exists(Dir + "tool.pas"));
     EXPECT_EQ(prefix_.bytes(Dir + "tool"), QByteArray("c:\\new\r\n"));
@@ -210,11 +210,11 @@ TEST_F(FileShortcutStore, SavingOverAProtectedShortcut) {
 TEST_F(FileShortcutStore, FailedSaveIsNotReportedAsSaved) {
     prefix_.makeFolders(Dir + "tool.ex");  // the target file cannot be written
     EXPECT_EQ(launcher::SaveFileShortcut(app(), "tool", "c:\\x.exe", std::nullopt), SaveResult::NotSaved);
-    expectBox("The file shortcut could not be saved.", "Velmo Strell", Buttons::Ok, Icon::Exclamation);
+    ExpectBox("The file shortcut could not be saved.", "Velmo Strell", Buttons::Ok, Icon::Exclamation);
     launcher::ShowFileShortcutNotSaved(app());
 
     // A password that could not be stored.
-    expectBox(launcher::DoubleQuoteMessage, "Velmo Strell", Buttons::Ok, Icon::Exclamation);
+    ExpectBox(launcher::DoubleQuoteMessage, "Velmo Strell", Buttons::Ok, Icon::Exclamation);
     EXPECT_EQ(launcher::SaveFileShortcut(app(), "other", "c:\\\"x\".exe", std::nullopt), SaveResult::Refused);
     EXPECT_FALSE(prefix_.fs().exists(Dir + "other"));
     EXPECT_EQ(launcher::SaveFileShortcut(app(), "other", "c:\\x.exe", QStringLiteral("pw"),
@@ -225,7 +225,7 @@ TEST_F(FileShortcutStore, FailedSaveIsNotReportedAsSaved) {
 // On a full disk a save stops at the first write that fails: the shortcut keeps every file as
 // it was, its password file included, and the failure is no "saved".
 TEST_F(FileShortcutStore, FullDiskSaveChangesNothing) {
-    putShortcut("tool", "c:\\old", "c:\\old\\tool.exe", true);
+    PutShortcut("tool", "c:\\old", "c:\\old\\tool.exe", true);
     const QStringList before = testing_support::FolderState(prefix_.fs(), InstallDir);
     for (const std::optional<QString>& password : {std::optional<QString>(), std::optional<QString>("pw")}) {
         SCOPED_TRACE(password.value_or("no password").toStdString());
@@ -244,18 +244,18 @@ TEST_F(FileShortcutStore, FullDiskSaveChangesNothing) {
 // The probes write empty files, so a full disk does not stop them; where no file at all can
 // be made in vmx, they say so instead of blaming the name.
 TEST_F(FileShortcutStore, ProbesOnAFullDiskAndInAFolderThatTakesNoFile) {
-    putShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
+    PutShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe");
     {
         testing_support::FullDisk full;
         EXPECT_EQ(launcher::CheckNewName(app(), "word"), Accepted);
         EXPECT_EQ(launcher::CheckRenamedName(app(), "editor", "writer"), Accepted);
     }
-    EXPECT_EQ(probeFolderContent(), QStringList());
+    EXPECT_EQ(ProbeFolderContent(), QStringList());
 
     EXPECT_EQ(launcher::ProbeFolderNotWritableMessage(at()),
               "Velmo Strell cannot check shortcut names: nothing can be written in the folder c:\\velmos\\vmx.");
     for (int probe = 0; probe < 2; ++probe) {
-        expectStop(qPrintable(launcher::ProbeFolderNotWritableMessage(at())), "Shortcut names");
+        ExpectStop(qPrintable(launcher::ProbeFolderNotWritableMessage(at())), "Shortcut names");
         rlimit files {};
         ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
         rlimit none = files;
@@ -267,7 +267,7 @@ TEST_F(FileShortcutStore, ProbesOnAFullDiskAndInAFolderThatTakesNoFile) {
         EXPECT_EQ(verdict, Refused);
         boxes_.verifyAllShown();
     }
-    EXPECT_EQ(probeFolderContent(), QStringList());
+    EXPECT_EQ(ProbeFolderContent(), QStringList());
 }
 
 TEST_F(FileShortcutStore, ReadFailsWithoutEitherFile) {
@@ -276,7 +276,7 @@ TEST_F(FileShortcutStore, ReadFailsWithoutEitherFile) {
     EXPECT_FALSE(launcher::ReadFileShortcut(at(), "half"));
     EXPECT_FALSE(launcher::ReadFileShortcut(at(), "other"));
     EXPECT_FALSE(launcher::ReadFileShortcut(at(), "vmx"));
-    putShortcut("tool", "c:\\apps", "  c:\\apps\\tool.exe , ignored");
+    PutShortcut("tool", "c:\\apps", "  c:\\apps\\tool.exe , ignored");
     const auto read = launcher::ReadFileShortcut(at(), "TOOL");
     ASSERT_TRUE(read);
     EXPECT_EQ(read->name, "tool");
@@ -284,7 +284,7 @@ TEST_F(FileShortcutStore, ReadFailsWithoutEitherFile) {
 }
 
 TEST_F(FileShortcutStore, ListingRule) {
-    putShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe", true);
+    PutShortcut("editor", "c:\\apps", "c:\\apps\\editor.exe", true);
     prefix_.put(Dir + "Readme", "user file\r\n");
     prefix_.put(Dir + "sysfile", "x", platform::dosfs::System);
     prefix_.put(Dir + "dirname.vlm", "\"\"\r\n");
@@ -292,14 +292,14 @@ TEST_F(FileShortcutStore, ListingRule) {
 }
 
 TEST_F(FileShortcutStore, RenameMovesAllFilesKeepingThemHidden) {
-    putShortcut("old", "c:\\apps", "c:\\apps\\tool.exe", true);
+    PutShortcut("old", "c:\\apps", "c:\\apps\\tool.exe", true);
     EXPECT_TRUE(launcher::RenameFileShortcut(at(), "old", "new"));
     for (const char* file : {"new", "new.ex", "new.pas"})
         EXPECT_EQ(prefix_.attributes(Dir + file), unsigned(Hidden)) << file;
     EXPECT_EQ(prefix_.fs().dirNames(Dir + "old*.*", Hidden), QStringList());
     EXPECT_EQ(launcher::ReadFileShortcut(at(), "new")->TargetPath, "c:\\apps\\tool.exe");
 
-    putShortcut("plain", "c:\\apps", "c:\\apps\\p.exe");
+    PutShortcut("plain", "c:\\apps", "c:\\apps\\p.exe");
     EXPECT_TRUE(launcher::RenameFileShortcut(at(), "plain", "p2"));
     EXPECT_FALSE(prefix_.fs().exists(Dir + "p2.pas"));
     EXPECT_FALSE(launcher::RenameFileShortcut(at(), "p2", "new"));  // never onto another shortcut
@@ -307,13 +307,13 @@ TEST_F(FileShortcutStore, RenameMovesAllFilesKeepingThemHidden) {
 }
 
 TEST_F(FileShortcutStore, RemoveDeletesAllFilesWhateverTheirAttributes) {
-    putShortcut("tool", "c:\\apps", "c:\\apps\\tool.exe", true);
+    PutShortcut("tool", "c:\\apps", "c:\\apps\\tool.exe", true);
     prefix_.fs().setAttributes(Dir + "tool.ex", Hidden | platform::dosfs::ReadOnly);
     prefix_.put(Dir + "toolbox", "c:\\x\r\n", Hidden);
     EXPECT_TRUE(launcher::RemoveFileShortcut(at(), "tool"));
     EXPECT_EQ(prefix_.fs().dirNames(Dir + "tool*.*", Hidden), QStringList{"toolbox"});
 
-    putShortcut("bare", "c:\\apps", "c:\\apps\\b.exe");
+    PutShortcut("bare", "c:\\apps", "c:\\apps\\b.exe");
     prefix_.fs().removeFile(Dir + "bare.ex");
     EXPECT_TRUE(launcher::RemoveFileShortcut(at(), "bare"));  // a missing file is skipped
     EXPECT_FALSE(prefix_.fs().exists(Dir + "bare"));

@@ -93,7 +93,7 @@ TEST_F(LauncherWindowTest, FirstStartCreatesAndHidesTheRecords) {
     // The next start hides what the first one created.
     launcher::LauncherApplication again({prefix_.fs(), shell_, boxes_, modals_});
     again.setEndProgram([] {});
-    again.Start(QStringLiteral("c:\\velmos"));
+    again.start(QStringLiteral("c:\\velmos"));
     EXPECT_EQ(Hidden, prefix_.attributes(QStringLiteral("c:\\path.vlm")));
     EXPECT_EQ(Hidden, prefix_.attributes(QStringLiteral("c:\\velmos\\top.txt")));
     EXPECT_EQ(Hidden, prefix_.attributes(QStringLiteral("c:\\velmos\\left.txt")));
@@ -110,7 +110,7 @@ TEST_F(LauncherWindowTest, ExitInAnyCaseSavesThePositionAndEnds) {
         bool ended = false;
         launcher::LauncherApplication app({prefix.fs(), shell, boxes_, modals_});
         app.setEndProgram([&] { ended = true; });
-        app.Start(QStringLiteral("c:\\velmos"));
+        app.start(QStringLiteral("c:\\velmos"));
         platform::ui::MoveTwips(&app.window(), 1500, 3000);
         QTest::keyClicks(app.window().commandBox(), QString::fromLatin1(word));
         QTest::keyClick(app.window().commandBox(), Qt::Key_Return);
@@ -163,7 +163,7 @@ TEST_F(LauncherWindowTest, WallpaperSetting) {
         if (c.value) prefix.put(QStringLiteral("c:\\velmos\\wallpaper.vlm"), c.value);
         launcher::LauncherApplication app({prefix.fs(), shell, boxes_, modals_});
         app.setEndProgram([] {});
-        app.Start(QStringLiteral("c:\\velmos"));
+        app.start(QStringLiteral("c:\\velmos"));
         EXPECT_EQ(c.picture, app.window().hasPicture());
     }
 }

@@ -112,7 +112,7 @@ TEST_F(SummonTest, TheHotkeyFileSetsTheHotkeyAndWhatCannotBeTakenIsReported) {
             prefix.put(QStringLiteral("c:\\velmos\\hotkey.vlm"), c.file);
         launcher::LauncherApplication app({prefix.fs(), shell, boxes_, modals_});
         app.setEndProgram([] {});
-        app.Start(QStringLiteral("c:\\velmos"));
+        app.start(QStringLiteral("c:\\velmos"));
         prefix.fs().changeFolder(QStringLiteral("c:\\"));
         FakeHotkey hotkey(c.outcome);
         launcher::ArmHotkey(app, app.window(), hotkey);

@@ -109,7 +109,7 @@ TEST(Wildcards, SplitsFilePatterns) {
     EXPECT_EQ(SplitFilePatterns(QString()), QStringList{"*.*"});
 }
 
-// ---- joinPath and names --------------------------------------------------------------------------
+// ---- JoinPath and names --------------------------------------------------------------------------
 
 TEST(JoinPath, PutsOneBackslashBetween) {
     const struct {
@@ -124,15 +124,15 @@ TEST(JoinPath, PutsOneBackslashBetween) {
         {"", "top.txt", "top.txt"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(joinPath(QString::fromUtf8(c.folder), QString::fromUtf8(c.name)), QString::fromUtf8(c.joined)) << c.folder;
+        EXPECT_EQ(JoinPath(QString::fromUtf8(c.folder), QString::fromUtf8(c.name)), QString::fromUtf8(c.joined)) << c.folder;
 }
 
 TEST(FileNames, ValidAndInvalid) {
     for (const char* good : {"word", "word.ex", "my documents", ".profile", "a.b.c", "\xC3\xA9t\xC3\xA9"})
-        EXPECT_TRUE(isValidFileName(QString::fromUtf8(good))) << good;
+        EXPECT_TRUE(IsValidFileName(QString::fromUtf8(good))) << good;
     for (const char* bad : {"", ".", "..", "a\\b", "a/b", "c:", "a*", "a?", "say \"hi\"", "<a>", "a|b", "tab\there",
                             ".velmo-attributes", ".VELMO-Attributes"})
-        EXPECT_FALSE(isValidFileName(QString::fromUtf8(bad))) << bad;
+        EXPECT_FALSE(IsValidFileName(QString::fromUtf8(bad))) << bad;
 }
 
 }  // namespace

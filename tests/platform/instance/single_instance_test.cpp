@@ -42,7 +42,7 @@ public:
             [this, answers] {
                 ++shown;
                 if (answers)
-                    instance_->AnswerShown();
+                    instance_->answerShown();
             },
             Qt::DirectConnection);
         instance_->moveToThread(&thread_);
@@ -53,8 +53,8 @@ public:
         thread_.quit();
         thread_.wait();
     }
-    void AnswerShown() {
-        QMetaObject::invokeMethod(instance_, [this] { instance_->AnswerShown(); }, Qt::BlockingQueuedConnection);
+    void answerShown() {
+        QMetaObject::invokeMethod(instance_, [this] { instance_->answerShown(); }, Qt::BlockingQueuedConnection);
     }
     Role role = Role::Unanswered;
     std::atomic<int> shown{0};
@@ -136,7 +136,7 @@ TEST_F(SingleInstanceTest, TheAnswerWaitsUntilTheWindowIsInFront) {
     while (first.shown == 0)
         QThread::msleep(1);
     EXPECT_EQ(std::future_status::timeout, asked.wait_for(std::chrono::milliseconds(200)));
-    first.AnswerShown();
+    first.answerShown();
     EXPECT_EQ(ShowAnswer::Shown, asked.get());
 
     // A window that never comes to the front keeps nobody waiting for long.

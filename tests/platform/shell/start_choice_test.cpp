@@ -58,17 +58,17 @@ class StartChoiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tools_.isValid());
-        opener_ = makeExecutable(QStringLiteral("opener"));
-        wine_ = makeExecutable(QStringLiteral("wine"));
+        opener_ = MakeExecutable(QStringLiteral("opener"));
+        wine_ = MakeExecutable(QStringLiteral("wine"));
         shell_.setOpener(opener_);
         shelllink::FollowShellLinks(shell_);
 
         prefix_.put(QStringLiteral("c:\\apps\\tool.exe"), "MZ\x90\0program", 0);
         prefix_.put(QStringLiteral("c:\\apps\\saver.scr"), "MZ\x90\0saver");
-        setExecutable(QStringLiteral("c:\\apps\\saver.scr"));  // Wine sets the bit on its programs
+        SetExecutable(QStringLiteral("c:\\apps\\saver.scr"));  // Wine sets the bit on its programs
         prefix_.put(QStringLiteral("c:\\apps\\setup.msi"), "\xd0\xcf\x11\xe0package");
         prefix_.put(QStringLiteral("c:\\apps\\host.exe"), "#!/bin/sh\n");
-        setExecutable(QStringLiteral("c:\\apps\\host.exe"));
+        SetExecutable(QStringLiteral("c:\\apps\\host.exe"));
         prefix_.put(QStringLiteral("c:\\my documents\\report.txt"), "text");
         prefix_.makeFolders(QStringLiteral("d:\\work"));
         putLink(QStringLiteral("c:\\links\\tool.lnk"),
@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(prefix_.fs().changeFolder(QStringLiteral("c:\\my documents")));
     }
 
-    QString makeExecutable(const QString& name) {
+    QString MakeExecutable(const QString& name) {
         const QString path = tools_.filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -93,14 +93,14 @@ protected:
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
         return Canonical(path);
     }
-    void setExecutable(const QString& dosPath) {
+    void SetExecutable(const QString& dosPath) {
         QFile file(prefix_.fs().toHost(dosPath));
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     }
     void putLink(const QString& dosPath, const shelllink::ShellLink& link) {
         prefix_.put(dosPath, shelllink::WriteShellLink(link));
     }
-    void makeWinePrefix() {
+    void MakeWinePrefix() {
         QFile registry(QDir(prefix_.prefixFolder()).filePath(QStringLiteral("system.reg")));
         ASSERT_TRUE(registry.open(QIODevice::WriteOnly));
         registry.write("WINE REGISTRY Version 2\n");
@@ -164,7 +164,7 @@ TEST_F(StartChoiceTest, EachKindOfTargetOnBothKindsOfPrefix) {
     };
     for (const bool wine : {true, false}) {
         if (wine)
-            makeWinePrefix();
+            MakeWinePrefix();
         else
             QFile::remove(QDir(prefix_.prefixFolder()).filePath(QStringLiteral("system.reg")));
         for (const Case& k : cases) {
@@ -189,7 +189,7 @@ TEST_F(StartChoiceTest, EachKindOfTargetOnBothKindsOfPrefix) {
 
 TEST_F(StartChoiceTest, LinksThatLeadNowhereStartNothing) {
     const EnvironmentValue wineVariable("VELMO_WINE", wine_.toLocal8Bit());
-    makeWinePrefix();
+    MakeWinePrefix();
     for (const char* link : {"c:\\links\\gone.lnk", "c:\\links\\elsewhere.lnk", "c:\\links\\onward.lnk",
                              "c:\\links\\broken.lnk", "c:\\links\\missing.lnk"}) {
         EXPECT_FALSE(shell_.shellExecute(nullptr, QString::fromLatin1(link))) << link;
@@ -202,7 +202,7 @@ TEST_F(StartChoiceTest, LinksThatLeadNowhereStartNothing) {
 }
 
 TEST_F(StartChoiceTest, WithoutWineAWindowsProgramIsNotStartedAndStandardErrorSaysWhy) {
-    makeWinePrefix();
+    MakeWinePrefix();
     const struct {
         QByteArray variable;
         QByteArray path;

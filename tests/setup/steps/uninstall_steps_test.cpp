@@ -32,7 +32,7 @@ protected:
 
     // What the launcher writes while it is used: settings and file shortcuts, one protected.
     void UseLauncher(const QString& installDir) {
-        const auto in = [&](const char* name) { return platform::dosfs::joinPath(installDir, QString::fromLatin1(name)); };
+        const auto in = [&](const char* name) { return platform::dosfs::JoinPath(installDir, QString::fromLatin1(name)); };
         for (const char* name : {"first.vlm", "docs.vlm", "wallpaper.vlm", "short.vlm"})
             prefix_.put(in(name), "value\r\n");
         prefix_.put(in("paint"), "c:\\windows\r\n", Hidden);
@@ -49,7 +49,7 @@ protected:
 
     // Files and folders, hidden ones included.
     QStringList Everything(const QString& folder) {
-        QStringList names = fs().dirNames(platform::dosfs::joinPath(folder, QStringLiteral("*.*")),
+        QStringList names = fs().dirNames(platform::dosfs::JoinPath(folder, QStringLiteral("*.*")),
                                           platform::dosfs::Hidden | platform::dosfs::Directory);
         names.removeAll(QStringLiteral("."));
         names.removeAll(QStringLiteral(".."));
