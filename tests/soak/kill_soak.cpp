@@ -123,9 +123,9 @@ struct Checker {
     void fail(const QString& what) { failures << what; }
 
     QByteArray bytesOf(const QString& name) {
-        return fs.readFile(platform::dosfs::joinPath(InstallDir, name)).value_or(QByteArray());
+        return fs.readFile(platform::dosfs::JoinPath(InstallDir, name)).value_or(QByteArray());
     }
-    bool present(const QString& name) { return fs.exists(platform::dosfs::joinPath(InstallDir, name)); }
+    bool present(const QString& name) { return fs.exists(platform::dosfs::JoinPath(InstallDir, name)); }
 
     // A whole one-value file: exactly the encoding of the value it reads as.
     std::optional<QString> wholeValue(const QString& name) {
@@ -144,7 +144,7 @@ struct Checker {
     }
 
     void expectHidden(const QString& name) {
-        const auto bits = fs.attributes(platform::dosfs::joinPath(InstallDir, name));
+        const auto bits = fs.attributes(platform::dosfs::JoinPath(InstallDir, name));
         if (!bits || !(*bits & platform::dosfs::Hidden))
             fail(name + QStringLiteral(" lost its hidden attribute"));
     }
