@@ -5,6 +5,7 @@
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/drive_list.h"
 #include "tests/support/install_dir_fixture.h"
+#include "tests/support/widget_actions.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ using launcher::ShortcutKind;
 using platform::ui::Answer;
 using platform::ui::Buttons;
 using platform::ui::Icon;
+using testing_support::Click;
 
 const ShortcutKind Folder = ShortcutKind::Folder;
 const ShortcutKind Web = ShortcutKind::Web;
@@ -48,11 +50,6 @@ protected:
         EXPECT_EQ(picker.windowTitle(), QString::fromLatin1(kind == Web ? "Find web shortcut database..."
                                                                         : "Find folder shortcut database..."));
     }
-    static void Click(QDialog& picker, const char* button) {
-        auto* b = picker.findChild<QPushButton*>(QString::fromLatin1(button));
-        ASSERT_TRUE(b);
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
     void TypeInPicker(ShortcutKind kind, const QString& path) {
         modals_.on("Form16", [=, this](QDialog& picker) {
             CheckPicker(picker, kind);
@@ -71,9 +68,7 @@ protected:
             ASSERT_TRUE(drives->chooseDrive(drive));
             const auto items = files->findItems(file, Qt::MatchExactly);
             ASSERT_EQ(items.size(), 1);
-            const QRect rect = files->visualItemRect(items.first());
-            QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rect.center());
-            QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, rect.center());
+            testing_support::DoubleClickInList(*files, files->visualItemRect(items.first()).center());
             Click(picker, "Command1");
         });
     }
