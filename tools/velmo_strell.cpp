@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
                     "program)");
     const std::string documents =
         launcher::starter::PrefixExists(prefix) ? std::string() : launcher::starter::DocumentsFolderToLink(prefix);
-    const launcher::starter::InstallFolder install = launcher::starter::PrepareInstallFolder(prefix, dist, documents);
+    const launcher::starter::PreparedInstallFolder install = launcher::starter::PrepareInstallFolder(prefix, dist, documents);
     if (install.path.empty())
         return Fail(install.problem);
     return StartLauncher(prefix, install.path, argc, argv);

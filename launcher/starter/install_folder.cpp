@@ -17,8 +17,8 @@ namespace launcher::starter {
 
 namespace {
 
-InstallFolder Failed(const std::string& what, int error) { return {{}, what + ": " + std::strerror(error)}; }
-InstallFolder Failed(const std::string& what) { return {{}, what}; }
+PreparedInstallFolder Failed(const std::string& what, int error) { return {{}, what + ": " + std::strerror(error)}; }
+PreparedInstallFolder Failed(const std::string& what) { return {{}, what}; }
 
 bool MakeFolders(const std::string& path) {
     std::error_code error;
@@ -55,8 +55,8 @@ bool PrefixExists(const std::string& prefix) {
     return ::lstat((prefix + "/dosdevices").c_str(), &st) == 0;
 }
 
-InstallFolder PrepareInstallFolder(const std::string& prefix, const std::string& distFolder,
-                                   const std::string& documentsFolder) {
+PreparedInstallFolder PrepareInstallFolder(const std::string& prefix, const std::string& distFolder,
+                                           const std::string& documentsFolder) {
     const std::string driveC = PrefixExists(prefix) ? DriveCOf(prefix) : MakeDriveC(prefix, documentsFolder);
     if (driveC.empty())
         return Failed("drive c: of " + prefix + " is not ready");

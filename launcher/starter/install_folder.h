@@ -6,7 +6,7 @@
 
 namespace launcher::starter {
 
-struct InstallFolder {
+struct PreparedInstallFolder {
     std::string path;     // the host folder of c:\velmos; empty when it could not be prepared
     std::string problem;  // then: what went wrong, one line without a line break
 };
@@ -16,8 +16,8 @@ struct InstallFolder {
 // that name. A prefix not made yet gets drive c: (the launcher makes its other drives and
 // folders at its start) with c:\my documents linked to `documentsFolder`, when one is
 // given; an existing prefix keeps its drives and documents folder as they are.
-InstallFolder PrepareInstallFolder(const std::string& prefix, const std::string& distFolder,
-                                   const std::string& documentsFolder);
+PreparedInstallFolder PrepareInstallFolder(const std::string& prefix, const std::string& distFolder,
+                                           const std::string& documentsFolder);
 
 // Whether the prefix has been made (its drives folder exists).
 bool PrefixExists(const std::string& prefix);

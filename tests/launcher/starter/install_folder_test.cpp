@@ -17,7 +17,7 @@
 
 namespace {
 
-using launcher::starter::InstallFolder;
+using launcher::starter::PreparedInstallFolder;
 using launcher::starter::PrepareInstallFolder;
 
 // Every file the build ships, with whether an upgrade replaces it in the install folder.
@@ -50,7 +50,7 @@ protected:
             Write(QStringLiteral("dist/") + QLatin1String(f.name), QByteArray(f.name) + ' ' + version.toLatin1());
         QFile::setPermissions(Path(QStringLiteral("dist/velmos.exe")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    InstallFolder Prepare(const QString& documents = {}) {
+    PreparedInstallFolder Prepare(const QString& documents = {}) {
         return PrepareInstallFolder(Host(QStringLiteral("prefix")), Host(QStringLiteral("dist")),
                                     documents.isEmpty() ? std::string() : Host(documents));
     }
@@ -60,7 +60,7 @@ protected:
 TEST_F(InstallFolderTest, ANewPrefixGetsTheShippedFilesAndTheUsersDocuments) {
     Ship(QStringLiteral("1"));
     Write(QStringLiteral("home/Documents/letter.doc"), "dear");
-    const InstallFolder install = Prepare(QStringLiteral("home/Documents"));
+    const PreparedInstallFolder install = Prepare(QStringLiteral("home/Documents"));
     ASSERT_EQ("", install.problem);
     EXPECT_EQ(Host(QStringLiteral("prefix/drive_c/velmos")), install.path);
     for (const auto& f : Shipped)
@@ -124,7 +124,7 @@ TEST_F(InstallFolderTest, ADriveCThatIsNotReadyIsSaidAndNothingIsWritten) {
     Ship(QStringLiteral("1"));
     QDir().mkpath(Path(QStringLiteral("prefix/dosdevices")));
     ASSERT_EQ(0, ::symlink("../gone", Host(QStringLiteral("prefix/dosdevices/c:")).c_str()));
-    const InstallFolder install = Prepare();
+    const PreparedInstallFolder install = Prepare();
     EXPECT_EQ("", install.path);
     EXPECT_EQ("drive c: of " + Host(QStringLiteral("prefix")) + " is not ready", install.problem);
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("gone"))));
