@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -81,6 +83,26 @@ StatusLine::StatusLine(const QString& text, QWidget* parent) : QLabel(parent) {
 
 void StatusLine::showStatus(const QString& text) {
     setText(text);
+    if (window()->isActiveWindow()) {
+        AnnounceText();
+    } else {
+        // A reader takes no notice from a window before it is active, and then speaks the
+        // window and its focus first.
+        announceWhenActive_ = true;
+        window()->installEventFilter(this);
+    }
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::WindowActivate && announceWhenActive_) {
+        announceWhenActive_ = false;
+        window()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { AnnounceText(); });
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void StatusLine::AnnounceText() {
     if (!QAccessible::isActive())
         return;
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(this);

@@ -13,8 +13,16 @@ class StatusLine : public QLabel {
 public:
     StatusLine(const QString& text, QWidget* parent);
 
-    // Replaces the text; a screen reader speaks the new one.
+    // Replaces the text; a screen reader speaks the new one (once the window is active).
     void showStatus(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AnnounceText();
+
+    bool announceWhenActive_ = false;
 };
 
 // What screen readers are told of the status line (see AccessibleControlFactory).
