@@ -25,7 +25,7 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 
 }  // namespace
 
-void ActivateOnRequest(QWidget* window) {
+void ActivateOnRequest(QWidget* window, const ActivationTokens& /*tokens*/) {
     window->activateWindow();
     xcb_connection_t* connection = DisplayConnection();
     if (!connection)
