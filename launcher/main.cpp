@@ -5,6 +5,7 @@
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/window_activation.h"
 #include "platform/desktop/x11_connection.h"
 #include "platform/desktop/x11_hotkey.h"
 #include "platform/instance/channel/channel_claim.h"
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     fontConfiguration.wait();
 
     platform::shell::HostShell shell(fs);
+    shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
     platform::shell::UseOwnBatchRunner(shell);
     platform::shelllink::FollowShellLinks(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;

@@ -25,7 +25,6 @@ QWidget* SummonLauncher(LauncherWindow& window, const platform::desktop::Activat
     if (window.isVisible())
         window.bringBack();
     QWidget* front = modal ? modal : &window;
-    front->raise();
     platform::desktop::ActivateOnRequest(front, tokens);
     if (!modal) {
         window.commandBox()->setFocus(Qt::OtherFocusReason);
