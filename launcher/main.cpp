@@ -6,6 +6,7 @@
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/desktop/platform_choice.h"
+#include "platform/desktop/transient_hints.h"
 #include "platform/desktop/wayland_activation.h"
 #include "platform/desktop/window_activation.h"
 #include "platform/desktop/x11_connection.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
     QApplication qtApp(qtArguments.argc(), qtArguments.argv());
     platform::ui::ApplyClassicStyle(qtApp);
     qtApp.setQuitOnLastWindowClosed(false);
+    platform::desktop::TransientHints transientHints;
     fontConfiguration.wait();
 
     platform::shell::HostShell shell(fs);
