@@ -5,6 +5,10 @@
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/platform_choice.h"
+#include "platform/desktop/transient_hints.h"
+#include "platform/desktop/wayland_activation.h"
+#include "platform/desktop/window_activation.h"
 #include "platform/desktop/x11_connection.h"
 #include "platform/desktop/x11_hotkey.h"
 #include "platform/instance/channel/channel_claim.h"
@@ -30,12 +34,17 @@ namespace {
 using launcher::Program;
 
 // The command line's answer, and a display that does not open said in one line.
-std::optional<int> AnswerBeforeStarting(int argc, char** argv) {
+std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::desktop::SessionEnvironment& session) {
     if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
         return status;
-    const launcher::DisplayEnvironment display = launcher::DisplayEnvironment::current();
+    const launcher::DisplayEnvironment display =
+        launcher::DisplayEnvironment::current(platform::desktop::ChosenPlatformPlugin(session));
     if (launcher::UsesX11(display) && !platform::desktop::X11DisplayOpens()) {
         std::fputs(launcher::UnreachableDisplay(Program::Launcher, display).c_str(), stderr);
+        return 1;
+    }
+    if (launcher::UsesWayland(display) && !platform::desktop::WaylandDisplayOpens()) {
+        std::fputs(launcher::UnreachableWaylandDisplay(Program::Launcher, display).c_str(), stderr);
         return 1;
     }
     return std::nullopt;
@@ -44,7 +53,8 @@ std::optional<int> AnswerBeforeStarting(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv))
+    const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
+    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
         return *status;
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
@@ -52,10 +62,14 @@ int main(int argc, char** argv) {
     // One launcher per prefix: a later start shows the running one and ends, before Qt has
     // started in it.
     const std::string channel = platform::instance::ChannelName(QFile::encodeName(fs.prefix()).toStdString());
-    const platform::instance::ChannelClaim claim = platform::instance::ClaimChannel(channel);
+    const platform::instance::ChannelClaim claim =
+        platform::instance::ClaimChannel(channel, platform::desktop::ActivationTokens::fromEnvironment());
     switch (claim.role) {
     case platform::instance::ChannelClaim::Role::HandedOver:
-        return 0;
+        if (claim.answer != platform::instance::ShowAnswer::Refused)
+            return 0;
+        std::fputs(platform::instance::RefusedFocusLine("velmos.exe").c_str(), stderr);
+        return 1;
     case platform::instance::ChannelClaim::Role::Unanswered:
         std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
         return 1;
@@ -64,13 +78,16 @@ int main(int argc, char** argv) {
     }
 
     platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
-    QApplication qtApp(argc, argv);
+    platform::desktop::QtArguments qtArguments(argc, argv, session);
+    QApplication qtApp(qtArguments.argc(), qtArguments.argv());
     platform::ui::ApplyClassicStyle(qtApp);
     platform::ui::InstallAccessibleControls();
     qtApp.setQuitOnLastWindowClosed(false);
+    platform::desktop::TransientHints transientHints;
     fontConfiguration.wait();
 
     platform::shell::HostShell shell(fs);
+    shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
     platform::shell::UseOwnBatchRunner(shell);
     platform::shelllink::FollowShellLinks(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;
@@ -80,9 +97,11 @@ int main(int argc, char** argv) {
     const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
     launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
     platform::instance::SingleInstance instance(channel, claim.listener);
-    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp, [&app, &instance] {
-        launcher::WhenInFront(launcher::SummonLauncher(app.window()), [&instance] { instance.answerShown(); });
-    });
+    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp,
+                     [&app, &instance](const platform::desktop::ActivationTokens& tokens) {
+                         launcher::WhenInFront(launcher::SummonLauncher(app.window(), tokens),
+                                               [&instance](bool focused) { instance.answerSummons(focused); });
+                     });
     app.start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())
         return 0;

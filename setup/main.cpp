@@ -1,4 +1,7 @@
 // setup.exe: installs Velmo Strell from its distribution disk and removes it again.
+#include "platform/desktop/platform_choice.h"
+#include "platform/desktop/transient_hints.h"
+#include "platform/desktop/window_activation.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/shell/own_batch_runner.h"
 #include "platform/shell/shell.h"
@@ -13,13 +16,16 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication qtApp(argc, argv);
+    platform::desktop::QtArguments qtArguments(argc, argv, platform::desktop::SessionEnvironment::current());
+    QApplication qtApp(qtArguments.argc(), qtArguments.argv());
     platform::ui::ApplyClassicStyle(qtApp);
     platform::ui::InstallAccessibleControls();
     qtApp.setQuitOnLastWindowClosed(false);
+    platform::desktop::TransientHints transientHints;
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
     platform::shell::HostShell shell(fs);
+    shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
     // The removal batch file runs in a process of its own that outlives the setup program.
     platform::shell::UseOwnBatchRunner(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;

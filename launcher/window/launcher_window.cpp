@@ -6,6 +6,7 @@
 #include "launcher/window/command_interpreter.h"
 #include "launcher/window/fast_strell.h"
 #include "launcher/window/target_resolution.h"
+#include "platform/desktop/window_place.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keys.h"
@@ -130,17 +131,26 @@ std::optional<int> TwipsFrom(const std::optional<QString>& text) {
 }  // namespace
 
 void LauncherWindow::applySavedPosition(const SavedPosition& saved) {
-    if (auto top = TwipsFrom(saved.Top))
+    const auto top = TwipsFrom(saved.Top);
+    const auto left = TwipsFrom(saved.Left);
+    if (top)
         platform::ui::MoveTwips(this, leftTwips(), *top);
-    if (auto left = TwipsFrom(saved.Left))
+    if (left)
         platform::ui::MoveTwips(this, *left, topTwips());
+    if (top || left)
+        platform::desktop::KeepPlaceWhenShown(this);
 }
 
 int LauncherWindow::topTwips() const { return platform::ui::PixelsToTwips(pos().y()); }
 int LauncherWindow::leftTwips() const { return platform::ui::PixelsToTwips(pos().x()); }
 
 void LauncherWindow::savePosition() {
-    SaveWindowPosition(services_.fs(), services_.state().InstallDir, topTwips(), leftTwips());
+    // Where the desktop does not tell the place, the one saved is the only one there is.
+    const std::optional<QPoint> place = platform::desktop::WindowPlace(this);
+    if (!place)
+        return;
+    SaveWindowPosition(services_.fs(), services_.state().InstallDir, platform::ui::PixelsToTwips(place->y()),
+                       platform::ui::PixelsToTwips(place->x()));
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event) {
