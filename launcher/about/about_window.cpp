@@ -93,7 +93,9 @@ void AboutWindow::BuildTexts() {
     auto* email = new ClickableLabel(contact::EmailAddress(), this, [this] { WriteEmail(); });
     NameWidget(email, QStringLiteral("EmailLabel"));
     email->setFont(EmailFont());
-    SetTwipsGeometry(email, 1230, 3600, 2055, 255);
+    // Right of the caption's text and as wide as the address in the fonts we ship with, which
+    // are wider than the ones the window was drawn for.
+    SetTwipsGeometry(email, 1335, 3600, 2175, 255);
 
     AddWrappedLabel(this,
                     QStringLiteral("Visit Orvane Software's web site for new products releases at: ") +
