@@ -5,6 +5,7 @@
 #include "launcher/app/services.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -68,13 +69,13 @@ void AboutWindow::BuildPictures() {
     auto* logo = new QLabel(this);
     NameWidget(logo, QStringLiteral("LogoPicture"), QStringLiteral("Velmo Strell logo"));
     logo->setScaledContents(true);
-    logo->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
+    logo->setPixmap(platform::ui::BuiltInPixmap(QStringLiteral(":/assets/logo.png"), devicePixelRatioF()));
     SetTwipsGeometry(logo, 840, 120, 1575, 1455);
 
     auto* product = new QLabel(this);
     NameWidget(product, QStringLiteral("ProductPicture"), QStringLiteral("Velmo Strell picture"));
     product->setScaledContents(true);
-    product->setPixmap(QPixmap(QStringLiteral(":/assets/background.png")));
+    product->setPixmap(platform::ui::BuiltInPixmap(QStringLiteral(":/assets/background.png"), devicePixelRatioF()));
     SetTwipsGeometry(product, 3360, 720, 1710, 915);
 }
 

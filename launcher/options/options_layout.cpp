@@ -7,6 +7,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/file_list.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -41,7 +42,7 @@ QLabel* AddPicture(QWidget* parent, const QString& resource, const QString& syst
                    QRect twips) {
     auto* picture = new QLabel(parent);
     NameWidget(picture, systemName, purpose);
-    picture->setPixmap(QPixmap(resource));
+    picture->setPixmap(platform::ui::BuiltInPixmap(resource, parent->devicePixelRatioF()));
     picture->setScaledContents(true);
     SetTwipsGeometry(picture, twips.x(), twips.y(), twips.width(), twips.height());
     return picture;

@@ -1,10 +1,11 @@
 // Every window of the launcher, opened the way the launcher opens it, shows each caption whole
-// in the fonts it is laid out for; the run under QT_SCALE_FACTOR=2 checks the same at twice
-// the size. New windows join the table.
+// in the fonts it is laid out for, and its pictures drawn for the screen's device pixel ratio;
+// the run under QT_SCALE_FACTOR=2 checks the same at twice the size. New windows join the table.
 
 #include "launcher/pickers/file_picker_window.h"
 #include "launcher/window/launcher_window.h"
 #include "tests/support/launcher_fixture.h"
+#include "tests/support/sharp_pictures.h"
 #include "tests/support/text_fit.h"
 
 #include <QAction>
@@ -18,9 +19,10 @@
 namespace {
 
 using testing_support::ExpectScaleAndFonts;
+using testing_support::ExpectSharpPictures;
 using testing_support::ExpectTextFits;
 
-class TextFitTest : public testing_support::LauncherFixture {
+class ScreenFitTest : public testing_support::LauncherFixture {
 protected:
     void SetUp() override {
         PrepareInstallDir();
@@ -36,6 +38,7 @@ protected:
 
     static void ExpectFits(QWidget& window) {
         ExpectScaleAndFonts(window);
+        ExpectSharpPictures(window);
         ExpectTextFits(window);
         if (window.objectName() != QLatin1String("Form8"))
             return;
@@ -83,7 +86,7 @@ protected:
     }
 };
 
-TEST_F(TextFitTest, EveryWindowShowsItsTextsWhole) {
+TEST_F(ScreenFitTest, EveryWindowShowsWholeTextsAndSharpPictures) {
     {
         SCOPED_TRACE("Form1");
         ExpectFits(window());
@@ -117,6 +120,10 @@ TEST_F(TextFitTest, EveryWindowShowsItsTextsWhole) {
         SCOPED_TRACE(w.name);
         ExpectWindowFits(QString::fromLatin1(w.name), w.open, w.control, w.opened);
     }
+}
+
+TEST_F(ScreenFitTest, EveryPictureIsDrawnAtTwiceItsSizeToo) {
+    testing_support::ExpectEveryPictureDrawnTwice(QStringLiteral(":/assets"));
 }
 
 }  // namespace

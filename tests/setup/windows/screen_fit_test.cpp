@@ -1,23 +1,27 @@
 // Every window of the setup program shows each caption whole in the fonts it is laid out
-// for; the run under QT_SCALE_FACTOR=2 checks the same at twice the size.
+// for, and its pictures drawn for the screen's device pixel ratio; the run under
+// QT_SCALE_FACTOR=2 checks the same at twice the size.
 
 #include "tests/setup/windows/setup_fixture.h"
+#include "tests/support/sharp_pictures.h"
 #include "tests/support/text_fit.h"
 
 namespace {
 
 using testing_support::Click;
 using testing_support::ExpectScaleAndFonts;
+using testing_support::ExpectSharpPictures;
 using testing_support::ExpectTextFits;
 
-class TextFitTest : public testing_support::SetupFixture {};
+class ScreenFitTest : public testing_support::SetupFixture {};
 
 void ExpectFits(QWidget& window) {
     ExpectScaleAndFonts(window);
+    ExpectSharpPictures(window);
     ExpectTextFits(window);
 }
 
-TEST_F(TextFitTest, EveryWindowShowsItsTextsWhole) {
+TEST_F(ScreenFitTest, EveryWindowShowsWholeTextsAndSharpPictures) {
     StartSetup();
     {
         SCOPED_TRACE("Form1");
@@ -42,6 +46,11 @@ TEST_F(TextFitTest, EveryWindowShowsItsTextsWhole) {
     EXPECT_EQ(1, modals_.timesOpened(QStringLiteral("Form2")));
     EXPECT_EQ(1, modals_.timesOpened(QStringLiteral("Form3")));
     EXPECT_EQ(1, modals_.timesOpened(QStringLiteral("HelpViewer")));
+}
+
+TEST_F(ScreenFitTest, EveryPictureIsDrawnAtTwiceItsSizeToo) {
+    StartSetup();  // registers the program's pictures
+    testing_support::ExpectEveryPictureDrawnTwice(QStringLiteral(":/setup"));
 }
 
 }  // namespace
