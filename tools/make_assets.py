@@ -407,6 +407,12 @@ def document_icon(u, v):
     return page(u, v, 0.3, inner)
 
 
+def logo_at(size, scale):
+    # The copy at twice the size is drawn smooth: the windows stretch the logo well beyond it,
+    # where hard edges would show as steps.
+    return logo(size) if scale == 1 else smooth(size * scale, size * scale, logo_shape)
+
+
 def at_scale(pixel, scale):
     # pixel(x, y) in the pixels of the picture at its own size, asked at each fine pixel
     return lambda x, y: pixel(x / scale, y / scale)
@@ -417,10 +423,10 @@ def at_scale(pixel, scale):
 PICTURES = {
     "background": lambda s: png(257 * s, 49 * s, at_scale(background, s)),
     "setup_background": lambda s: png(250 * s, 150 * s, at_scale(setup_background, s)),
-    "logo": lambda s: logo(64 * s),
+    "logo": lambda s: logo_at(64, s),
     # The launcher window's icon, a plain PNG that Qt reads without loading its image format
     # plugins at start-up.
-    "icon": lambda s: logo(32 * s),
+    "icon": lambda s: logo_at(32, s),
     "folder": lambda s: folder(32 * s, s),
     "web": lambda s: web(32 * s),
     "launcher_preview": launcher_preview,
