@@ -2,7 +2,8 @@
 """Draws the built-in pictures: the launcher's blue background, the setup window's picture, the
 logo, the icon and its sizes for the desktop's icon theme, the folder and web pictures of the
 shortcut windows, the Display Properties window's drawing of the launcher window and its
-invalid-picture placeholder, and the Options window's view icons."""
+invalid-picture placeholder, and the Options window's view icons. Each picture a window shows
+is drawn a second time at twice its size (name@2x.png), for screens of device pixel ratio 2."""
 import math
 import struct
 import zlib
@@ -77,9 +78,9 @@ def theme_icons():
         (folder / "velmo-strell.png").write_bytes(smooth(size, size, logo_shape))
 
 
-def folder(size):
+def folder(size, scale=1):
     # A yellow file folder seen from the front: a tab on the back leaf, the front leaf lower,
-    # dark outlines, transparent around it.
+    # dark outlines, transparent around it. The outlines keep their width at any scale.
     outline = (96, 72, 0, 255)
 
     def pixel(x, y):
@@ -88,7 +89,7 @@ def folder(size):
         back = 0.06 < u < 0.94 and 0.22 < v < 0.86
         tab = 0.06 < u < 0.44 and 0.12 < v <= 0.22
         front = 0.06 < u < 0.94 and 0.36 < v < 0.86
-        edge = 1.2 / size
+        edge = 1.2 * scale / size
         if front:
             near = min(u - 0.06, 0.94 - u, v - 0.36, 0.86 - v) < edge
             if near:
@@ -140,14 +141,20 @@ def globe(u, v):
 def web(size):
     return smoothed(size, globe)
 class Canvas:
-    """A picture drawn pixel by pixel, fully transparent to begin with."""
+    """A picture drawn pixel by pixel, fully transparent to begin with. At a scale above 1 each
+    of its pixels is a square of scale by scale fine pixels; put_fine draws a single one."""
 
-    def __init__(self, width, height):
-        self.width, self.height = width, height
-        self.pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    def __init__(self, width, height, scale=1):
+        self.width, self.height, self.scale = width, height, scale
+        self.pixels = [[(0, 0, 0, 0)] * (width * scale) for _ in range(height * scale)]
 
     def put(self, x, y, colour):
-        if 0 <= x < self.width and 0 <= y < self.height:
+        for dy in range(self.scale):
+            for dx in range(self.scale):
+                self.put_fine(x * self.scale + dx, y * self.scale + dy, colour)
+
+    def put_fine(self, x, y, colour):
+        if 0 <= x < self.width * self.scale and 0 <= y < self.height * self.scale:
             self.pixels[y][x] = colour + (255,) if len(colour) == 3 else colour
 
     def fill(self, left, top, width, height, colour):
@@ -177,7 +184,7 @@ class Canvas:
         return x - left - 1
 
     def png(self):
-        return png(self.width, self.height, lambda x, y: self.pixels[y][x])
+        return png(self.width * self.scale, self.height * self.scale, lambda x, y: self.pixels[y][x])
 
 
 # A 5-pixel font, just legible enough for a drawing at that size.
@@ -226,10 +233,10 @@ def sunken(canvas, left, top, width, height, face):
     canvas.bevel(left + 1, top + 1, width - 2, height - 2, BLACK, GREY)
 
 
-def launcher_preview():
+def launcher_preview(scale=1):
     """The launcher window in small: frame, title bar, command box, Options button and status
     line. Its background area stays transparent, so the picture behind the drawing shows."""
-    c = Canvas(200, 70)
+    c = Canvas(200, 70, scale)
     # window frame, three pixels wide
     c.bevel(0, 0, 200, 70, GREY, BLACK)
     c.bevel(1, 1, 198, 68, WHITE, DARK_GREY)
@@ -255,28 +262,31 @@ def launcher_preview():
     return c.png()
 
 
-def invalid_picture():
+def invalid_picture(scale=1):
     """The placeholder of a picture that cannot be shown: a pale field with a crossed-out
-    picture at its left; the window writes "Invalid Picture" beside it."""
-    c = Canvas(257, 93)
+    picture at its left; the window writes "Invalid Picture" beside it. The sun, the hill and
+    the cross are worked out for every fine pixel, so that their curves and slopes stay smooth."""
+    c = Canvas(257, 93, scale)
     c.fill(0, 0, 257, 93, (236, 236, 236))
     c.bevel(0, 0, 257, 93, DARK_GREY, WHITE)
     # a small landscape: sky, sun, hill
     left, top, width, height = 18, 26, 46, 38
     c.fill(left, top, width, height, (150, 200, 240))
-    for y in range(height):
-        for x in range(width):
-            if (x - 34) ** 2 + (y - 10) ** 2 <= 30:
-                c.put(left + x, top + y, (250, 220, 60))
-            if y > height - 14 + 8 * math.cos(x / 8.0):
-                c.put(left + x, top + y, (70, 150, 70))
+    for y in range(height * scale):
+        for x in range(width * scale):
+            u, v = x / scale, y / scale
+            if (u - 34) ** 2 + (v - 10) ** 2 <= 30:
+                c.put_fine(left * scale + x, top * scale + y, (250, 220, 60))
+            if v > height - 14 + 8 * math.cos(u / 8.0):
+                c.put_fine(left * scale + x, top * scale + y, (70, 150, 70))
     c.bevel(left - 1, top - 1, width + 2, height + 2, DARK_GREY, DARK_GREY)
-    # a red cross over it
-    for i in range(height + 8):
-        for t in range(3):
-            x = left - 4 + i * (width + 8) // (height + 8)
-            c.put(x + t, top - 4 + i, (200, 0, 0))
-            c.put(left + width + 3 - (x - left + 4) + t - 2, top - 4 + i, (200, 0, 0))
+    # a red cross over it: two strokes three pixels wide, the second the mirror of the first
+    for i in range((height + 8) * scale):
+        step = i * (width + 8) // (height + 8)
+        for t in range(3 * scale):
+            y = (top - 4) * scale + i
+            c.put_fine((left - 4) * scale + step + t, y, (200, 0, 0))
+            c.put_fine((left + width + 4) * scale - 1 - step - t, y, (200, 0, 0))
     return c.png()
 
 
@@ -397,24 +407,42 @@ def document_icon(u, v):
     return page(u, v, 0.3, inner)
 
 
+def logo_at(size, scale):
+    # The copy at twice the size is drawn smooth: the windows stretch the logo well beyond it,
+    # where hard edges would show as steps.
+    return logo(size) if scale == 1 else smooth(size * scale, size * scale, logo_shape)
+
+
+def at_scale(pixel, scale):
+    # pixel(x, y) in the pixels of the picture at its own size, asked at each fine pixel
+    return lambda x, y: pixel(x / scale, y / scale)
+
+
+# Each picture a window shows, by file name, drawn at a scale: 1 for its own size, 2 for the
+# copy at twice the size.
+PICTURES = {
+    "background": lambda s: png(257 * s, 49 * s, at_scale(background, s)),
+    "setup_background": lambda s: png(250 * s, 150 * s, at_scale(setup_background, s)),
+    "logo": lambda s: logo_at(64, s),
+    # The launcher window's icon, a plain PNG that Qt reads without loading its image format
+    # plugins at start-up.
+    "icon": lambda s: logo_at(32, s),
+    "folder": lambda s: folder(32 * s, s),
+    "web": lambda s: web(32 * s),
+    "launcher_preview": launcher_preview,
+    "invalid_picture": invalid_picture,
+    "view_file": lambda s: smooth(23 * s, 30 * s, file_icon),
+    "view_folder": lambda s: smooth(25 * s, 25 * s, folder_icon),
+    "view_web": lambda s: smooth(25 * s, 25 * s, web_icon),
+    "view_document": lambda s: smooth(20 * s, 23 * s, document_icon),
+}
+
+
 def main():
-    (ASSETS / "background.png").write_bytes(png(257, 49, background))
-    (ASSETS / "setup_background.png").write_bytes(png(250, 150, setup_background))
-    logo_png = logo(64)
-    (ASSETS / "logo.png").write_bytes(logo_png)
-    icon_png = logo(32)
-    (ASSETS / "dist" / "logo.ico").write_bytes(ico(icon_png, 32))
-    # The same icon as a plain PNG for the launcher window, which Qt reads without loading
-    # its image format plugins at start-up.
-    (ASSETS / "icon.png").write_bytes(icon_png)
-    (ASSETS / "folder.png").write_bytes(folder(32))
-    (ASSETS / "web.png").write_bytes(web(32))
-    (ASSETS / "launcher_preview.png").write_bytes(launcher_preview())
-    (ASSETS / "invalid_picture.png").write_bytes(invalid_picture())
-    (ASSETS / "view_file.png").write_bytes(smooth(23, 30, file_icon))
-    (ASSETS / "view_folder.png").write_bytes(smooth(25, 25, folder_icon))
-    (ASSETS / "view_web.png").write_bytes(smooth(25, 25, web_icon))
-    (ASSETS / "view_document.png").write_bytes(smooth(20, 23, document_icon))
+    for name, draw in PICTURES.items():
+        (ASSETS / f"{name}.png").write_bytes(draw(1))
+        (ASSETS / f"{name}@2x.png").write_bytes(draw(2))
+    (ASSETS / "dist" / "logo.ico").write_bytes(ico(logo(32), 32))
     theme_icons()
 
 

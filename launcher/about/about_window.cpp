@@ -6,6 +6,7 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -69,13 +70,13 @@ void AboutWindow::BuildPictures() {
     auto* logo = new QLabel(this);
     NameWidget(logo, QStringLiteral("LogoPicture"), QStringLiteral("Velmo Strell logo"));
     logo->setScaledContents(true);
-    logo->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
+    logo->setPixmap(platform::ui::BuiltInPixmap(QStringLiteral(":/assets/logo.png"), devicePixelRatioF()));
     SetTwipsGeometry(logo, 840, 120, 1575, 1455);
 
     auto* product = new QLabel(this);
     NameWidget(product, QStringLiteral("ProductPicture"), QStringLiteral("Velmo Strell picture"));
     product->setScaledContents(true);
-    product->setPixmap(QPixmap(QStringLiteral(":/assets/background.png")));
+    product->setPixmap(platform::ui::BuiltInPixmap(QStringLiteral(":/assets/background.png"), devicePixelRatioF()));
     SetTwipsGeometry(product, 3360, 720, 1710, 915);
 }
 
@@ -95,7 +96,9 @@ void AboutWindow::BuildTexts() {
     auto* email = new ClickableLabel(contact::EmailAddress(), this, [this] { WriteEmail(); });
     NameWidget(email, QStringLiteral("EmailLabel"));
     email->setFont(EmailFont());
-    SetTwipsGeometry(email, 1230, 3600, 2055, 255);
+    // Right of the caption's text and as wide as the address in the fonts we ship with, which
+    // are wider than the ones the window was drawn for.
+    SetTwipsGeometry(email, 1335, 3600, 2175, 255);
     // A screen reader reads the address with its caption: the caption labels it.
     emailCaption->setBuddy(email);
 

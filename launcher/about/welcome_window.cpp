@@ -3,6 +3,7 @@
 #include "launcher/app/services.h"
 #include "launcher/settings/settings_files.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -33,7 +34,7 @@ WelcomeWindow::WelcomeWindow(Services& services, QWidget* parent)
     auto* picture = new QLabel(this);
     NameWidget(picture, QStringLiteral("WelcomePicture"), QStringLiteral("Velmo Strell logo"));
     picture->setScaledContents(true);
-    picture->setPixmap(QPixmap(QStringLiteral(":/assets/logo.png")));
+    picture->setPixmap(platform::ui::BuiltInPixmap(QStringLiteral(":/assets/logo.png"), devicePixelRatioF()));
     SetTwipsGeometry(picture, 120, 1440, 735, 735);
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);

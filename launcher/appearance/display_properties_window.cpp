@@ -60,7 +60,7 @@ QLabel* AddPicture(QWidget* frame, const QString& systemName, const QString& acc
     NameWidget(picture, systemName, accessibleName);
     picture->setScaledContents(true);
     if (!resource.isEmpty())
-        picture->setPixmap(QPixmap(resource));
+        picture->setPixmap(platform::ui::BuiltInPixmap(resource, frame->devicePixelRatioF()));
     SetTwipsGeometry(picture, twips.x(), twips.y(), twips.width(), twips.height());
     return picture;
 }

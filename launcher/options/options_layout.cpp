@@ -7,6 +7,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/file_list.h"
 #include "platform/ui/labels.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -41,7 +42,7 @@ QLabel* AddPicture(QWidget* parent, const QString& resource, const QString& syst
                    QRect twips) {
     auto* picture = new QLabel(parent);
     NameWidget(picture, systemName, purpose);
-    picture->setPixmap(QPixmap(resource));
+    picture->setPixmap(platform::ui::BuiltInPixmap(resource, parent->devicePixelRatioF()));
     picture->setScaledContents(true);
     SetTwipsGeometry(picture, twips.x(), twips.y(), twips.width(), twips.height());
     return picture;
@@ -85,14 +86,15 @@ void OptionsWindow::BuildControls() {
 
     AddPicture(content, QStringLiteral(":/assets/logo.png"), QStringLiteral("LogoIcon"), QStringLiteral("Velmo Strell logo"),
                {120, 120, 375, 375});
-    AddHeading(content, QStringLiteral("Commands"), QStringLiteral("CommandsHeading"), 9.75, {480, 240, 1215, 255});
+    // Two pixels right of the drawn place, so that the heading keeps clear of the icon.
+    AddHeading(content, QStringLiteral("Commands"), QStringLiteral("CommandsHeading"), 9.75, {510, 240, 1215, 255});
     commands_ = PlaceList(new QListWidget(content), QStringLiteral("List1"), QStringLiteral("Commands"),
                           {120, 600, 1455, 2400});
     commands_->addItems(BuiltInCommandNames());
 
     fastStrell_ = new QCheckBox(QStringLiteral("Enable Fast Strell"), content);
     NameWidget(fastStrell_, QStringLiteral("FastStrellBox"), QStringLiteral("Enable Fast Strell"));
-    SetTwipsGeometry(fastStrell_, 0, 3240, 1650, 375);
+    SetTwipsGeometry(fastStrell_, 15, 3240, 1650, 375);  // a pixel clear of the window's edge
     fastStrell_->setChecked(true);
 
     BuildViews(content);

@@ -9,6 +9,7 @@
 #include "platform/ui/folder_list.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/modals.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -103,7 +104,7 @@ void FilePickerWindow::BuildLogo() {
     auto* logo = new QLabel(this);
     NameWidget(logo, QStringLiteral("Image1"), QStringLiteral("Velmo Strell logo"));
     logo->setScaledContents(true);
-    logo->setPixmap(QPixmap(LogoResource));
+    logo->setPixmap(platform::ui::BuiltInPixmap(LogoResource, logo->devicePixelRatioF()));
     SetTwipsGeometry(logo, 5160, 3240, 1215, 1215);
 }
 

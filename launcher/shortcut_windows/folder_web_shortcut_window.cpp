@@ -11,6 +11,7 @@
 #include "platform/ui/buttons.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -66,7 +67,7 @@ void FolderWebShortcutWindow::BuildControls(const FolderWebWindowDesign& design)
     auto* picture = new QLabel(this);
     NameWidget(picture, QStringLiteral("Picture"), design.pictureAccessibleName);
     SetTwipsGeometry(picture, 240, 1080, 495, 495);
-    picture->setPixmap(QPixmap(design.picture));
+    picture->setPixmap(platform::ui::BuiltInPixmap(design.picture, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     QPushButton* save = platform::ui::AddButton(this, QStringLiteral("Save"), QStringLiteral("SaveButton"), design.saveButton);

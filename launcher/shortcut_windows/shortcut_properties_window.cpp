@@ -13,6 +13,7 @@
 #include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
+#include "platform/ui/pictures.h"
 #include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -42,7 +43,7 @@ const QString UrlAddressCaption = QStringLiteral("Change URL address");
 QLabel* AddPicture(QWidget* parent, const QString& resource, const QString& systemName, const QString& purpose) {
     auto* picture = new QLabel(parent);
     NameWidget(picture, systemName, purpose);
-    picture->setPixmap(QPixmap(resource));
+    picture->setPixmap(platform::ui::BuiltInPixmap(resource, parent->devicePixelRatioF()));
     picture->setScaledContents(true);
     SetTwipsGeometry(picture, 120, 480, 495, 495);
     return picture;

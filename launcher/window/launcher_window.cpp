@@ -37,8 +37,10 @@ LauncherWindow::LauncherWindow(const CommandBarRoles& roles)
       services_(roles.services) {
     InitLauncherAssets();
     platform::ui::SetUpFixedWindow(this, QStringLiteral("Form1"), QStringLiteral("Velmo Strell"), 3375, 975);
-    // logo.ico's picture, as a PNG
-    setWindowIcon(QIcon(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/icon.png")))));
+    // logo.ico's picture, as a PNG, and at twice its size for the desktop's larger icons
+    QIcon icon(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/icon.png"))));
+    icon.addPixmap(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/icon@2x.png"))));
+    setWindowIcon(icon);
     BuildControls();
     platform::ui::MoveTwips(this, DesignedLeft, DesignedTop);
 
@@ -94,7 +96,7 @@ void LauncherWindow::RecallHistory(int keyCode) {
 }
 
 void LauncherWindow::showBuiltInPicture() {
-    picture_->setPixmap(QPixmap::fromImage(platform::ui::BuiltInPicture(QStringLiteral(":/assets/background.png"))));
+    picture_->setPixmap(platform::ui::BuiltInPixmap(QStringLiteral(":/assets/background.png"), devicePixelRatioF()));
 }
 
 void LauncherWindow::removePicture() { picture_->setPixmap(QPixmap()); }

@@ -4,6 +4,7 @@
 #include "platform/ui/pcx_decoder.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 
 namespace platform::ui {
@@ -39,6 +40,19 @@ QImage BuiltInPicture(const QString& resourcePath) {
     QImageReader reader(resourcePath, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+QPixmap BuiltInPixmap(const QString& resourcePath, qreal devicePixelRatio) {
+    if (devicePixelRatio > 1 && resourcePath.endsWith(QLatin1String(".png"))) {
+        QString twice = resourcePath;
+        twice.insert(twice.size() - 4, QLatin1String("@2x"));
+        if (QFile::exists(twice)) {
+            QPixmap pixmap = QPixmap::fromImage(BuiltInPicture(twice));
+            pixmap.setDevicePixelRatio(2);
+            return pixmap;
+        }
+    }
+    return QPixmap::fromImage(BuiltInPicture(resourcePath));
 }
 
 }  // namespace platform::ui

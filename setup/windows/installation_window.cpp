@@ -73,7 +73,7 @@ void InstallationWindow::BuildControls() {
     auto* logo = new QLabel(this);
     NameWidget(logo, QStringLiteral("LogoPicture"), QStringLiteral("Velmo Strell logo"));
     logo->setScaledContents(true);
-    logo->setPixmap(SetupPicture(SetupPictureKind::Logo));
+    logo->setPixmap(SetupPicture(SetupPictureKind::Logo, devicePixelRatioF()));
     SetTwipsGeometry(logo, 4560, 1020, 960, 960);
 
     QPushButton* install = AddButton(this, QStringLiteral("Install"), QStringLiteral("InstallButton"), {240, 2280, 1215, 375});

@@ -1,5 +1,7 @@
 #include "setup/windows/setup_assets.h"
 
+#include "platform/ui/pictures.h"
+
 // The resource lives in a static library: without this call the linker may drop it.
 static void InitSetupAssets() { Q_INIT_RESOURCE(setup_assets); }
 
@@ -14,10 +16,11 @@ void EnsureAssets() {
 
 }  // namespace
 
-QPixmap SetupPicture(SetupPictureKind kind) {
+QPixmap SetupPicture(SetupPictureKind kind, qreal devicePixelRatio) {
     EnsureAssets();
-    return QPixmap(kind == SetupPictureKind::Background ? QStringLiteral(":/setup/background.png")
-                                                        : QStringLiteral(":/setup/logo.png"));
+    return platform::ui::BuiltInPixmap(kind == SetupPictureKind::Background ? QStringLiteral(":/setup/background.png")
+                                                                            : QStringLiteral(":/setup/logo.png"),
+                                       devicePixelRatio);
 }
 
 QIcon SetupIcon() {

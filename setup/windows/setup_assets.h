@@ -8,7 +8,8 @@ namespace setup {
 
 enum class SetupPictureKind { Background, Logo };
 
-QPixmap SetupPicture(SetupPictureKind kind);
+// The picture as a screen of that device pixel ratio shows it.
+QPixmap SetupPicture(SetupPictureKind kind, qreal devicePixelRatio);
 QIcon SetupIcon();
 
 }  // namespace setup

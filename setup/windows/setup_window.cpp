@@ -81,13 +81,13 @@ void SetupWindow::BuildPictures() {
     auto* background = new QLabel(this);
     NameWidget(background, QStringLiteral("BackgroundPicture"), QStringLiteral("Setup picture"));
     background->setScaledContents(true);
-    background->setPixmap(SetupPicture(SetupPictureKind::Background));
+    background->setPixmap(SetupPicture(SetupPictureKind::Background, devicePixelRatioF()));
     SetTwipsGeometry(background, 0, 0, ClientWidth, ClientHeight);
 
     auto* logo = new QLabel(this);
     NameWidget(logo, QStringLiteral("LogoPicture"), QStringLiteral("Velmo Strell logo"));
     logo->setScaledContents(true);
-    logo->setPixmap(SetupPicture(SetupPictureKind::Logo));
+    logo->setPixmap(SetupPicture(SetupPictureKind::Logo, devicePixelRatioF()));
     SetTwipsGeometry(logo, 480, 480, 960, 960);
 }
 

@@ -53,7 +53,7 @@ TEST_F(AboutWindowTest, LooksAsDesigned) {
             {"AddressLabel", TwipsRect(120, 2880, 5295, 495)},
             {"TelephoneLabel", TwipsRect(120, 3240, 4095, 255)},
             {"EmailCaption", TwipsRect(120, 3600, 1215, 255)},
-            {"EmailLabel", TwipsRect(1230, 3600, 2055, 255)},
+            {"EmailLabel", TwipsRect(1335, 3600, 2175, 255)},  // clear of the caption, the address whole
             {"WebLabel", TwipsRect(120, 3960, 4095, 495)},
             {"CloseButton", TwipsRect(720, 4560, 1095, 375)},
             {"WebSiteButton", TwipsRect(2280, 4560, 2655, 375)},

@@ -50,9 +50,9 @@ TEST_F(OptionsWindowTest, LooksAsDesigned) {
 
         const struct { const char* name; const char* text; QRect twips; } controls[] = {
             {"LogoIcon", nullptr, {120, 120, 375, 375}},
-            {"CommandsHeading", "Commands", {480, 240, 1215, 255}},
+            {"CommandsHeading", "Commands", {510, 240, 1215, 255}},  // clear of the icon
             {"List1", nullptr, {120, 600, 1455, 2400}},
-            {"FastStrellBox", "Enable Fast Strell", {0, 3240, 1650, 375}},
+            {"FastStrellBox", "Enable Fast Strell", {15, 3240, 1650, 375}},  // clear of the edge
             {"FileShortcutsIcon", nullptr, {2040, 120, 345, 450}},
             {"FolderShortcutsIcon", nullptr, {2040, 120, 375, 375}},
             {"WebShortcutsIcon", nullptr, {2040, 120, 375, 375}},
