@@ -5,6 +5,7 @@
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/window_activation.h"
 #include "platform/desktop/x11_connection.h"
 #include "platform/desktop/x11_hotkey.h"
 #include "platform/instance/channel/channel_claim.h"
@@ -51,10 +52,14 @@ int main(int argc, char** argv) {
     // One launcher per prefix: a later start shows the running one and ends, before Qt has
     // started in it.
     const std::string channel = platform::instance::ChannelName(QFile::encodeName(fs.prefix()).toStdString());
-    const platform::instance::ChannelClaim claim = platform::instance::ClaimChannel(channel);
+    const platform::instance::ChannelClaim claim =
+        platform::instance::ClaimChannel(channel, platform::desktop::ActivationTokens::fromEnvironment());
     switch (claim.role) {
     case platform::instance::ChannelClaim::Role::HandedOver:
-        return 0;
+        if (claim.answer != platform::instance::ShowAnswer::Refused)
+            return 0;
+        std::fputs(platform::instance::RefusedFocusLine("velmos.exe").c_str(), stderr);
+        return 1;
     case platform::instance::ChannelClaim::Role::Unanswered:
         std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
         return 1;
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
     fontConfiguration.wait();
 
     platform::shell::HostShell shell(fs);
+    shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
     platform::shell::UseOwnBatchRunner(shell);
     platform::shelllink::FollowShellLinks(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;
@@ -78,9 +84,11 @@ int main(int argc, char** argv) {
     const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
     launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
     platform::instance::SingleInstance instance(channel, claim.listener);
-    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp, [&app, &instance] {
-        launcher::WhenInFront(launcher::SummonLauncher(app.window()), [&instance] { instance.answerShown(); });
-    });
+    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp,
+                     [&app, &instance](const platform::desktop::ActivationTokens& tokens) {
+                         launcher::WhenInFront(launcher::SummonLauncher(app.window(), tokens),
+                                               [&instance](bool focused) { instance.answerSummons(focused); });
+                     });
     app.start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())
         return 0;

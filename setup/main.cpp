@@ -1,4 +1,5 @@
 // setup.exe: installs Velmo Strell from its distribution disk and removes it again.
+#include "platform/desktop/window_activation.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/shell/own_batch_runner.h"
 #include "platform/shell/shell.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
     platform::shell::HostShell shell(fs);
+    shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
     // The removal batch file runs in a process of its own that outlives the setup program.
     platform::shell::UseOwnBatchRunner(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;

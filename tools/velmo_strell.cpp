@@ -46,9 +46,14 @@ int main(int argc, char** argv) {
 
     const std::string prefix = platform::prefix::DefaultPrefix();
     using platform::instance::ShowAnswer;
-    switch (platform::instance::AskToShow(platform::instance::ChannelName(prefix))) {
+    switch (platform::instance::AskToShow(platform::instance::ChannelName(prefix),
+                                          platform::desktop::ActivationTokens::fromEnvironment())) {
+    case ShowAnswer::Focused:
     case ShowAnswer::Shown:
         return 0;
+    case ShowAnswer::Refused:
+        std::fputs(platform::instance::RefusedFocusLine("velmo-strell").c_str(), stderr);
+        return 1;
     case ShowAnswer::Unanswered:
         return Fail("the launcher running on this prefix does not answer.");
     case ShowAnswer::NobodyListens:

@@ -14,18 +14,18 @@ namespace launcher {
 
 namespace {
 
-constexpr int LongestWaitMs = 1000;
+// The desktop gives the focus within a few milliseconds when it gives it at all.
+constexpr int LongestWaitMs = 1500;
 constexpr int FocusPollMs = 1;
 
 }  // namespace
 
-QWidget* SummonLauncher(LauncherWindow& window) {
+QWidget* SummonLauncher(LauncherWindow& window, const platform::desktop::ActivationTokens& tokens) {
     QWidget* modal = QApplication::activeModalWidget();
     if (window.isVisible())
         window.bringBack();
     QWidget* front = modal ? modal : &window;
-    front->raise();
-    platform::desktop::ActivateOnRequest(front);
+    platform::desktop::ActivateOnRequest(front, tokens);
     if (!modal) {
         window.commandBox()->setFocus(Qt::OtherFocusReason);
         window.commandBox()->selectAll();
@@ -33,9 +33,9 @@ QWidget* SummonLauncher(LauncherWindow& window) {
     return front;
 }
 
-void WhenInFront(QWidget* window, std::function<void()> then) {
+void WhenInFront(QWidget* window, std::function<void(bool focused)> then) {
     if (platform::desktop::HasDesktopFocus(window)) {
-        then();
+        then(true);
         return;
     }
     // The window manager gives the focus within a few milliseconds; asked again and again
@@ -44,11 +44,12 @@ void WhenInFront(QWidget* window, std::function<void()> then) {
     poll->setInterval(FocusPollMs);
     QObject::connect(poll, &QTimer::timeout, poll,
                      [poll, window, then = std::move(then), deadline = QDeadlineTimer(LongestWaitMs)] {
-                         if (!platform::desktop::HasDesktopFocus(window) && !deadline.hasExpired())
+                         const bool focused = platform::desktop::HasDesktopFocus(window);
+                         if (!focused && !deadline.hasExpired())
                              return;
                          poll->stop();
                          poll->deleteLater();
-                         then();
+                         then(focused);
                      });
     poll->start();
 }

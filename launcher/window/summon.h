@@ -2,6 +2,8 @@
 // Bringing the command bar to a user who asks for it from elsewhere: a later start of the
 // launcher, or the global hotkey.
 
+#include "platform/desktop/activation_tokens.h"
+
 #include <functional>
 
 class QWidget;
@@ -13,11 +15,12 @@ class LauncherWindow;
 // Shows the bar (back from minimised or unmapped), raises it and gives the command box the
 // keyboard focus with its text selected. While a window of the launcher is open over the
 // bar, that window comes to the front instead; before start-up has shown the bar, start-up
-// shows it itself. Gives the window that was brought to the front.
-QWidget* SummonLauncher(LauncherWindow& window);
+// shows it itself. The caller's activation tokens (none from the global hotkey) are the
+// user's consent that the desktop asks for. Gives the window that was brought to the front.
+QWidget* SummonLauncher(LauncherWindow& window, const platform::desktop::ActivationTokens& tokens = {});
 
-// Runs `then` once the window has the keyboard focus of the desktop (at once when it has),
-// or after a second when it gets none.
-void WhenInFront(QWidget* window, std::function<void()> then);
+// Runs `then(true)` once the window has the keyboard focus of the desktop (at once when it
+// has), or `then(false)` when it has none after a second and a half.
+void WhenInFront(QWidget* window, std::function<void(bool focused)> then);
 
 }  // namespace launcher

@@ -1,54 +1,45 @@
 #include "platform/desktop/window_activation.h"
 
+#include "platform/desktop/wayland_activation.h"
+#include "platform/desktop/x11_activation.h"
 #include "platform/desktop/x11_connection.h"
 
+#include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 
 namespace platform::desktop {
 
 namespace {
 
-constexpr uint32_t PagerSource = 2;
+// The design never waits on a start: a compositor that is slower goes without.
+constexpr std::chrono::milliseconds TokenPatience(20);
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-    xcb_get_geometry_reply_t* reply =
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
-    const xcb_window_t root = reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
-    std::free(reply);
-    return root;
+// The window whose surface the user's latest input went to, else any of ours that is shown.
+QWindow* InputWindow() {
+    if (QWindow* focused = QGuiApplication::focusWindow())
+        return focused;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowHandle())
+            return widget->windowHandle();
+    return nullptr;
 }
 
 }  // namespace
 
-void ActivateOnRequest(QWidget* window) {
-    window->activateWindow();
-    xcb_connection_t* connection = DisplayConnection();
-    if (!connection)
+void ActivateOnRequest(QWidget* window, const ActivationTokens& tokens) {
+    window->raise();
+    if (OnWayland() && window->windowHandle()) {
+        ActivateOnWayland(window->windowHandle(), tokens);
         return;
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = RootOf(connection, id);
-    if (root == XCB_WINDOW_NONE)
-        return;
-    if (WindowManagerRuns(connection, root)) {
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = id;
-        request.type = AtomNamed(connection, "_NET_ACTIVE_WINDOW");
-        request.data.data32[0] = PagerSource;
-        request.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&request));
-    } else {
-        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     }
-    xcb_flush(connection);
+    window->activateWindow();
+    if (xcb_connection_t* connection = DisplayConnection(); connection && window->windowHandle())
+        ActivateOnX11(connection, window->windowHandle(), tokens);
 }
 
 bool HasDesktopFocus(QWidget* window) {
@@ -59,6 +50,27 @@ bool HasDesktopFocus(QWidget* window) {
     const bool focused = reply && reply->focus == static_cast<xcb_window_t>(window->winId());
     std::free(reply);
     return focused;
+}
+
+ActivationTokens TokensForStart() {
+    QWindow* window = qGuiApp ? InputWindow() : nullptr;
+    if (!window)
+        return {};
+    if (OnWayland())
+        return WaylandStartTokens(window, TokenPatience);
+    if (xcb_connection_t* connection = DisplayConnection())
+        return X11StartTokens(connection, window);
+    return {};
+}
+
+QList<QPair<QString, QString>> StartTokenVariables() {
+    const ActivationTokens tokens = TokensForStart();
+    QList<QPair<QString, QString>> variables;
+    if (!tokens.wayland.empty())
+        variables.append({QString::fromLatin1(WaylandTokenVariable), QString::fromStdString(tokens.wayland)});
+    if (!tokens.startupId.empty())
+        variables.append({QString::fromLatin1(StartupIdVariable), QString::fromStdString(tokens.startupId)});
+    return variables;
 }
 
 }  // namespace platform::desktop

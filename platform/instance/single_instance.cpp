@@ -1,11 +1,13 @@
 #include "platform/instance/single_instance.h"
 
 #include "platform/instance/channel/channel_socket.h"
+#include "platform/instance/channel/summon_request.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cerrno>
+#include <optional>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,14 +17,14 @@ namespace platform::instance {
 namespace {
 
 constexpr auto SendTimeout = std::chrono::seconds(2);
-// A window that does not come to the front (no window manager gives it the focus) must not
-// keep the start that asked waiting.
-constexpr int AnswerLimitMs = 1000;
+// A window that does not come to the front (the desktop gives it no focus) must not keep the
+// start that asked waiting: it says so within two seconds of its start.
+constexpr int AnswerLimitMs = 1600;
 
 }  // namespace
 
-// One later start that asks: its request is read as it arrives; a show request waits for
-// the answer, anything else is not one of ours and the connection is closed.
+// One later start that asks: its request is read as it arrives; a summon or show request
+// waits for the answer, anything else is not one of ours and the connection is closed.
 class SingleInstance::Request : public QObject {
 public:
     Request(int fd, SingleInstance& instance)
@@ -31,8 +33,9 @@ public:
     }
     ~Request() override { ::close(fd_); }
 
-    void Answer() {
-        SendAll(fd_, ShownAnswer, Clock::now() + SendTimeout);
+    void Answer(bool focused) {
+        const std::string_view answer = !summon_ ? ShownAnswer : focused ? FocusedAnswer : RefusedAnswer;
+        SendAll(fd_, answer, Clock::now() + SendTimeout);
         deleteLater();
     }
 
@@ -47,13 +50,18 @@ private:
         if (got > 0 && line_.find('\n') == std::string::npos && line_.size() <= LongestRequest)
             return;
         notifier_.setEnabled(false);
-        if (line_ == ShowRequest)
-            instance.Waiting(this);
-        else
+        if (line_ == ShowRequest) {
+            instance.Waiting(this, {});
+        } else if (const std::optional<desktop::ActivationTokens> tokens = ParseSummonRequest(line_)) {
+            summon_ = true;
+            instance.Waiting(this, *tokens);
+        } else {
             deleteLater();
+        }
     }
 
     int fd_;
+    bool summon_ = false;
     QSocketNotifier notifier_;
     std::string line_;
 };
@@ -74,9 +82,9 @@ SingleInstance::~SingleInstance() {
     ::unlink(name_.c_str());
 }
 
-void SingleInstance::answerShown() {
+void SingleInstance::answerSummons(bool focused) {
     for (Request* request : std::exchange(waiting_, {}))
-        request->Answer();
+        request->Answer(focused);
 }
 
 void SingleInstance::AcceptPending() {
@@ -84,13 +92,13 @@ void SingleInstance::AcceptPending() {
         new Request(fd, *this);
 }
 
-void SingleInstance::Waiting(Request* request) {
+void SingleInstance::Waiting(Request* request, const desktop::ActivationTokens& tokens) {
     waiting_.append(request);
     QTimer::singleShot(AnswerLimitMs, request, [this, request] {
         if (waiting_.removeOne(request))
-            request->Answer();
+            request->Answer(false);
     });
-    emit showRequested();
+    emit showRequested(tokens);
 }
 
 }  // namespace platform::instance

@@ -2,6 +2,8 @@
 // The running launcher's side of its channel: it answers later starts, which ask it to show
 // itself (see channel/channel_claim.h for the claim made before Qt starts).
 
+#include "platform/desktop/activation_tokens.h"
+
 #include <QList>
 #include <QObject>
 
@@ -23,18 +25,20 @@ public:
 
     bool listening() const { return listener_ >= 0; }
 
-    // Tells the starts that asked that the window is in front now; they end. Keys the user
-    // types after one ended reach the window. Unanswered starts get the answer after a second.
-    void answerShown();
+    // Tells the starts that asked whether the window has the keyboard focus now; they end.
+    // Keys the user types after one ended reach the window. Starts left unanswered are told
+    // after a while that the desktop refused the focus.
+    void answerSummons(bool focused);
 
 signals:
-    // A later start asked this instance to show itself; answer with answerShown.
-    void showRequested();
+    // A later start asked this instance to show itself, with the tokens it was started with
+    // (none from a start of the earlier version); answer with answerSummons.
+    void showRequested(const platform::desktop::ActivationTokens& tokens);
 
 private:
     class Request;
     void AcceptPending();
-    void Waiting(Request* request);
+    void Waiting(Request* request, const desktop::ActivationTokens& tokens);
 
     std::string name_;
     int listener_ = -1;

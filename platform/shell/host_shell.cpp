@@ -132,12 +132,12 @@ bool HostShell::OpenOnHost(const QString& target, const QString& hostWorkingFold
     const QString opener = ResolveProgram(opener_);
     if (opener.isEmpty())
         return false;
-    return starter_.start({opener, {target}, hostWorkingFolder});
+    return Start({opener, {target}, hostWorkingFolder});
 }
 
 bool HostShell::RunHostProgram(const QString& hostProgram, const QStringList& arguments,
                                const QString& hostWorkingFolder) {
-    return starter_.start({hostProgram, arguments, hostWorkingFolder});
+    return Start({hostProgram, arguments, hostWorkingFolder});
 }
 
 bool HostShell::RunWindowsProgram(const QString& hostProgram, const QStringList& arguments,
@@ -147,7 +147,7 @@ bool HostShell::RunWindowsProgram(const QString& hostProgram, const QStringList&
         TellWhyNotStarted(hostProgram, "a Windows program", lookup.whyNot);
         return false;
     }
-    return starter_.start(WineProgramStart(*lookup.wine, hostProgram, arguments, hostWorkingFolder));
+    return Start(WineProgramStart(*lookup.wine, hostProgram, arguments, hostWorkingFolder));
 }
 
 bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& hostWorkingFolder) {
@@ -156,7 +156,14 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
         TellWhyNotStarted(hostPackage, "a Windows installer package", lookup.whyNot);
         return false;
     }
-    return starter_.start(WineInstallerStart(*lookup.wine, hostPackage, hostWorkingFolder));
+    return Start(WineInstallerStart(*lookup.wine, hostPackage, hostWorkingFolder));
+}
+
+bool HostShell::Start(ProcessStart process) {
+    if (startTokens_)
+        for (const auto& [name, value] : startTokens_())
+            process.environment.insert(name, value);
+    return starter_.start(process);
 }
 
 // The user sees no message for a target that does not start; this line is for one who wonders.

@@ -4,6 +4,13 @@
 
 namespace platform::shell {
 
+QProcessEnvironment InheritedEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    return environment;
+}
+
 bool DetachedProcessStarter::start(const ProcessStart& process) {
     QProcess starter;
     starter.setProgram(process.program);

@@ -3,17 +3,28 @@
 // environment and its working folder. Nothing passes through a command interpreter.
 
 #include <QList>
+#include <QPair>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform::shell {
+
+// What a started program inherits: this process's environment without the activation tokens
+// this process was started or summoned with, since a token serves one window only.
+QProcessEnvironment InheritedEnvironment();
+
+// Fresh activation tokens for one start, as environment variables (name, value) to add; none
+// when no input of the user's is behind the start. The program with windows sets the source.
+using StartTokenSource = std::function<QList<QPair<QString, QString>>()>;
 
 struct ProcessStart {
     QString program;  // host path of the program
     QStringList arguments;
     QString workingFolder;  // host folder; empty: the caller's own
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = InheritedEnvironment();
 
     bool operator==(const ProcessStart&) const = default;
 };

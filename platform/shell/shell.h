@@ -77,6 +77,9 @@ public:
     using LinkReader = std::function<std::optional<LinkStart>(const QString& dosLinkPath)>;
     void setLinkReader(LinkReader reader) { linkReader_ = std::move(reader); }
 
+    // Where each start gets its fresh activation tokens from. Until one is set, starts get none.
+    void setStartTokenSource(StartTokenSource source) { startTokens_ = std::move(source); }
+
 private:
     enum class Call { ShellOpen, ProgramStart };
 
@@ -92,6 +95,7 @@ private:
     bool RunBatchFile(const QString& hostBatchFile, const QString& hostWorkingFolder);
     bool OpenFolder(const QString& folderArgument);
     bool OpenFile(const QString& fileArgument);
+    bool Start(ProcessStart process);
     void TellWhyNotStarted(const QString& host, const char* what, const QString& why) const;
     QString ExistingHostPath(const QString& dosPath) const;
     QString HostFolderOf(const QString& dosFolder) const;
@@ -102,6 +106,7 @@ private:
     QString opener_ = QStringLiteral("xdg-open");
     BatchRunner batchRunner_;
     LinkReader linkReader_;
+    StartTokenSource startTokens_;
 };
 
 // One call as the recording double saw it.

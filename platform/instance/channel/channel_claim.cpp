@@ -1,6 +1,7 @@
 #include "platform/instance/channel/channel_claim.h"
 
 #include "platform/instance/channel/channel_socket.h"
+#include "platform/instance/channel/summon_request.h"
 
 #include <cerrno>
 #include <thread>
@@ -35,31 +36,55 @@ private:
     Descriptor file_;
 };
 
-ShowAnswer AskOn(int fd) {
+ShowAnswer AskAsEarlierVersion(const std::string& channel) {
+    Descriptor socket(ConnectTo(channel));
+    if (socket.get() < 0)
+        return ShowAnswer::NobodyListens;
     const Clock::time_point deadline = Clock::now() + AnswerTimeout;
-    if (!SendAll(fd, ShowRequest, deadline))
+    if (!SendAll(socket.get(), ShowRequest, deadline))
         return ShowAnswer::Unanswered;
-    return ReceiveLine(fd, deadline) == ShownAnswer ? ShowAnswer::Shown : ShowAnswer::Unanswered;
+    return ReceiveLine(socket.get(), deadline).text == ShownAnswer ? ShowAnswer::Shown : ShowAnswer::Unanswered;
+}
+
+// An instance of the earlier version closes the connection on a request it does not know,
+// without an answer; it is asked again in the words it knows.
+ShowAnswer AskOn(int fd, const std::string& channel, const desktop::ActivationTokens& tokens) {
+    const Clock::time_point deadline = Clock::now() + AnswerTimeout;
+    const bool sent = SendAll(fd, SummonRequestLine(tokens), deadline);
+    const ReceivedLine answer = ReceiveLine(fd, deadline);
+    if (answer.text == FocusedAnswer)
+        return ShowAnswer::Focused;
+    if (answer.text == RefusedAnswer)
+        return ShowAnswer::Refused;
+    if ((!sent || answer.peerClosed) && answer.text.empty())
+        return AskAsEarlierVersion(channel);
+    return ShowAnswer::Unanswered;
 }
 
 }  // namespace
 
-ShowAnswer AskToShow(const std::string& channel) {
+ShowAnswer AskToShow(const std::string& channel, const desktop::ActivationTokens& tokens) {
     Descriptor socket(ConnectTo(channel));
-    return socket.get() < 0 ? ShowAnswer::NobodyListens : AskOn(socket.get());
+    return socket.get() < 0 ? ShowAnswer::NobodyListens : AskOn(socket.get(), channel, tokens);
 }
 
-ChannelClaim ClaimChannel(const std::string& channel) {
+ChannelClaim ClaimChannel(const std::string& channel, const desktop::ActivationTokens& tokens) {
     if (channel.empty())
         return {};
     ClaimLock lock(channel);
     Descriptor socket(ConnectTo(channel));
     if (socket.get() >= 0) {
         lock.unlock();
-        const bool shown = AskOn(socket.get()) == ShowAnswer::Shown;
-        return {shown ? ChannelClaim::Role::HandedOver : ChannelClaim::Role::Unanswered, -1};
+        const ShowAnswer answer = AskOn(socket.get(), channel, tokens);
+        if (answer == ShowAnswer::Unanswered || answer == ShowAnswer::NobodyListens)
+            return {ChannelClaim::Role::Unanswered, -1, answer};
+        return {ChannelClaim::Role::HandedOver, -1, answer};
     }
     return {ChannelClaim::Role::First, ListenOn(channel)};
+}
+
+std::string RefusedFocusLine(const std::string& program) {
+    return program + ": the desktop refused the focus: the launcher's bar is shown but does not have the keyboard focus\n";
 }
 
 }  // namespace platform::instance

@@ -129,16 +129,20 @@ bool SendAll(int fd, std::string_view bytes, Clock::time_point deadline) {
     return true;
 }
 
-std::string ReceiveLine(int fd, Clock::time_point deadline) {
-    std::string line;
-    while ((line.empty() || line.back() != '\n') && line.size() <= LongestRequest) {
-        char chunk[LongestRequest];
+ReceivedLine ReceiveLine(int fd, Clock::time_point deadline) {
+    ReceivedLine line;
+    while ((line.text.empty() || line.text.back() != '\n') && line.text.size() <= LongestRequest) {
+        char chunk[512];
         const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
         if (got > 0) {
-            line.append(chunk, static_cast<std::size_t>(got));
+            line.text.append(chunk, static_cast<std::size_t>(got));
             continue;
         }
-        if (got == 0 || (errno != EINTR && errno != EAGAIN) || (errno == EAGAIN && !WaitFor(fd, POLLIN, deadline)))
+        if (got == 0 || (got < 0 && errno != EINTR && errno != EAGAIN)) {
+            line.peerClosed = true;
+            break;
+        }
+        if (errno == EAGAIN && !WaitFor(fd, POLLIN, deadline))
             break;
     }
     return line;

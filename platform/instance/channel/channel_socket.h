@@ -1,6 +1,8 @@
 #pragma once
-// The local socket between the running launcher and a later start: one request line
-// "show", answered "shown" once the bar is in front. Plain C++ for programs without Qt.
+// The local socket between the running launcher and a later start: one request line, one
+// answer line. A summon request (summon_request.h) is answered "focused" once the bar has
+// the keyboard focus or "refused" when the desktop gives it none; the older "show" request
+// is answered "shown" either way. Plain C++ for programs without Qt.
 
 #include <chrono>
 #include <string>
@@ -11,8 +13,10 @@ namespace platform::instance {
 
 inline constexpr std::string_view ShowRequest = "show\n";
 inline constexpr std::string_view ShownAnswer = "shown\n";
-// A request is one short line; a peer that sends more is not one of ours.
-inline constexpr std::size_t LongestRequest = 64;
+inline constexpr std::string_view FocusedAnswer = "focused\n";
+inline constexpr std::string_view RefusedAnswer = "refused\n";
+// A request is one line of two tokens at most; a peer that sends more is not one of ours.
+inline constexpr std::size_t LongestRequest = 8192;
 
 using Clock = std::chrono::steady_clock;
 
@@ -40,7 +44,11 @@ int ListenOn(const std::string& name);
 int AcceptFromSameUser(int listener);
 
 bool SendAll(int fd, std::string_view bytes, Clock::time_point deadline);
-// One line from the peer, up to its newline; what came before the peer ended or time ran out.
-std::string ReceiveLine(int fd, Clock::time_point deadline);
+struct ReceivedLine {
+    std::string text;         // up to its newline, or what came before the peer ended or time ran out
+    bool peerClosed = false;  // the peer closed the connection before a whole line came
+};
+// One line from the peer.
+ReceivedLine ReceiveLine(int fd, Clock::time_point deadline);
 
 }  // namespace platform::instance

@@ -1,5 +1,7 @@
 #include "platform/instance/channel/channel_claim.h"
 #include "platform/instance/channel/channel_name.h"
+#include "platform/instance/channel/channel_socket.h"
+#include "platform/instance/channel/summon_request.h"
 #include "platform/instance/single_instance.h"
 
 #include <QDir>
@@ -13,6 +15,8 @@
 #include <chrono>
 #include <cstring>
 #include <future>
+#include <thread>
+#include <vector>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -21,6 +25,7 @@
 
 namespace {
 
+using platform::desktop::ActivationTokens;
 using platform::instance::AskToShow;
 using platform::instance::ChannelClaim;
 using platform::instance::ChannelName;
@@ -29,20 +34,26 @@ using platform::instance::ShowAnswer;
 using platform::instance::SingleInstance;
 using Role = ChannelClaim::Role;
 
+const ActivationTokens NoTokens;
+
 // An instance that runs its own event loop, as a launcher in another process would. It
-// answers a request at once unless told to keep the asker waiting.
+// answers a request at once (that its window has the focus, or that it got none) unless told
+// to keep the asker waiting.
 class RunningInstance {
 public:
-    explicit RunningInstance(const std::string& key, bool answers = true) : channel_(ChannelName(key)) {
-        const ChannelClaim claim = ClaimChannel(channel_);
+    enum class Answers { Focused, Refused, Never };
+    explicit RunningInstance(const std::string& key, Answers answers = Answers::Focused)
+        : channel_(ChannelName(key)) {
+        const ChannelClaim claim = ClaimChannel(channel_, NoTokens);
         role = claim.role;
         instance_ = new SingleInstance(channel_, claim.listener);
         QObject::connect(
             instance_, &SingleInstance::showRequested, instance_,
-            [this, answers] {
+            [this, answers](const ActivationTokens& tokens) {
+                received.push_back(tokens);
                 ++shown;
-                if (answers)
-                    instance_->answerShown();
+                if (answers != Answers::Never)
+                    instance_->answerSummons(answers == Answers::Focused);
             },
             Qt::DirectConnection);
         instance_->moveToThread(&thread_);
@@ -53,11 +64,13 @@ public:
         thread_.quit();
         thread_.wait();
     }
-    void answerShown() {
-        QMetaObject::invokeMethod(instance_, [this] { instance_->answerShown(); }, Qt::BlockingQueuedConnection);
+    void answerSummons(bool focused) {
+        QMetaObject::invokeMethod(
+            instance_, [this, focused] { instance_->answerSummons(focused); }, Qt::BlockingQueuedConnection);
     }
     Role role = Role::Unanswered;
     std::atomic<int> shown{0};
+    std::vector<ActivationTokens> received;  // read once the asker has its answer
 
 private:
     std::string channel_;
@@ -110,17 +123,18 @@ TEST_F(SingleInstanceTest, ALaterStartHandsOverToTheRunningOne) {
     RunningInstance first(prefix);
     ASSERT_EQ(Role::First, first.role);
 
-    const ChannelClaim second = ClaimChannel(ChannelName(prefix + "/"));
+    const ChannelClaim second = ClaimChannel(ChannelName(prefix + "/"), NoTokens);
     EXPECT_EQ(Role::HandedOver, second.role);
+    EXPECT_EQ(ShowAnswer::Focused, second.answer);
     EXPECT_EQ(-1, second.listener);
     EXPECT_EQ(1, first.shown);
     // A start that only asks (velmo-strell) meets the same instance.
-    EXPECT_EQ(ShowAnswer::Shown, AskToShow(ChannelName(prefix)));
+    EXPECT_EQ(ShowAnswer::Focused, AskToShow(ChannelName(prefix), NoTokens));
     EXPECT_EQ(2, first.shown);
 
     const std::string other = folder("other");
-    EXPECT_EQ(ShowAnswer::NobodyListens, AskToShow(ChannelName(other)));
-    const ChannelClaim otherPrefix = ClaimChannel(ChannelName(other));
+    EXPECT_EQ(ShowAnswer::NobodyListens, AskToShow(ChannelName(other), NoTokens));
+    const ChannelClaim otherPrefix = ClaimChannel(ChannelName(other), NoTokens);
     EXPECT_EQ(Role::First, otherPrefix.role);
     EXPECT_GE(otherPrefix.listener, 0);
     ::close(otherPrefix.listener);
@@ -131,18 +145,62 @@ TEST_F(SingleInstanceTest, ALaterStartHandsOverToTheRunningOne) {
 // typed after it ended go to that window.
 TEST_F(SingleInstanceTest, TheAnswerWaitsUntilTheWindowIsInFront) {
     const std::string prefix = folder("prefix");
-    RunningInstance first(prefix, /*answers=*/false);
-    auto asked = std::async(std::launch::async, [&] { return AskToShow(ChannelName(prefix)); });
+    RunningInstance first(prefix, RunningInstance::Answers::Never);
+    auto asked = std::async(std::launch::async, [&] { return AskToShow(ChannelName(prefix), NoTokens); });
     while (first.shown == 0)
         QThread::msleep(1);
     EXPECT_EQ(std::future_status::timeout, asked.wait_for(std::chrono::milliseconds(200)));
-    first.answerShown();
-    EXPECT_EQ(ShowAnswer::Shown, asked.get());
+    first.answerSummons(true);
+    EXPECT_EQ(ShowAnswer::Focused, asked.get());
 
-    // A window that never comes to the front keeps nobody waiting for long.
+    // A window that never gets the focus keeps nobody waiting for long, and is not called
+    // focused: the asker can say so within two seconds of its start.
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(ShowAnswer::Shown, AskToShow(ChannelName(prefix)));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(ShowAnswer::Refused, AskToShow(ChannelName(prefix), NoTokens));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900));
+}
+
+TEST_F(SingleInstanceTest, ARefusedFocusIsToldToTheAsker) {
+    const std::string prefix = folder("prefix");
+    RunningInstance first(prefix, RunningInstance::Answers::Refused);
+    EXPECT_EQ(ShowAnswer::Refused, AskToShow(ChannelName(prefix), NoTokens));
+    const ChannelClaim second = ClaimChannel(ChannelName(prefix), NoTokens);
+    EXPECT_EQ(Role::HandedOver, second.role);
+    EXPECT_EQ(ShowAnswer::Refused, second.answer);
+    EXPECT_EQ(platform::instance::RefusedFocusLine("velmo-strell"),
+              "velmo-strell: the desktop refused the focus: the launcher's bar is shown but does not have the "
+              "keyboard focus\n");
+}
+
+// The caller's tokens reach the running instance as they were, whatever bytes a desktop put
+// in them; a start with none hands over none.
+TEST_F(SingleInstanceTest, TheCallersTokensReachTheRunningInstance) {
+    const std::string prefix = folder("prefix");
+    RunningInstance first(prefix);
+    const std::vector<ActivationTokens> cases{
+        {},
+        {"4f1c2e0a9b8d7c6e5f4a3b2c1d0e9f8a", ""},
+        {"", "gnome-shell/xterm/1234-0-host_TIME40711"},
+        {"token with spaces %41 and \xc3\xa9", "id=with=equals%"},
+        {std::string(platform::instance::LongestToken, 't'), std::string(platform::instance::LongestToken, 's')},
+    };
+    for (const ActivationTokens& tokens : cases)
+        EXPECT_EQ(ShowAnswer::Focused, AskToShow(ChannelName(prefix), tokens));
+    EXPECT_EQ(Role::HandedOver, ClaimChannel(ChannelName(prefix), cases[2]).role);
+    ASSERT_EQ(cases.size() + 1, first.received.size());
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(cases[i], first.received[i]) << i;
+    EXPECT_EQ(cases[2], first.received.back());
+}
+
+// A token no desktop would make (too long, control bytes) is not passed on; the summon is.
+TEST_F(SingleInstanceTest, ATokenNoDesktopMakesIsLeftOut) {
+    const std::string prefix = folder("prefix");
+    RunningInstance first(prefix);
+    const ActivationTokens odd{std::string(platform::instance::LongestToken + 1, 't'), "line\nbreak"};
+    EXPECT_EQ(ShowAnswer::Focused, AskToShow(ChannelName(prefix), odd));
+    ASSERT_EQ(1u, first.received.size());
+    EXPECT_EQ(NoTokens, first.received[0]);
 }
 
 // Anything but the request is answered by closing the connection, without showing.
@@ -151,7 +209,10 @@ TEST_F(SingleInstanceTest, APeerThatSendsSomethingElseIsNotShownAnything) {
     RunningInstance first(prefix);
     ASSERT_EQ(Role::First, first.role);
     const std::string path = ChannelName(prefix);
-    for (const QByteArray& sent : {QByteArray("hide\n"), QByteArray(200, 'x'), QByteArray("show")}) {
+    for (const QByteArray& sent :
+         {QByteArray("hide\n"), QByteArray(200, 'x'), QByteArray("show"), QByteArray("summon"),
+          QByteArray("summon XDG_ACTIVATION_TOKEN=a XDG_ACTIVATION_TOKEN=b\n"), QByteArray("summon =a\n"),
+          QByteArray("summon DESKTOP_STARTUP_ID=%4\n"), QByteArray("summons\n"), QByteArray(9000, 'x') + '\n'}) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -164,8 +225,81 @@ TEST_F(SingleInstanceTest, APeerThatSendsSomethingElseIsNotShownAnything) {
         ::close(fd);
     }
     EXPECT_EQ(0, first.shown);
-    EXPECT_EQ(Role::HandedOver, ClaimChannel(path).role);
+    EXPECT_EQ(Role::HandedOver, ClaimChannel(path, NoTokens).role);
     EXPECT_EQ(1, first.shown);
+}
+
+// The launcher of the version before this one, as it answers: "show" alone is its request,
+// anything else closes the connection unanswered. It reads in pieces of 64 bytes, as it did.
+class EarlierVersionInstance {
+public:
+    explicit EarlierVersionInstance(const std::string& channel)
+        : listener_(platform::instance::ListenOn(channel)), thread_([this] { Serve(); }) {}
+    ~EarlierVersionInstance() {
+        stop_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+    std::atomic<int> shown{0};
+    std::atomic<int> closedUnanswered{0};
+
+private:
+    void Serve() {
+        while (!stop_) {
+            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) {
+                QThread::msleep(1);
+                continue;
+            }
+            std::string line;
+            char chunk[64];
+            ssize_t got;
+            while ((got = ::recv(fd, chunk, sizeof chunk, 0)) > 0) {
+                line.append(chunk, static_cast<std::size_t>(got));
+                if (line.find('\n') != std::string::npos || line.size() > 64)
+                    break;
+            }
+            if (line == "show\n") {
+                ++shown;
+                ::send(fd, "shown\n", 6, MSG_NOSIGNAL);
+            } else {
+                ++closedUnanswered;
+            }
+            ::close(fd);
+        }
+    }
+    int listener_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+// After an upgrade the launcher still running is the earlier version: a new start summons it
+// all the same, tokens or none, in the words it knows.
+TEST_F(SingleInstanceTest, TheEarlierVersionStillRunningIsShown) {
+    const std::string channel = ChannelName(folder("prefix"));
+    EarlierVersionInstance earlier(channel);
+    EXPECT_EQ(ShowAnswer::Shown, AskToShow(channel, NoTokens));
+    EXPECT_EQ(ShowAnswer::Shown, AskToShow(channel, {std::string(300, 'w'), "id_TIME5"}));
+    const ChannelClaim claim = ClaimChannel(channel, {"w", ""});
+    EXPECT_EQ(Role::HandedOver, claim.role);
+    EXPECT_EQ(ShowAnswer::Shown, claim.answer);
+    EXPECT_EQ(3, earlier.shown);
+    EXPECT_EQ(3, earlier.closedUnanswered);
+}
+
+// A start of the earlier version asks "show" and is answered "shown", focus or none.
+TEST_F(SingleInstanceTest, AStartOfTheEarlierVersionIsAnsweredAsBefore) {
+    const std::string prefix = folder("prefix");
+    for (const auto answers : {RunningInstance::Answers::Focused, RunningInstance::Answers::Refused}) {
+        RunningInstance first(prefix, answers);
+        platform::instance::Descriptor socket(platform::instance::ConnectTo(ChannelName(prefix)));
+        ASSERT_GE(socket.get(), 0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        ASSERT_TRUE(platform::instance::SendAll(socket.get(), "show\n", deadline));
+        EXPECT_EQ("shown\n", platform::instance::ReceiveLine(socket.get(), deadline).text);
+        ASSERT_EQ(1u, first.received.size());
+        EXPECT_EQ(NoTokens, first.received[0]);
+    }
 }
 
 TEST_F(SingleInstanceTest, ASocketLeftByAKilledInstanceIsTakenOver) {
@@ -180,9 +314,9 @@ TEST_F(SingleInstanceTest, ASocketLeftByAKilledInstanceIsTakenOver) {
     ::close(fd);
     ASSERT_TRUE(QFile::exists(QString::fromStdString(path)));
 
-    EXPECT_EQ(ShowAnswer::NobodyListens, AskToShow(path));
+    EXPECT_EQ(ShowAnswer::NobodyListens, AskToShow(path, NoTokens));
     {
-        const ChannelClaim next = ClaimChannel(path);
+        const ChannelClaim next = ClaimChannel(path, NoTokens);
         EXPECT_EQ(Role::First, next.role);
         SingleInstance running(path, next.listener);
         EXPECT_TRUE(running.listening());

@@ -1,0 +1,29 @@
+#pragma once
+// The user's consent to move the focus, as the desktop hands it to a program it starts or
+// summons: a Wayland activation token, an X11 startup-notification ID, or both. Plain C++,
+// so that a program without Qt can pass it on.
+
+#include <cstdlib>
+#include <string>
+
+namespace platform::desktop {
+
+inline constexpr const char* WaylandTokenVariable = "XDG_ACTIVATION_TOKEN";
+inline constexpr const char* StartupIdVariable = "DESKTOP_STARTUP_ID";
+
+struct ActivationTokens {
+    std::string wayland;    // XDG_ACTIVATION_TOKEN
+    std::string startupId;  // DESKTOP_STARTUP_ID
+
+    bool empty() const { return wayland.empty() && startupId.empty(); }
+    bool operator==(const ActivationTokens&) const = default;
+
+    // The tokens this process was started with.
+    static ActivationTokens fromEnvironment() {
+        const char* wayland = std::getenv(WaylandTokenVariable);
+        const char* startupId = std::getenv(StartupIdVariable);
+        return {wayland ? wayland : "", startupId ? startupId : ""};
+    }
+};
+
+}  // namespace platform::desktop

@@ -1,0 +1,110 @@
+#include "platform/desktop/x11_activation.h"
+
+#include "platform/desktop/native_resources.h"
+#include "platform/desktop/startup_notification.h"
+#include "platform/desktop/x11_connection.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace platform::desktop {
+
+namespace {
+
+// Window managers honour a request from a pager or task bar as the user's own.
+constexpr std::uint32_t PagerSource = 2;
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_geometry_reply_t* reply =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    const xcb_window_t root = reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(reply);
+    return root;
+}
+
+// The server's time now, as Qt reads it from a property change of its own (never 0).
+std::uint32_t ServerTime(QWindow* window) {
+    const auto time = static_cast<std::uint32_t>(ScreenNumber("gettimestamp", window));
+    return time != 0 ? time : static_cast<std::uint32_t>(XCB_CURRENT_TIME);
+}
+
+void SendStartupMessage(xcb_connection_t* connection, xcb_window_t root, xcb_window_t sender,
+                        const std::string& message) {
+    const xcb_atom_t begin = AtomNamed(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = AtomNamed(connection, "_NET_STARTUP_INFO");
+    bool first = true;
+    for (const std::string& piece : StartupMessagePieces(message)) {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 8;
+        event.window = sender;
+        event.type = first ? begin : more;
+        std::memcpy(event.data.data8, piece.data(), sizeof event.data.data8);
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
+        first = false;
+    }
+}
+
+void RequestActivation(xcb_connection_t* connection, xcb_window_t root, xcb_window_t id, std::uint32_t time) {
+    if (!WindowManagerRuns(connection, root)) {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, time);
+        return;
+    }
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = id;
+    request.type = AtomNamed(connection, "_NET_ACTIVE_WINDOW");
+    request.data.data32[0] = PagerSource;
+    request.data.data32[1] = time;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+}
+
+}  // namespace
+
+void ActivateOnX11(xcb_connection_t* connection, QWindow* window, const ActivationTokens& tokens) {
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = RootOf(connection, id);
+    if (root == XCB_WINDOW_NONE)
+        return;
+    const std::string& startupId = tokens.startupId;
+    if (!startupId.empty())
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, AtomNamed(connection, "_NET_STARTUP_ID"),
+                            AtomNamed(connection, "UTF8_STRING"), 8, static_cast<std::uint32_t>(startupId.size()),
+                            startupId.data());
+    const std::uint32_t time = TimestampOfStartupId(startupId).value_or(ServerTime(window));
+    RequestActivation(connection, root, id, time);
+    if (!startupId.empty())
+        SendStartupMessage(connection, root, id, StartupMessage("remove", {{"ID", startupId}}));
+    xcb_flush(connection);
+}
+
+ActivationTokens X11StartTokens(xcb_connection_t* connection, QWindow* window) {
+    const auto userTime = static_cast<std::uint32_t>(ScreenNumber("appusertime", window));
+    if (userTime == 0 || !window)
+        return {};
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    const xcb_window_t root = RootOf(connection, id);
+    if (root == XCB_WINDOW_NONE)
+        return {};
+    static std::atomic<unsigned> sequence{0};
+    const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    const std::string startupId = NewStartupId(program, ::getpid(), ++sequence, userTime);
+    const std::string screen = std::to_string(ScreenNumber("x11screen", window));
+    SendStartupMessage(connection, root, id,
+                       StartupMessage("new", {{"ID", startupId}, {"NAME", program}, {"SCREEN", screen}}));
+    xcb_flush(connection);
+    return {"", startupId};
+}
+
+}  // namespace platform::desktop
