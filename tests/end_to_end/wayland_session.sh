@@ -77,8 +77,17 @@ walk(json.load(sys.stdin))'
     bar_pid=$!
     wait_until bar_focused || fail "the launcher ($1) shows no focused bar"
   }
+  # The bar again in front, as the user clicks it, once a window it started is closed.
+  focus_bar() {
+    if [ "$compositor" = sway ]; then
+      swaymsg '[title="^Velmo Strell$"] focus' >/dev/null
+    elif [ -n "$(bar_x_window)" ]; then
+      xdotool windowactivate "$(bar_x_window)"
+    fi
+    wait_until bar_focused || fail "the bar cannot be given the focus"
+  }
   end_bar() {
-    wait_until bar_focused || fail "the bar has no focus to type exit in"
+    bar_focused || focus_bar
     type-keys exit Return
     wait_until ended "$bar_pid" || fail "exit did not end the launcher"
   }
@@ -152,8 +161,8 @@ walk(json.load(sys.stdin))'
   # token that is none the bar itself was given.
   started_program_focused() {
     local plugin=$1
-    type-keys 'dir c:\velmos' Return
     opened=$(($(wc -l <"$work/opened" 2>/dev/null || echo 0) + 1))
+    type-keys 'dir c:\velmos' Return
     expect_opened "$opened" "$drive_c/velmos"
     started_focused() { grep -qx focused "$work/started.record" 2>/dev/null; }
     wait_until started_focused || fail "$plugin bar: the program it started did not get the focus"
@@ -167,6 +176,7 @@ walk(json.load(sys.stdin))'
     done
     kill "$(cat "$work/started.pid")" 2>/dev/null || true
     rm -f "$work/started.record"
+    echo "$compositor: $plugin bar: the program it started got the focus, with a token of its own"
   }
 
   # The place: through Xwayland, where the bar was moved to is where the next start shows it;
@@ -215,10 +225,12 @@ walk(json.load(sys.stdin))'
   }
 
   # One launcher per plugin: the summons, a start of its own, then its place.
+  # An X11 window's startup ID is no Wayland token, and without one the compositor decides:
+  # there a native bar may be refused, and the summon must say so.
   #          plugin   front   token       (may be refused)
   cases="    wayland  native  startup-id
              wayland  native  both
-             wayland  x11     startup-id
+             wayland  x11     startup-id  may-refuse
              wayland  native  none        may-refuse
              xcb      x11     startup-id
              xcb      native  both
@@ -255,8 +267,11 @@ fi
 
 # ---- set-up ----------------------------------------------------------------------------------
 compositor=$1 strell=$2 dist=$3 prefix_tool=$4
-# The plugin the launcher picks itself in a Wayland session.
+# The plugin the launcher picks itself in a Wayland session: natively under sway, which
+# places neither kind of window and shows only a native one sharp at scale 2; through
+# Xwayland elsewhere, where only an X11 window keeps its place.
 expected_default=xcb
+[ "$compositor" != sway ] || expected_default=wayland
 
 unavailable() {
   if [ -n "${VELMO_REQUIRE_COMPOSITORS:-}" ]; then
