@@ -5,6 +5,9 @@
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/platform_choice.h"
+#include "platform/desktop/transient_hints.h"
+#include "platform/desktop/wayland_activation.h"
 #include "platform/desktop/window_activation.h"
 #include "platform/desktop/x11_connection.h"
 #include "platform/desktop/x11_hotkey.h"
@@ -30,12 +33,17 @@ namespace {
 using launcher::Program;
 
 // The command line's answer, and a display that does not open said in one line.
-std::optional<int> AnswerBeforeStarting(int argc, char** argv) {
+std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::desktop::SessionEnvironment& session) {
     if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
         return status;
-    const launcher::DisplayEnvironment display = launcher::DisplayEnvironment::current();
+    const launcher::DisplayEnvironment display =
+        launcher::DisplayEnvironment::current(platform::desktop::ChosenPlatformPlugin(session));
     if (launcher::UsesX11(display) && !platform::desktop::X11DisplayOpens()) {
         std::fputs(launcher::UnreachableDisplay(Program::Launcher, display).c_str(), stderr);
+        return 1;
+    }
+    if (launcher::UsesWayland(display) && !platform::desktop::WaylandDisplayOpens()) {
+        std::fputs(launcher::UnreachableWaylandDisplay(Program::Launcher, display).c_str(), stderr);
         return 1;
     }
     return std::nullopt;
@@ -44,7 +52,8 @@ std::optional<int> AnswerBeforeStarting(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv))
+    const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
+    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
         return *status;
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
@@ -68,9 +77,11 @@ int main(int argc, char** argv) {
     }
 
     platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
-    QApplication qtApp(argc, argv);
+    platform::desktop::QtArguments qtArguments(argc, argv, session);
+    QApplication qtApp(qtArguments.argc(), qtArguments.argv());
     platform::ui::ApplyClassicStyle(qtApp);
     qtApp.setQuitOnLastWindowClosed(false);
+    platform::desktop::TransientHints transientHints;
     fontConfiguration.wait();
 
     platform::shell::HostShell shell(fs);

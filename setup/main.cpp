@@ -1,4 +1,6 @@
 // setup.exe: installs Velmo Strell from its distribution disk and removes it again.
+#include "platform/desktop/platform_choice.h"
+#include "platform/desktop/transient_hints.h"
 #include "platform/desktop/window_activation.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/shell/own_batch_runner.h"
@@ -13,9 +15,11 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication qtApp(argc, argv);
+    platform::desktop::QtArguments qtArguments(argc, argv, platform::desktop::SessionEnvironment::current());
+    QApplication qtApp(qtArguments.argc(), qtArguments.argv());
     platform::ui::ApplyClassicStyle(qtApp);
     qtApp.setQuitOnLastWindowClosed(false);
+    platform::desktop::TransientHints transientHints;
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
     platform::shell::HostShell shell(fs);

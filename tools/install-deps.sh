@@ -16,6 +16,7 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev x11-utils
   dpkg-dev file lintian appstream
   openbox xdg-user-dirs
+  qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols qt6-wayland
 )
 if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)

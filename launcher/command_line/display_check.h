@@ -13,16 +13,22 @@ struct DisplayEnvironment {
     std::string display;         // DISPLAY
     std::string waylandDisplay;  // WAYLAND_DISPLAY
     std::string qtPlatform;      // QT_QPA_PLATFORM
-    static DisplayEnvironment current();
+    std::string qtPlugin;        // the plugin Qt is told to run on ("-platform"); empty: none
+    static DisplayEnvironment current(const std::string& qtPlugin = {});
 };
 
 // One line naming what is missing, or nothing when a display is named (or the Qt platform
 // chosen needs none, as the offscreen one of tests).
 std::optional<std::string> MissingDisplay(Program program, const DisplayEnvironment& environment);
 
-// Whether Qt will open the X display named by DISPLAY (no Wayland display, no other platform).
+// Whether Qt will open the X display named by DISPLAY: its plugin is xcb, told or chosen by
+// Qt itself (no Wayland display).
 bool UsesX11(const DisplayEnvironment& environment);
+// Whether Qt will connect to the Wayland display named by WAYLAND_DISPLAY.
+bool UsesWayland(const DisplayEnvironment& environment);
 // The line for an X display that DISPLAY names but that cannot be opened.
 std::string UnreachableDisplay(Program program, const DisplayEnvironment& environment);
+// The line for a Wayland display that WAYLAND_DISPLAY names but that cannot be reached.
+std::string UnreachableWaylandDisplay(Program program, const DisplayEnvironment& environment);
 
 }  // namespace launcher

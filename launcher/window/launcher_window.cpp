@@ -6,6 +6,7 @@
 #include "launcher/window/command_interpreter.h"
 #include "launcher/window/fast_strell.h"
 #include "launcher/window/target_resolution.h"
+#include "platform/desktop/window_place.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keys.h"
@@ -139,6 +140,9 @@ int LauncherWindow::topTwips() const { return platform::ui::PixelsToTwips(pos().
 int LauncherWindow::leftTwips() const { return platform::ui::PixelsToTwips(pos().x()); }
 
 void LauncherWindow::savePosition() {
+    // Where the desktop does not tell the place, the one saved is the only one there is.
+    if (!platform::desktop::DesktopTellsWindowPlace())
+        return;
     SaveWindowPosition(services_.fs(), services_.state().InstallDir, topTwips(), leftTwips());
 }
 

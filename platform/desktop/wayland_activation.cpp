@@ -122,6 +122,13 @@ std::string OwnToken(ActivationGlobal& global, wl_surface* surface) {
 
 }  // namespace
 
+bool WaylandDisplayOpens() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (display)
+        wl_display_disconnect(display);
+    return display != nullptr;
+}
+
 bool OnWayland() { return qGuiApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 void ActivateOnWayland(QWindow* window, const ActivationTokens& tokens) {

@@ -13,6 +13,10 @@ namespace platform::desktop {
 // Whether the program's windows are Wayland surfaces.
 bool OnWayland();
 
+// Whether the Wayland display that WAYLAND_DISPLAY names can be reached, asked before Qt
+// connects to it (Qt ends the program with an abort when it cannot).
+bool WaylandDisplayOpens();
+
 // Activates the window with the caller's token (its XDG_ACTIVATION_TOKEN, else a lone
 // DESKTOP_STARTUP_ID, which is where some toolkits put the compositor's token); without one,
 // with a token asked for our own latest input: the compositor decides.

@@ -79,26 +79,35 @@ TEST(LaunchOptionsTest, AMissingDisplayIsOneLineNamingBothVariables) {
         DisplayEnvironment environment;
         bool isMissing;
         bool usesX11;
+        bool usesWayland;
     } cases[] = {
-        {{"", "", ""}, true, false},
-        {{":0", "", ""}, false, true},
-        {{"", "wayland-0", ""}, false, false},
-        {{":0", "wayland-0", ""}, false, false},
-        {{"", "", "xcb"}, true, false},
-        {{"", "", "wayland"}, true, false},
-        {{":0", "", "xcb"}, false, true},
-        {{":0", "", "offscreen"}, false, false},
-        {{"", "", "offscreen"}, false, false},  // the tests' platform needs none
-        {{"", "", "minimal"}, false, false},
+        {{"", "", "", ""}, true, false, false},
+        {{":0", "", "", ""}, false, true, false},
+        {{"", "wayland-0", "", ""}, false, false, true},
+        {{":0", "wayland-0", "", ""}, false, false, true},
+        {{"", "", "xcb", ""}, true, false, false},
+        {{"", "", "wayland", ""}, true, false, false},
+        {{":0", "", "xcb", ""}, false, true, false},
+        {{":0", "wayland-0", "xcb", ""}, false, true, false},  // the user's xcb under a Wayland session
+        {{":0", "wayland-0", "wayland", ""}, false, false, true},
+        {{":0", "wayland-0", "", "xcb"}, false, true, false},  // the plugin chosen before Qt starts
+        {{":0", "wayland-0", "", "wayland"}, false, false, true},
+        {{":0", "", "offscreen", ""}, false, false, false},
+        {{"", "", "offscreen", ""}, false, false, false},  // the tests' platform needs none
+        {{"", "", "minimal", ""}, false, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.environment.display + "|" + c.environment.waylandDisplay + "|" + c.environment.qtPlatform);
+        SCOPED_TRACE(c.environment.display + "|" + c.environment.waylandDisplay + "|" + c.environment.qtPlatform + "|" +
+                     c.environment.qtPlugin);
         const auto problem = launcher::MissingDisplay(Program::Launcher, c.environment);
         EXPECT_EQ(c.isMissing ? std::optional<std::string>(missing) : std::nullopt, problem);
         EXPECT_EQ(c.usesX11, launcher::UsesX11(c.environment));
+        EXPECT_EQ(c.usesWayland, launcher::UsesWayland(c.environment));
     }
+    EXPECT_EQ("velmos.exe: cannot connect to the Wayland display 'wayland-9' that WAYLAND_DISPLAY names\n",
+              launcher::UnreachableWaylandDisplay(Program::Launcher, {"", "wayland-9", "", ""}));
     EXPECT_EQ("velmo-strell: cannot open the X display ':7' that DISPLAY names\n",
-              launcher::UnreachableDisplay(Program::Starter, {":7", "", ""}));
+              launcher::UnreachableDisplay(Program::Starter, {":7", "", "", ""}));
 }
 
 }  // namespace

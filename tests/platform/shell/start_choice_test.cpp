@@ -260,3 +260,47 @@ TEST(TargetKind, KnownByContentBeforeName) {
 
 }  // namespace
 }  // namespace platform::shell
+
+namespace platform::shell {
+namespace {
+
+// Every start gets tokens fresh from the source, over those this process was started or
+// summoned with, which no start inherits; without a source a start gets none at all.
+TEST_F(StartChoiceTest, EachStartGetsFreshTokensAndNeverTheInheritedOnes) {
+    const EnvironmentValue wineVariable("VELMO_WINE", wine_.toLocal8Bit());
+    const EnvironmentValue ownToken("XDG_ACTIVATION_TOKEN", "the launcher's own");
+    const EnvironmentValue ownStartupId("DESKTOP_STARTUP_ID", "the launcher's own_TIME5");
+    MakeWinePrefix();
+    int minted = 0;
+    const std::function<bool(Shell&)> starts[] = {
+        [](Shell& s) { return s.shellExecute(nullptr, "report.txt"); },
+        [](Shell& s) { return s.startProgram("c:\\windows\\explorer.exe c:\\my documents"); },
+        [](Shell& s) { return s.shellExecute(nullptr, "c:\\apps\\host.exe"); },
+        [](Shell& s) { return s.shellExecute(nullptr, "c:\\apps\\tool.exe"); },
+        [](Shell& s) { return s.shellExecute(nullptr, "c:\\links\\tool.lnk"); },
+    };
+    for (const bool withSource : {false, true}) {
+        if (withSource)
+            shell_.setStartTokenSource([&minted] {
+                const QString token = QStringLiteral("fresh-%1").arg(++minted);
+                return QList<QPair<QString, QString>>{{QStringLiteral("XDG_ACTIVATION_TOKEN"), token},
+                                                      {QStringLiteral("DESKTOP_STARTUP_ID"), token}};
+            });
+        starter_.clear();
+        for (const auto& start : starts)
+            EXPECT_TRUE(start(shell_));
+        ASSERT_EQ(std::size(starts), static_cast<std::size_t>(starter_.starts().size()));
+        for (qsizetype i = 0; i < starter_.starts().size(); ++i) {
+            const QProcessEnvironment& environment = starter_.starts()[i].environment;
+            const QString expected = withSource ? QStringLiteral("fresh-%1").arg(i + 1) : QString();
+            EXPECT_EQ(expected, environment.value(QStringLiteral("XDG_ACTIVATION_TOKEN"))) << i;
+            EXPECT_EQ(expected, environment.value(QStringLiteral("DESKTOP_STARTUP_ID"))) << i;
+            EXPECT_EQ(withSource, environment.contains(QStringLiteral("XDG_ACTIVATION_TOKEN"))) << i;
+            EXPECT_EQ(withSource, environment.contains(QStringLiteral("DESKTOP_STARTUP_ID"))) << i;
+            EXPECT_FALSE(environment.value(QStringLiteral("PATH")).isEmpty()) << i;  // the rest is inherited
+        }
+    }
+}
+
+}  // namespace
+}  // namespace platform::shell
