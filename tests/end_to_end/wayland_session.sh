@@ -65,18 +65,20 @@ walk(json.load(sys.stdin))'
   }
   last_record_is() { [ "$(tail -1 "$1" 2>/dev/null)" = "$2" ]; }
 
-  # start_bar plugin: a launcher started on its own prefix with a token of its start, which no
-  # program it starts may inherit; "default" leaves QT_QPA_PLATFORM unset.
+  # start_bar plugin [token]: a launcher started on its own prefix, with a token of its start
+  # (one no compositor made, which no program it starts may inherit) or none; "default"
+  # leaves QT_QPA_PLATFORM unset.
   start_token=velmo-start-token_TIME0
   start_bar() {
-    local plugin=(env -u QT_QPA_PLATFORM)
+    local plugin=(env -u QT_QPA_PLATFORM) token=(env -u XDG_ACTIVATION_TOKEN -u DESKTOP_STARTUP_ID)
     [ "$1" = default ] || plugin=(env "QT_QPA_PLATFORM=$1")
+    [ -z "${2:-}" ] || token=(env "XDG_ACTIVATION_TOKEN=$2" "DESKTOP_STARTUP_ID=$2")
     : >"$work/bar.log"
-    XDG_ACTIVATION_TOKEN=$start_token DESKTOP_STARTUP_ID=$start_token WAYLAND_DEBUG=1 \
-      "${plugin[@]}" velmo-strell >/dev/null 2>"$work/bar.log" &
-    bar_pid=$!
+    WAYLAND_DEBUG=1 "${token[@]}" "${plugin[@]}" velmo-strell >/dev/null 2>"$work/bar.log" &
+    echo $! >"$work/bar.pid"
     wait_until bar_focused || fail "the launcher ($1) shows no focused bar"
   }
+  bar_ended() { ended "$(cat "$work/bar.pid")"; }
   # The bar again in front, as the user clicks it, once a window it started is closed.
   focus_bar() {
     if [ "$compositor" = sway ]; then
@@ -89,7 +91,7 @@ walk(json.load(sys.stdin))'
   end_bar() {
     bar_focused || focus_bar
     type-keys exit Return
-    wait_until ended "$bar_pid" || fail "exit did not end the launcher"
+    wait_until bar_ended || fail "exit did not end the launcher"
   }
   plugin_in_use() { if [ -n "$(bar_x_window)" ]; then echo xcb; else echo wayland; fi; }
 
@@ -217,7 +219,7 @@ walk(json.load(sys.stdin))'
     if [ -n "${VELMO_SESSION_SURVEY:-}" ]; then
       ( "$@" ) || true
       [ ! -s "$work/front.pid" ] || kill "$(cat "$work/front.pid")" 2>/dev/null || true
-      ended "$bar_pid" && start_bar "$current"
+      ! bar_ended || start_bar "$current"
     else
       "$@"
     fi
@@ -237,13 +239,13 @@ walk(json.load(sys.stdin))'
              xcb      x11     none
              xcb      native  none
              default  native  startup-id
-             default  x11     both"
+             default  native  both"
   current=
   while read -r plugin front token refusal; do
     if [ "$plugin" != "$current" ]; then
       [ -z "$current" ] || { check started_program_focused "$current"; check place_kept "$current"; end_bar; }
       current=$plugin
-      start_bar "$plugin"
+      start_bar "$plugin" "$start_token"
       [ "$plugin" = default ] || [ "$(plugin_in_use)" = "$plugin" ] || fail "QT_QPA_PLATFORM=$plugin ran $(plugin_in_use)"
       [ "$plugin" != default ] || [ "$(plugin_in_use)" = "$expected_default" ] ||
         fail "the launcher's own choice under $compositor is $(plugin_in_use), not $expected_default"
@@ -261,7 +263,7 @@ walk(json.load(sys.stdin))'
     [ "$(cat "$work/summon.status")" = 1 ] || fail "under focus_on_window_activation none the summon ended with 0"
   fi
   end_bar
-  echo passed >"$work/result"
+  [ -n "${VELMO_SESSION_SURVEY:-}" ] || echo passed >"$work/result"
   exit 0
 fi
 
