@@ -193,10 +193,13 @@ walk(json.load(sys.stdin))'
   place_kept() {
     local plugin=$1 before after saved
     if [ "$(plugin_in_use)" = xcb ]; then
+      # Somewhere it has not been yet (an earlier plugin's bar may have been left at the first).
+      local x=200 y=150
+      [ "${initial_position%%,*}" -ge 300 ] || { x=400 y=250; }
       if [ "$compositor" = sway ]; then
-        swaymsg '[title="^Velmo Strell$"] move position 200 150' >/dev/null
+        swaymsg "[title=\"^Velmo Strell\$\"] move position $x $y" >/dev/null
       else
-        xdotool windowmove "$(bar_x_window)" 200 150
+        xdotool windowmove "$(bar_x_window)" "$x" "$y"
       fi
       moved() { [ "$(x_position)" != "$initial_position" ]; }
       wait_until moved || fail "$plugin bar: the bar could not be moved"
