@@ -2,7 +2,7 @@
 # Runs a command (the benchmarks) on a Wayland compositor of its own, headless: sway 1.7 with
 # focus_on_window_activation focus, or mutter with one virtual monitor, each with its Xwayland.
 # As root (compositors refuse it) the command runs as a throw-away user, who must be able to
-# read it.
+# read it. VELMO_MUTTER_MONITOR=2560x1600 gives mutter a monitor big enough for a scale of 2.
 #   benchmarks/under_compositor.sh sway|mutter command...
 set -euo pipefail
 tests=$(cd "$(dirname "$0")/../tests/end_to_end" && pwd)
@@ -31,4 +31,4 @@ printf 'output HEADLESS-1 resolution 1280x800\nfocus_on_window_activation focus\
 # The scripts come along into the copy: it finds them beside itself.
 mkdir -p "$work/tests/end_to_end" && cp "$work/scripts"/*.sh "$work/scripts"/*.py "$work/tests/end_to_end/"
 as_session_user "$work" HOME="$work/home" PATH="$work/bin:/usr/bin:/bin" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
-  bash "$work/scripts/under_compositor.sh" --inside "$work" "$compositor" "$@"
+  VELMO_MUTTER_MONITOR="${VELMO_MUTTER_MONITOR:-}" bash "$work/scripts/under_compositor.sh" --inside "$work" "$compositor" "$@"

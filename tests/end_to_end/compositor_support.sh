@@ -86,7 +86,7 @@ start_mutter() {
   wait_until bus_ready || return 1
   export DBUS_SESSION_BUS_ADDRESS
   DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
-  mutter --headless --wayland --virtual-monitor 1280x800 --wayland-display velmo-wayland >"$work/mutter.log" 2>&1 &
+  mutter --headless --wayland --virtual-monitor "${VELMO_MUTTER_MONITOR:-1280x800}" --wayland-display velmo-wayland >"$work/mutter.log" 2>&1 &
   compositor_pid=$!
   mutter_ready() { grep -q "Using public X11 display" "$work/mutter.log" && [ -S "$XDG_RUNTIME_DIR/velmo-wayland" ]; }
   wait_until mutter_ready || { tail -20 "$work/mutter.log"; return 1; }
