@@ -130,10 +130,14 @@ std::optional<int> TwipsFrom(const std::optional<QString>& text) {
 }  // namespace
 
 void LauncherWindow::applySavedPosition(const SavedPosition& saved) {
-    if (auto top = TwipsFrom(saved.Top))
+    const auto top = TwipsFrom(saved.Top);
+    const auto left = TwipsFrom(saved.Left);
+    if (top)
         platform::ui::MoveTwips(this, leftTwips(), *top);
-    if (auto left = TwipsFrom(saved.Left))
+    if (left)
         platform::ui::MoveTwips(this, *left, topTwips());
+    if (top || left)
+        platform::desktop::KeepPlaceWhenShown(this);
 }
 
 int LauncherWindow::topTwips() const { return platform::ui::PixelsToTwips(pos().y()); }
@@ -141,9 +145,11 @@ int LauncherWindow::leftTwips() const { return platform::ui::PixelsToTwips(pos()
 
 void LauncherWindow::savePosition() {
     // Where the desktop does not tell the place, the one saved is the only one there is.
-    if (!platform::desktop::DesktopTellsWindowPlace())
+    const std::optional<QPoint> place = platform::desktop::WindowPlace(this);
+    if (!place)
         return;
-    SaveWindowPosition(services_.fs(), services_.state().InstallDir, topTwips(), leftTwips());
+    SaveWindowPosition(services_.fs(), services_.state().InstallDir, platform::ui::PixelsToTwips(place->y()),
+                       platform::ui::PixelsToTwips(place->x()));
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include "launcher/window/command_bar_roles.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/launcher_window.h"
+#include "platform/desktop/window_activation.h"
 #include "platform/ui/pictures.h"
 
 namespace launcher {
@@ -47,8 +48,8 @@ void RunStartUp(const CommandBarRoles& roles, LauncherWindow& window, const QStr
     window.applySavedPosition(saved);
 
     window.show();
-    window.raise();
-    window.activateWindow();
+    // The desktop's consent for the start, when it gave one, is the first window's.
+    platform::desktop::ActivateOnRequest(&window, platform::desktop::ActivationTokens::fromEnvironment());
     window.commandBox()->setFocus();
 }
 
