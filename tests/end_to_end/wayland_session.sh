@@ -181,32 +181,49 @@ walk(json.load(sys.stdin))'
     echo "$compositor: $plugin bar: the program it started got the focus, with a token of its own"
   }
 
-  # The place: through Xwayland, where the bar was moved to is where the next start shows it;
-  # natively the launcher cannot tell its place, so the saved one stays as it was.
+  # The place: where the compositor shows the bar (sway tells it of any window, natively too;
+  # otherwise only an X11 one can be placed), the bar moved there comes back after exit and a
+  # new start; where nobody can tell it, the saved place stays as it was.
   x_position() {
     local window
     window=$(bar_x_window)
     [ -n "$window" ] || return 0
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x "," y}'
   }
-  saved_place() { echo "$(tr -d '\r\n' <"$drive_c/velmos/top.txt")/$(tr -d '\r\n' <"$drive_c/velmos/left.txt")"; }
+  bar_position() {
+    if [ "$compositor" = sway ]; then
+      swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("name") == "Velmo Strell":
+        print("%d,%d" % (node["rect"]["x"], node["rect"]["y"]))
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child)
+walk(json.load(sys.stdin))' | head -1
+    else
+      x_position
+    fi
+  }
+  # In twips, as the launcher prints numbers (with a space before and after).
+  saved_place() { echo "$(tr -d '\r\n ' <"$drive_c/velmos/top.txt")/$(tr -d '\r\n ' <"$drive_c/velmos/left.txt")"; }
   place_kept() {
-    local plugin=$1 before after saved
-    if [ "$(plugin_in_use)" = xcb ]; then
+    local plugin=$1 before after saved initial
+    initial=$(bar_position)
+    if [ -n "$initial" ]; then
       # Somewhere it has not been yet (an earlier plugin's bar may have been left at the first).
       local x=200 y=150
-      [ "${initial_position%%,*}" -ge 300 ] || { x=400 y=250; }
+      [ "${initial%%,*}" -ge 300 ] || { x=400 y=250; }
       if [ "$compositor" = sway ]; then
         swaymsg "[title=\"^Velmo Strell\$\"] move position $x $y" >/dev/null
       else
         xdotool windowmove "$(bar_x_window)" "$x" "$y"
       fi
-      moved() { [ "$(x_position)" != "$initial_position" ]; }
+      moved() { [ "$(bar_position)" != "$initial" ]; }
       wait_until moved || fail "$plugin bar: the bar could not be moved"
-      before=$(x_position)
+      before=$(bar_position)
       end_bar
       start_bar "$1"
-      after=$(x_position)
+      after=$(bar_position)
       [ "$after" = "$before" ] || fail "$plugin bar: left at $before, it came back at $after"
     else
       saved=$(saved_place)
@@ -252,7 +269,6 @@ walk(json.load(sys.stdin))'
       [ "$plugin" = default ] || [ "$(plugin_in_use)" = "$plugin" ] || fail "QT_QPA_PLATFORM=$plugin ran $(plugin_in_use)"
       [ "$plugin" != default ] || [ "$(plugin_in_use)" = "$expected_default" ] ||
         fail "the launcher's own choice under $compositor is $(plugin_in_use), not $expected_default"
-      initial_position=$(x_position)
     fi
     check summon "$plugin" "$front" "$token" "$refusal"
   done <<<"$cases"
