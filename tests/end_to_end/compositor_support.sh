@@ -114,5 +114,40 @@ KEYS
   type-keys "" Shift_L || return 1
 }
 
+# start_kwin work: KDE's kwin on its virtual backend with its Xwayland, on a session bus of
+# its own; sets WAYLAND_DISPLAY, DISPLAY and the keyboard. Its binary carries a file capability
+# that a container may not grant, so that an unprivileged user cannot start it: a copy without
+# it runs. kwin lets no client type natively, so keys go through XTest into Xwayland and reach
+# X11 windows only. Gives 2 when kwin cannot run here.
+start_kwin() {
+  local work=$1
+  cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>/dev/null &
+  bus_pid=$!
+  bus_ready() { [ -s "$work/bus" ]; }
+  wait_until bus_ready || return 1
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+  "$work/bin/kwin_wayland" --virtual --xwayland --socket velmo-kwin --width 1280 --height 800 \
+    --exit-with-session "sh -c 'echo \$DISPLAY > $work/kwin.display; exec sleep 100000'" >"$work/kwin.log" 2>&1 &
+  compositor_pid=$!
+  kwin_ready() { [ -s "$work/kwin.display" ] || ended "$compositor_pid"; }
+  wait_until kwin_ready && [ -s "$work/kwin.display" ] || return 2
+  export WAYLAND_DISPLAY=velmo-kwin DISPLAY
+  DISPLAY=$(cat "$work/kwin.display")
+  x_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_until x_ready || return 1
+  sleep 100000 &
+  seat_keyboard=$!
+  cat >"$work/bin/type-keys" <<'KEYS'
+#!/bin/bash
+# type-keys text [key...]: types the text, then presses each key named.
+[ -z "$1" ] || xdotool type --delay 2 -- "$1"
+shift
+[ $# = 0 ] || xdotool key "$@"
+KEYS
+  chmod +x "$work/bin/type-keys"
+}
+
 # The window whose name is given, on the X display (Xwayland), if any.
 x_window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -1; }

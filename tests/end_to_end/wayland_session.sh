@@ -11,8 +11,8 @@
 # bar's place must be kept across `exit` and a new start.
 #   wayland_session.sh sway|mutter|kwin <velmo-strell> <dist> <velmo-prefix>
 # A compositor that is not installed skips the test, unless VELMO_REQUIRE_COMPOSITORS is set
-# (the test command installs them). kwin skips where it cannot start (its binary carries a
-# file capability that containers may not grant).
+# (the test command installs them); kwin, where it cannot run, skips even then. Under kwin
+# only X11 windows can be typed into, so only the cases with X11 windows run there.
 set -euo pipefail
 unset QT_QPA_PLATFORM  # each case sets it, or leaves it unset for the launcher's own choice
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -32,7 +32,13 @@ if [ "${1:-}" = --in-session ]; then
   work=$2 compositor=$3
   pids=()
   trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; true' EXIT
-  "start_$compositor" "$work" "$work/scripts/sway.config" || fail "$compositor did not start"
+  started=0
+  "start_$compositor" "$work" "$work/scripts/sway.config" || started=$?
+  if [ "$started" = 2 ]; then
+    echo "$compositor cannot run here: $(tail -1 "$work/$compositor.log")" >"$work/skipped"
+    exit 0
+  fi
+  [ "$started" = 0 ] || fail "$compositor did not start"
   pids+=("$compositor_pid" "$seat_keyboard" "${bus_pid:-}")
   drive_c=$VELMO_PREFIX/drive_c
   opened=0
@@ -260,6 +266,10 @@ walk(json.load(sys.stdin))' | head -1
              xcb      native  none
              default  native  startup-id
              default  native  both"
+  # Under kwin the keys reach X11 windows only.
+  [ "$compositor" != kwin ] || cases=$(grep -E '^ *(xcb|default) +x11 ' <<<"$cases
+             default  x11     startup-id
+             default  x11     both")
   current=
   while read -r plugin front token refusal; do
     if [ "$plugin" != "$current" ]; then
@@ -305,7 +315,7 @@ unavailable() {
 case $compositor in
   sway) needed="sway swaymsg wtype Xwayland" ;;
   mutter) needed="mutter dbus-daemon Xwayland" ;;
-  kwin) needed="kwin_wayland dbus-run-session Xwayland" ;;
+  kwin) needed="kwin_wayland dbus-daemon Xwayland" ;;
   *) echo "unknown compositor $compositor"; exit 2 ;;
 esac
 for tool in $needed xdotool xprop xwininfo setpriv; do
@@ -363,19 +373,10 @@ echo \$status > "$work/summon.status"
 SUMMON
 chmod +x "$work/bin/xdg-open" "$work/bin/summon"
 
-if [ "$compositor" = kwin ]; then
-  probe=0
-  as_session_user "$work" HOME="$work/home" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$work/runtime" \
-    timeout 5 kwin_wayland --virtual --xwayland --socket velmo-kwin --width 1280 --height 800 --exit-with-session /bin/true \
-    >"$work/kwin.log" 2>&1 || probe=$?
-  grep -q 'Operation not permitted' "$work/kwin.log" && { echo "skipped: kwin_wayland cannot start here: $(head -1 "$work/kwin.log")"; exit 77; }
-  echo "skipped: kwin_wayland starts here (status $probe), but this session has no keyboard for it yet"
-  exit 77
-fi
-
 as_session_user "$work" HOME="$work/home" PATH="$work/bin:/usr/bin:/bin" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
   VELMO_PREFIX="$work/prefix" VELMO_WAIT_SECONDS="$wait_seconds" expected_default="$expected_default" \
   VELMO_SESSION_SURVEY="${VELMO_SESSION_SURVEY:-}" \
   timeout 300 bash "$work/scripts/wayland_session.sh" --in-session "$work" "$compositor" || true
+[ ! -f "$work/skipped" ] || { echo "skipped: $(cat "$work/skipped")"; exit 77; }
 [ -f "$work/result" ] || fail "the session under $compositor did not pass"
 echo "$compositor session passed"
