@@ -32,11 +32,17 @@ as_session_user() {
 
 end_session_user() {
   [ -z "$session_user" ] && return
-  local pids
+  # What the session left running ends as asked first, so that an Xwayland takes its socket
+  # and lock file with it.
+  local pids tries=0
+  pids=$(pgrep -u "$session_user" || true)
+  # shellcheck disable=SC2086
+  [ -z "$pids" ] || kill $pids 2>/dev/null || true
+  while pgrep -u "$session_user" >/dev/null && [ "$tries" -lt 20 ]; do tries=$((tries + 1)); sleep 0.1; done
   pids=$(pgrep -u "$session_user" || true)
   # shellcheck disable=SC2086
   [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
-  local tries=0
+  tries=0
   until userdel "$session_user" 2>/dev/null || [ "$tries" -ge 50 ]; do tries=$((tries + 1)); sleep 0.1; done
 }
 
