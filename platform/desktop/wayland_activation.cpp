@@ -114,10 +114,11 @@ std::uint32_t LatestInputSerial() {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(IntegrationResource("serial")));
 }
 
-// A token asked for the surface with our latest input, for the surface's own activation.
+// A token of the surface alone, for its own activation: our latest input is older than the
+// focus the user gave another window since, and compositors refuse a token of a stale
+// serial; without one, the compositor's own rule decides.
 std::string OwnToken(ActivationGlobal& global, wl_surface* surface) {
-    return global.token(surface, static_cast<wl_seat*>(IntegrationResource("wl_seat")), LatestInputSerial(),
-                        Clock::now() + std::chrono::milliseconds(50));
+    return global.token(surface, nullptr, 0, Clock::now() + std::chrono::milliseconds(50));
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ void ActivateOnWayland(QWindow* window, const ActivationTokens& tokens) {
     const char* source = !tokens.wayland.empty() ? "XDG_ACTIVATION_TOKEN" : "DESKTOP_STARTUP_ID";
     if (token.empty()) {
         token = OwnToken(*global, surface);
-        source = "our own latest input";
+        source = "our own surface";
     }
     qCInfo(Activation, "activating with the token of %s", source);
     if (!token.empty())

@@ -19,7 +19,7 @@ bool WaylandDisplayOpens();
 
 // Activates the window with the caller's token (its XDG_ACTIVATION_TOKEN, else a lone
 // DESKTOP_STARTUP_ID, which is where some toolkits put the compositor's token); without one,
-// with a token asked for our own latest input: the compositor decides.
+// with a token of our own surface: the compositor decides.
 void ActivateOnWayland(QWindow* window, const ActivationTokens& tokens);
 
 // A token for a program started now, asked with the serial of the user's latest input on
