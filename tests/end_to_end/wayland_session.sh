@@ -120,7 +120,8 @@ walk(json.load(sys.stdin))'
   # without a token; then the keys typed at once must be the bar's, or, where the desktop may
   # refuse, the summon must say so.
   summon() {
-    local plugin=$1 front=$2 token=$3 may_refuse=${4:-}
+    local plugin=$1 front=$2 token=$3 may_refuse=
+    [[ ",${4:-}," != *",$compositor,"* ]] || may_refuse=yes
     local case="$plugin bar, $front window in front, token: $token"
     opened=$(wc -l <"$work/opened" 2>/dev/null || echo 0)
     rm -f "$work"/summon.*
@@ -253,13 +254,14 @@ walk(json.load(sys.stdin))' | head -1
   }
 
   # One launcher per plugin: the summons, a start of its own, then its place.
-  # An X11 window's startup ID is no Wayland token, and without one the compositor decides:
-  # there a native bar may be refused, and the summon must say so.
-  #          plugin   front   token       (may be refused)
+  # Where the compositor decides, a case may be refused (the last column names those that
+  # do), and the summon must say so: mutter gives a native window no focus without the token
+  # of the user's action; an X11 window's startup ID is no token that sway knows.
+  #          plugin   front   token       (may be refused by)
   cases="    wayland  native  startup-id
              wayland  native  both
-             wayland  x11     startup-id  may-refuse
-             wayland  native  none        may-refuse
+             wayland  x11     startup-id  sway
+             wayland  native  none        mutter
              xcb      x11     startup-id
              xcb      native  both
              xcb      x11     none
@@ -288,7 +290,7 @@ walk(json.load(sys.stdin))' | head -1
   # A compositor that refuses every activation: the summon says so.
   if [ "$compositor" = sway ]; then
     swaymsg focus_on_window_activation none >/dev/null
-    check summon default native both may-refuse
+    check summon default native both sway
     [ "$(cat "$work/summon.status")" = 1 ] || fail "under focus_on_window_activation none the summon ended with 0"
   fi
   end_bar
