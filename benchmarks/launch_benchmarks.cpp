@@ -11,6 +11,7 @@
 #include "benchmarks/spawn_program.h"
 #include "benchmarks/start_up_timer.h"
 #include "benchmarks/summon_timer.h"
+#include "benchmarks/sway_focus_timer.h"
 #include "launcher/options/document_listing.h"
 #include "launcher/options/options_window.h"
 #include "launcher/window/command_box.h"
@@ -18,6 +19,7 @@
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/launcher_window.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/x11_connection.h"
 #include "platform/dosfs/folder_walk.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/keys.h"
@@ -33,6 +35,11 @@
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <chrono>
 #include <fcntl.h>
 #include <spawn.h>
@@ -375,6 +382,106 @@ void BM_SummonAgainstVelmosShow(benchmark::State& state) {
     state.counters["slowest_ms"] = strellSlowest;
 }
 
+// The median and the slowest of the summons' times, as counters.
+void MedianAndSlowest(benchmark::State& state, std::vector<double> milliseconds) {
+    if (milliseconds.empty())
+        return;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const std::size_t middle = milliseconds.size() / 2;
+    state.counters["median_ms"] = milliseconds.size() % 2 ? milliseconds[middle]
+                                                           : (milliseconds[middle - 1] + milliseconds[middle]) / 2;
+    state.counters["slowest_ms"] = milliseconds.back();
+}
+
+// Under sway, with the plugin the launcher picks itself: from the start of
+// `velmo-strell --show` until sway's IPC reports the bar focused.
+void BM_SummonUnderSway(benchmark::State& state) {
+    benchmarks::SwayFocusTimer timer;
+    if (!timer.problem().empty()) {
+        state.SkipWithError(timer.problem().c_str());
+        return;
+    }
+    const InstalledLauncher launcher;
+    const pid_t running = benchmarks::SpawnProgram({VELMO_STRELL}, launcher.environment);
+    if (running < 0 || !timer.waitForFocus("Velmo Strell", Clock::now() + std::chrono::seconds(20))) {
+        state.SkipWithError("velmo-strell showed no focused bar");
+        return;
+    }
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto summon = timer.run({VELMO_STRELL, "--show"}, launcher.environment, "Velmo Strell");
+        if (!summon) {
+            state.SkipWithError("a summon did not give the bar the focus");
+            break;
+        }
+        state.SetIterationTime(*summon / 1000.0);
+        milliseconds.push_back(*summon);
+    }
+    kill(running, SIGTERM);
+    waitpid(running, nullptr, 0);
+    MedianAndSlowest(state, milliseconds);
+}
+
+// The window manager's name, as it gives it on its check window; empty when none runs.
+std::string WindowManagerName() {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    std::string name;
+    if (!xcb_connection_has_error(connection)) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        const auto property = [&](xcb_window_t window, const char* atom, xcb_atom_t type) {
+            const xcb_atom_t named = platform::desktop::AtomNamed(connection, atom);
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                connection, xcb_get_property(connection, 0, window, named, type, 0, 256), nullptr);
+            std::string value;
+            if (reply)
+                value.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                             static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+            std::free(reply);
+            return value;
+        };
+        const std::string check = property(root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+        if (check.size() == 4) {
+            xcb_window_t window = 0;
+            std::memcpy(&window, check.data(), 4);
+            name = property(window, "_NET_WM_NAME", platform::desktop::AtomNamed(connection, "UTF8_STRING"));
+        }
+    }
+    xcb_disconnect(connection);
+    return name;
+}
+
+// Under mutter, with the plugin the launcher picks itself (an X11 window through Xwayland):
+// from the start of `velmo-strell --show` until mutter names the bar the active window.
+void BM_SummonUnderMutter(benchmark::State& state) {
+    if (std::getenv("WAYLAND_DISPLAY") == nullptr || WindowManagerName() != "Mutter") {
+        state.SkipWithError("needs a running mutter (WAYLAND_DISPLAY, and DISPLAY naming its Xwayland)");
+        return;
+    }
+    benchmarks::SummonTimer timer;
+    if (!timer.problem().empty()) {
+        state.SkipWithError(timer.problem().c_str());
+        return;
+    }
+    const InstalledLauncher launcher;
+    const pid_t running = benchmarks::SpawnProgram({VELMO_STRELL}, launcher.environment);
+    const unsigned bar = running < 0 ? 0 : timer.waitForOtherActive(Clock::now() + std::chrono::seconds(20));
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const auto summon = timer.run({VELMO_STRELL, "--show"}, launcher.environment);
+        if (bar == 0 || !summon || summon->activeWindow != bar) {
+            state.SkipWithError("a summon did not make the bar the active window");
+            break;
+        }
+        state.SetIterationTime(summon->millisecondsToActive / 1000.0);
+        milliseconds.push_back(summon->millisecondsToActive);
+    }
+    if (running > 0) {
+        kill(running, SIGTERM);
+        waitpid(running, nullptr, 0);
+    }
+    MedianAndSlowest(state, milliseconds);
+}
+
 }  // namespace
 
 BENCHMARK(BM_DocumentOpenAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
@@ -387,6 +494,8 @@ BENCHMARK(BM_PredictFileShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_SummonAgainstVelmosShow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_SummonUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_SummonUnderMutter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,7 +2,8 @@
 # Installs what building, running and testing Velmo Strell needs, from Debian's packages.
 #   install-deps.sh          what building and running need
 #   install-deps.sh --test   and what only the tests need: Wine, and the MinGW-w64 cross
-#                            compiler for the small Windows program the Wine tests start
+#                            compiler for the small Windows program the Wine tests start,
+#                            and the Wayland compositors the summon sessions run under
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -19,6 +20,8 @@ packages=(
 )
 if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)
+  packages+=(sway wtype mutter xwayland kwin-wayland qt6-wayland dbus-daemon python3-gi gir1.2-gtk-4.0 grim
+             util-linux passwd)
 fi
 missing=()
 for p in "${packages[@]}"; do

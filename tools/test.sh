@@ -7,6 +7,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 # Wine is installed above, so the Wine tests run and may not skip.
 export VELMO_REQUIRE_WINE=1
+# So are sway and mutter, so the sessions under them run too (kwin only where it can start).
+export VELMO_REQUIRE_COMPOSITORS=1
 "$top/tools/build.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure
 "$top/tools/build.sh" "$top/build-sanitize" -DVELMO_SANITIZE=ON -DVELMO_BENCHMARKS=OFF

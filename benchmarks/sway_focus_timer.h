@@ -1,0 +1,45 @@
+#pragma once
+// Measures a summon under sway as sway itself reports it: with a window of this program
+// focused (an X11 one, through sway's Xwayland), from starting a command until sway's IPC
+// announces that the window with the title asked for has the focus.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace benchmarks {
+
+class SwayFocusTimer {
+public:
+    SwayFocusTimer();  // connects to $SWAYSOCK and to sway's Xwayland ($DISPLAY)
+    ~SwayFocusTimer();
+    SwayFocusTimer(const SwayFocusTimer&) = delete;
+    SwayFocusTimer& operator=(const SwayFocusTimer&) = delete;
+
+    // Empty when ready, else what is missing.
+    const std::string& problem() const { return problem_; }
+
+    // Gives this program's own window the focus, then runs the command (argument vector, full
+    // environment) until sway focuses the window titled `title` and the command has ended with
+    // status 0: the milliseconds until the focus. Nothing when that does not happen within ten
+    // seconds.
+    std::optional<double> run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                              const std::string& title);
+    // Waits until sway focuses the window titled `title`; false at the deadline.
+    bool waitForFocus(const std::string& title, std::chrono::steady_clock::time_point deadline);
+
+private:
+    bool FocusOwnWindow();
+    void DropEvents();
+
+    int commands_ = -1;  // IPC connection for commands
+    int events_ = -1;    // IPC connection subscribed to window events
+    xcb_connection_t* connection_ = nullptr;
+    std::string pending_;  // bytes of window events read but not yet taken apart
+    std::string problem_;
+};
+
+}  // namespace benchmarks
