@@ -3,6 +3,7 @@
 #   install-deps.sh          what building and running need
 #   install-deps.sh --test   and what only the tests need: Wine, and the MinGW-w64 cross
 #                            compiler for the small Windows program the Wine tests start
+#   install-deps.sh --package  only what building the Debian package needs (tools/package.sh)
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -19,6 +20,14 @@ packages=(
 if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)
 fi
+# A library the shipped programs build with belongs in this list too.
+if [ "${1:-}" = --package ]; then
+  packages=(
+    build-essential cmake ninja-build pkg-config dpkg-dev file
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    libcrypt-dev libfontconfig-dev libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -27,5 +36,26 @@ done
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another package manager (an upgrade in the background, another terminal) may hold apt's
+# locks for a while: wait for them, up to five minutes, rather than fail.
+lock_wait=300
+apt_get() {
+  local until=$((SECONDS + lock_wait)) said=0 errors status
+  errors=$(mktemp)
+  while :; do
+    status=0
+    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2> >(tee "$errors" >&2) || status=$?
+    wait $!  # tee's last lines
+    if [ "$status" -ne 0 ] && grep -q 'Could not get lock' "$errors" && [ "$SECONDS" -lt "$until" ]; then
+      [ "$said" -eq 1 ] ||
+        echo "Another package manager holds apt's lock; waiting for it (up to $((lock_wait / 60)) minutes)..." >&2
+      said=1
+      sleep 5
+      continue
+    fi
+    rm -f "$errors"
+    return "$status"
+  done
+}
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"
