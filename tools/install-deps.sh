@@ -44,8 +44,9 @@ apt_get() {
   errors=$(mktemp)
   while :; do
     status=0
-    "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2> >(tee "$errors" >&2) || status=$?
-    wait $!  # tee's last lines
+    # Its errors are shown as they come, and kept to tell a lock from another failure.
+    { "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>&1 1>&3 3>&- |
+        tee "$errors" >&2; } 3>&1 || status=$?
     if [ "$status" -ne 0 ] && grep -q 'Could not get lock' "$errors" && [ "$SECONDS" -lt "$until" ]; then
       [ "$said" -eq 1 ] ||
         echo "Another package manager holds apt's lock; waiting for it (up to $((lock_wait / 60)) minutes)..." >&2
