@@ -20,6 +20,8 @@ packages=(
 if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)
 fi
+# hardening-check, for the package's programs.
+[ "${1:-}" != --test ] || packages+=(devscripts)
 # A library the shipped programs build with belongs in this list too.
 if [ "${1:-}" = --package ]; then
   packages=(
