@@ -5,7 +5,9 @@
 // - one Fast Strell prediction in an install directory of 10,000 files with a 32,000-character
 //   folder database;
 // - velmos.exe from its start to its window, and its idle memory, against a minimal Qt Widgets
-//   program that shows one empty window (needs an X display: run under xvfb-run -a);
+//   program that shows one empty window (needs an X display: run under xvfb-run -a), and
+//   against the velmos.exe of another build's distribution folder when VELMO_OTHER_DIST
+//   names one;
 // - the summon of the running bar from another program's window, `velmo-strell --show`
 //   against `velmos.exe --show`, under openbox (started here when no window manager runs).
 #include "benchmarks/spawn_program.h"
@@ -41,6 +43,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <chrono>
+#include <optional>
 #include <fcntl.h>
 #include <spawn.h>
 #include <csignal>
@@ -267,16 +270,17 @@ std::vector<std::string> DisplayEnvironment(const std::vector<std::string>& extr
     return out;
 }
 
-// velmos.exe installed in c:\velmos of a prefix of its own, past its first start.
+// velmos.exe of a distribution folder installed in c:\velmos of a prefix of its own, past its
+// first start.
 struct InstalledLauncher {
-    InstalledLauncher() {
+    explicit InstalledLauncher(const QString& distFolder = QStringLiteral(VELMO_DIST_DIR)) {
         const QString prefix = dir.path() + QStringLiteral("/prefix");
         DosFs fs(prefix);
         fs.makeFolder(QStringLiteral("c:\\velmos"));
         fs.makeFolder(QStringLiteral("c:\\velmos\\vmx"));
         const QString install = fs.toHost(QStringLiteral("c:\\velmos"));
-        for (const QString& name : QDir(QStringLiteral(VELMO_DIST_DIR)).entryList(QDir::Files))
-            QFile::copy(QStringLiteral(VELMO_DIST_DIR "/") + name, install + QLatin1Char('/') + name);
+        for (const QString& name : QDir(distFolder).entryList(QDir::Files))
+            QFile::copy(distFolder + QLatin1Char('/') + name, install + QLatin1Char('/') + name);
         fs.writeFile(QStringLiteral("c:\\velmos\\first.vlm"), "Not first time\r\n");
         fs.writeFile(QStringLiteral("c:\\velmos\\docs.vlm"), "c:\\my documents\r\n");
         program = QFile::encodeName(install + QStringLiteral("/velmos.exe")).toStdString();
@@ -288,8 +292,8 @@ struct InstalledLauncher {
 };
 
 // Each iteration starts velmos.exe, the minimal window at the launcher window's size, the
-// minimal window at Qt's default size and the window with text at the launcher window's
-// size, one after the other.
+// minimal window at Qt's default size, the window with text at the launcher window's size
+// and, when VELMO_OTHER_DIST names a distribution folder, its velmos.exe, one after the other.
 void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     benchmarks::StartUpTimer timer;
     if (!timer.connected()) {
@@ -299,23 +303,33 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     const InstalledLauncher launcher;
     BenchLauncher sizes;  // the launcher window's client size, as laid out
     const QSize size = sizes.app.window().size();
-    const std::vector<std::vector<std::string>> programs = {
+    std::vector<std::vector<std::string>> programs = {
         {launcher.program},
         {MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height())},
         {MINIMAL_WINDOW},
         {MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height()), "text"},
     };
     const std::vector<std::string> minimalEnvironment = DisplayEnvironment({});
+    std::vector<std::vector<std::string>> environments = {launcher.environment, minimalEnvironment,
+                                                          minimalEnvironment, minimalEnvironment};
+    // Another build of the launcher, for a figure of what a build option costs.
+    const QString otherDist = qEnvironmentVariable("VELMO_OTHER_DIST");
+    std::optional<InstalledLauncher> other;
+    if (!otherDist.isEmpty()) {
+        other.emplace(otherDist);
+        programs.push_back({other->program});
+        environments.push_back(other->environment);
+    }
     const auto idle = std::chrono::milliseconds(1000);
     // A first start of each, not counted: it writes path.vlm and fills the file caches.
     for (std::size_t p = 0; p < programs.size(); ++p)
-        timer.run(programs[p], p == 0 ? launcher.environment : minimalEnvironment, std::chrono::milliseconds(0));
+        timer.run(programs[p], environments[p], std::chrono::milliseconds(0));
 
-    double milliseconds[4] = {0, 0, 0, 0};
-    double kib[4] = {0, 0, 0, 0};
+    double milliseconds[5] = {0, 0, 0, 0, 0};
+    double kib[5] = {0, 0, 0, 0, 0};
     for (auto _ : state) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
-            const auto figures = timer.run(programs[p], p == 0 ? launcher.environment : minimalEnvironment, idle);
+            const auto figures = timer.run(programs[p], environments[p], idle);
             if (!figures) {
                 state.SkipWithError("a program showed no window");
                 return;
@@ -336,6 +350,10 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     state.counters["rss_against_default_size"] = kib[0] / kib[2];
     state.counters["text_window_against_minimal"] = milliseconds[3] / milliseconds[1];
     state.counters["text_window_rss_against_minimal"] = kib[3] / kib[1];
+    if (other) {
+        state.counters["other_ms"] = milliseconds[4] / n;
+        state.counters["time_against_other"] = milliseconds[0] / milliseconds[4];
+    }
 }
 
 // ---- the summon ------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #   install-deps.sh --test   and what only the tests need: Wine, and the MinGW-w64 cross
 #                            compiler for the small Windows program the Wine tests start,
 #                            and the Wayland compositors the summon sessions run under
+#   install-deps.sh --package  only what building the Debian package needs (tools/package.sh)
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -16,12 +17,23 @@ packages=(
   libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev x11-utils
   dpkg-dev file lintian appstream
   openbox xdg-user-dirs
-  qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols qt6-wayland
+  libwayland-dev libwayland-bin wayland-protocols qt6-wayland
 )
 if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)
   packages+=(sway wtype mutter xwayland kwin-wayland qt6-wayland dbus-daemon python3-gi gir1.2-gtk-4.0 grim
              util-linux passwd)
+fi
+# hardening-check, for the package's programs.
+[ "${1:-}" != --test ] || packages+=(devscripts)
+# A library the shipped programs build with belongs in this list too.
+if [ "${1:-}" = --package ]; then
+  packages=(
+    build-essential cmake ninja-build pkg-config dpkg-dev file
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+    libwayland-dev libwayland-bin wayland-protocols
+    libcrypt-dev libfontconfig-dev libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev
+  )
 fi
 missing=()
 for p in "${packages[@]}"; do
@@ -31,5 +43,27 @@ done
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -q
-"${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Another package manager (an upgrade in the background, another terminal) may hold apt's
+# locks for a while: wait for them, up to five minutes, rather than fail.
+lock_wait=300
+apt_get() {
+  local until=$((SECONDS + lock_wait)) said=0 errors status
+  errors=$(mktemp)
+  while :; do
+    status=0
+    # Its errors are shown as they come, and kept to tell a lock from another failure.
+    { "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>&1 1>&3 3>&- |
+        tee "$errors" >&2; } 3>&1 || status=$?
+    if [ "$status" -ne 0 ] && grep -q 'Could not get lock' "$errors" && [ "$SECONDS" -lt "$until" ]; then
+      [ "$said" -eq 1 ] ||
+        echo "Another package manager holds apt's lock; waiting for it (up to $((lock_wait / 60)) minutes)..." >&2
+      said=1
+      sleep 5
+      continue
+    fi
+    rm -f "$errors"
+    return "$status"
+  done
+}
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"

@@ -43,8 +43,10 @@ std::string MakeDriveC(const std::string& prefix, const std::string& documentsFo
         return {};
     const std::string myDocuments = driveC + "/my documents";
     struct stat st {};
-    if (!documentsFolder.empty() && ::lstat(myDocuments.c_str(), &st) != 0)
-        ::symlink(documentsFolder.c_str(), myDocuments.c_str());
+    if (!documentsFolder.empty() && ::lstat(myDocuments.c_str(), &st) != 0 &&
+        ::symlink(documentsFolder.c_str(), myDocuments.c_str()) != 0) {
+        // Without the link the platform makes "my documents" an empty folder of the prefix.
+    }
     return driveC;
 }
 

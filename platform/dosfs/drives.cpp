@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,12 +36,9 @@ QString MappedFolder(const QString& prefix, QChar letter) {
         return {};
     if (!S_ISLNK(st.st_mode))
         return S_ISDIR(st.st_mode) ? entry : QString();
-    char target[PATH_MAX];
-    const ssize_t size = ::readlink(entryBytes.constData(), target, sizeof target);
-    if (size <= 0 || size == static_cast<ssize_t>(sizeof target))
-        return {};
-    const QString text = QFile::decodeName(QByteArray(target, size));
-    return QDir::cleanPath(QDir(DevicesFolder(prefix)).absoluteFilePath(text));
+    // Qt reads the link whatever its length and takes a relative target from dosdevices/.
+    const QString target = QFileInfo(entry).symLinkTarget();
+    return target.isEmpty() ? QString() : QDir::cleanPath(target);
 }
 
 bool MakeLink(const QString& target, const QString& linkPath) {

@@ -14,9 +14,10 @@ QString StartUpFolder();  // "c:\windows\start menu\programs\startup"
 // Whether a DOS folder (with or without a trailing backslash, any case) is the start-up folder.
 bool IsStartUpFolder(const dosfs::DosFs& fs, const QString& folder);
 
-// Starts the target of every readable link in the start-up folder, in directory order, with
-// its arguments and working folder (else the target's own), through the shell; a link whose
-// full target is gone is followed by its relative path. Gives the targets that were started.
-QStringList RunStartUpFolder(dosfs::DosFs& fs, shell::Shell& shell);
+// Opens every link in the start-up folder, hidden ones too, in directory order, through the
+// shell, as the command box opens a link: a shell that follows links (FollowShellLinks) starts
+// its target with its arguments, in its working folder, through Wine where the target is a
+// Windows program on a Wine prefix. Gives the links that started.
+QStringList RunStartUpFolder(const dosfs::DosFs& fs, shell::Shell& shell);
 
 }  // namespace platform::shelllink

@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# The Debian package as a user gets it: built from the build folder, checked by lintian,
-# desktop-file-validate and appstreamcli, unpacked into a throw-away root (dpkg -x), and its
+# The Debian package as a user gets it: made by tools/package.sh in a release build folder of
+# its own, checked by lintian (no hardening tag either), hardening-check on every program it
+# ships (each stripped), desktop-file-validate and appstreamcli, unpacked into a throw-away
+# root (dpkg -x), and its
 # velmo-strell started on a virtual display with an empty home: the first start makes the
 # prefix and shows the welcome and Documents Folder windows, then the bar. Then a newer
 # package's velmo-strell starts on the same home: it replaces the launcher in the prefix and
 # leaves the user's records as they were.
-#   debian_package.sh <build folder> <cpack>
+#   debian_package.sh <release build folder> <cpack> <tools/package.sh> [cmake options...]
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the launcher runs on the virtual display
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/session_support.sh"
 build=$1
 cpack=$2
-for tool in lintian desktop-file-validate appstreamcli dpkg-deb file xvfb-run xdotool; do
+package_tool=$3
+cmake_options=("${@:4}")
+for tool in lintian hardening-check desktop-file-validate appstreamcli dpkg-deb file xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 fail() { echo "FAILED: $*"; exit 1; }
@@ -20,19 +24,37 @@ fail() { echo "FAILED: $*"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The release build: only what ships, optimised and hardened, as users make the package.
+bash "$package_tool" "$build" "${cmake_options[@]}" >"$work/made" 2>"$work/package.log" ||
+  { tail -n 40 "$work/package.log"; fail "tools/package.sh failed"; }
+old_package=$(cat "$work/made")
+[ "$old_package" = "$(ls "$build"/velmo-strell_*.deb)" ] ||
+  fail "tools/package.sh printed $old_package, not the package it made"
+
 # make_package folder [cpack options]: the package of the build folder, in package.
 make_package() {
   "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$1" "${@:2}" >"$1.log" 2>&1 ||
     { cat "$1.log"; fail "cpack could not make a package in $1"; }
   package=$(ls "$1"/velmo-strell_*.deb) || fail "no package in $1"
 }
-make_package "$work/old"
-old_package=$package
 
-# The checkers: lintian fails on an error and shows what else it has to say.
-lintian --fail-on error "$old_package" || fail "lintian found errors"
+# The checkers: lintian fails on an error and shows what else it has to say, which may not be
+# a hardening tag, nor may the package silence one.
+lintian --display-info --fail-on error "$old_package" | tee "$work/lintian.txt" || fail "lintian found errors"
+! grep -q 'hardening-' "$work/lintian.txt" || fail "lintian names a hardening tag"
 root=$work/root
 dpkg-deb -x "$old_package" "$root"
+! grep -rqs 'hardening-' "$root/usr/share/lintian/overrides" || fail "the package overrides a hardening tag"
+# Every program is stripped and hardened: PIE, stack protector, fortified functions, full RELRO.
+programs=0
+while IFS= read -r -d '' program; do
+  description=$(file -b "$program")
+  case $description in *ELF*) ;; *) continue ;; esac
+  programs=$((programs + 1))
+  case $description in *", stripped"*) ;; *) fail "${program#"$root"} is not stripped: $description" ;; esac
+  hardening-check --nocfprotection "$program" || fail "${program#"$root"} is not hardened"
+done < <(find "$root" -type f -print0)
+[ "$programs" -gt 0 ] || fail "the package ships no program"
 entry=$root/usr/share/applications/velmo-strell.desktop
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo is not valid"

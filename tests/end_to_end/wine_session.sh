@@ -2,8 +2,8 @@
 # Windows programs through the real Wine. On a prefix that wineboot made, the real launcher
 # starts a small Windows program (it writes its command line and current folder beside
 # itself): as a file shortcut typed into the command box, by the Options window's Execute, and
-# through a shell link with arguments. On a prefix that is not Wine's, the same shortcut starts
-# nothing and leaves the prefix as it was.
+# through a shell link with arguments, typed or in the start-up folder. On a prefix that is
+# not Wine's, the same shortcut starts nothing and leaves the prefix as it was.
 #   wine_session.sh <dist> <velmo-prefix> <make_shell_link> <show_command_line.exe>
 # Wine or the program missing skips the test, unless VELMO_REQUIRE_WINE is set (the test
 # command installs both).
@@ -133,6 +133,14 @@ xdotool mousemove --window "$options" 164 292 click 1  # "Close"
 options_closed() { ! xdotool search --onlyvisible --name '^Options$' >/dev/null; }
 wait_until options_closed || fail "the Options window did not close"
 end_launcher
+# At log-in, velmorun.exe opens the start-up folder's links as the command box opens a link:
+# the same link there starts the program through Wine, with its arguments.
+startup_folder="$WINE_C/windows/start menu/programs/startup"
+mkdir -p "$startup_folder"
+cp "$WINE_C/links/show.lnk" "$startup_folder/"
+"$DIST/velmorun.exe" --startup --prefix "$WINE_PREFIX" || fail "velmorun.exe --startup failed"
+expect_run "the start-up link" "\"C:\\tools\\show args.exe\" \"-v & touch $WORK/injected\"" 'C:\tools'
+rm "$startup_folder/show.lnk"
 [ ! -e "$WORK/injected" ] || fail "an argument of the link ran as a command"
 
 # The same shortcut on a prefix that is not Wine's, with Wine installed: nothing starts.
