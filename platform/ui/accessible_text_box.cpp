@@ -145,37 +145,32 @@ QString AccessibleTextBox::text(int startOffset, int endOffset) const {
     return shown.mid(startOffset, endOffset - startOffset);
 }
 
-QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
-                                            int* endOffset) const {
+// The piece at the offset (`step` 0), or the one before (-1) or after (+1) it; where there is
+// none, the empty text at the start or at the end.
+QString AccessibleTextBox::PieceNear(int offset, QAccessible::TextBoundaryType boundaryType, int step,
+                                     int* startOffset, int* endOffset) const {
     if (offset == -2)
         offset = cursorPosition();
     const QString shown = ShownText();
     const int length = static_cast<int>(shown.size());
     const auto pieces = TextPieces(shown, boundaryType);
     const qsizetype at = PieceIndexAt(pieces, qBound(0, offset, length), length, boundaryType);
-    return PieceText(shown, pieces, at - 1, 0, startOffset, endOffset);
+    return PieceText(shown, pieces, at + step, step < 0 ? 0 : length, startOffset, endOffset);
+}
+
+QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                            int* endOffset) const {
+    return PieceNear(offset, boundaryType, -1, startOffset, endOffset);
 }
 
 QString AccessibleTextBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                            int* endOffset) const {
-    if (offset == -2)
-        offset = cursorPosition();
-    const QString shown = ShownText();
-    const int length = static_cast<int>(shown.size());
-    const auto pieces = TextPieces(shown, boundaryType);
-    const qsizetype at = PieceIndexAt(pieces, qBound(0, offset, length), length, boundaryType);
-    return PieceText(shown, pieces, at + 1, length, startOffset, endOffset);
+    return PieceNear(offset, boundaryType, +1, startOffset, endOffset);
 }
 
 QString AccessibleTextBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                         int* endOffset) const {
-    if (offset == -2)
-        offset = cursorPosition();
-    const QString shown = ShownText();
-    const int length = static_cast<int>(shown.size());
-    const auto pieces = TextPieces(shown, boundaryType);
-    const qsizetype at = PieceIndexAt(pieces, qBound(0, offset, length), length, boundaryType);
-    return PieceText(shown, pieces, at, length, startOffset, endOffset);
+    return PieceNear(offset, boundaryType, 0, startOffset, endOffset);
 }
 
 int AccessibleTextBox::characterCount() const { return static_cast<int>(ShownText().size()); }

@@ -51,6 +51,8 @@ private:
     QLineEdit* box() const;
     // The text as the box shows it: masked characters for a masked box.
     QString ShownText() const;
+    QString PieceNear(int offset, QAccessible::TextBoundaryType boundaryType, int step, int* startOffset,
+                      int* endOffset) const;
 };
 
 // The pieces of a one-line text that a boundary of that type divides it into, as

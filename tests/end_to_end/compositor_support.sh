@@ -81,10 +81,9 @@ KEYS
   chmod +x "$work/bin/type-keys"
 }
 
-# start_mutter work: mutter headless with one virtual monitor, on a session bus of its own;
-# sets WAYLAND_DISPLAY, DISPLAY, XAUTHORITY and the keyboard (through mutter's remote desktop
-# interface).
-start_mutter() {
+# start_session_bus work: a D-Bus session bus of the compositor's own; sets bus_pid and
+# DBUS_SESSION_BUS_ADDRESS.
+start_session_bus() {
   local work=$1
   dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>/dev/null &
   bus_pid=$!
@@ -92,6 +91,14 @@ start_mutter() {
   wait_until bus_ready || return 1
   export DBUS_SESSION_BUS_ADDRESS
   DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+}
+
+# start_mutter work: mutter headless with one virtual monitor, on a session bus of its own;
+# sets WAYLAND_DISPLAY, DISPLAY, XAUTHORITY and the keyboard (through mutter's remote desktop
+# interface).
+start_mutter() {
+  local work=$1
+  start_session_bus "$work" || return 1
   mutter --headless --wayland --virtual-monitor "${VELMO_MUTTER_MONITOR:-1280x800}" --wayland-display velmo-wayland >"$work/mutter.log" 2>&1 &
   compositor_pid=$!
   mutter_ready() { grep -q "Using public X11 display" "$work/mutter.log" && [ -S "$XDG_RUNTIME_DIR/velmo-wayland" ]; }
@@ -128,12 +135,7 @@ KEYS
 start_kwin() {
   local work=$1
   cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
-  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>/dev/null &
-  bus_pid=$!
-  bus_ready() { [ -s "$work/bus" ]; }
-  wait_until bus_ready || return 1
-  export DBUS_SESSION_BUS_ADDRESS
-  DBUS_SESSION_BUS_ADDRESS=$(head -1 "$work/bus")
+  start_session_bus "$work" || return 1
   "$work/bin/kwin_wayland" --virtual --xwayland --socket velmo-kwin --width 1280 --height 800 \
     --exit-with-session "sh -c 'echo \$DISPLAY > $work/kwin.display; exec sleep 100000'" >"$work/kwin.log" 2>&1 &
   compositor_pid=$!
