@@ -42,65 +42,107 @@ main.__globals__["setProcessName"] = lambda name: False
 sys.argv[0] = "orca"
 sys.exit(main())
 ORCA
-  said() { grep -qiF -- "$1" "$heard" 2>/dev/null; }
+  said() { grep -qF -- "$1" "$heard" 2>/dev/null; }
   wait_until said 'Screen reader on' || fail "Orca did not start: $(tail -5 "$work/orca.out")"
 
-  # mark: the number of lines heard so far; since: what was heard after the mark.
+  # press case command...: runs the command (keys, or a start) as the case's own step; what
+  # the reader says from then on belongs to the case.
   mark() { wc -l <"$heard"; }
-  since() { tail -n +"$(($1 + 1))" "$heard"; }
-  # quiet mark: nothing new was said for a second.
+  press() {
+    case_name=$1 case_start=$(mark)
+    "${@:2}"
+  }
+  spoken() { tail -n +"$((case_start + 1))" "$heard" | sed 's/ *$//'; }
+  # In order: each of the words is said after the one before.
+  in_order() {
+    local rest words
+    rest=$(spoken | tr '\n' '|')
+    for words in "$@"; do
+      [[ "$rest" == *"$words"* ]] || return 1
+      rest=${rest#*"$words"}
+    done
+  }
+  # Nothing new for a second: the reader has said what the case gave it to say.
   quiet() {
-    local before after
+    local before
     before=$(mark)
     sleep 1
-    after=$(mark)
-    [ "$before" = "$after" ]
+    [ "$(mark)" = "$before" ]
   }
-  # step name keys...: presses the keys, waits for the reader to fall silent, and records
-  # what it said between.
-  step() {
-    local name=$1 at
-    shift
-    at=$(mark)
-    "$@"
-    wait_until quiet
-    { echo "== $name"; since "$at"; } >>"$work/record"
+  # hears words...: the case's speech holds the words in this order, and has ended.
+  hears() {
+    wait_until in_order "$@" && wait_until quiet ||
+      fail "$case_name: heard $(spoken | tr '\n' '|'), wanted $(printf '%s|' "$@")"
+    { echo "== $case_name"; spoken; } >>"$work/record"
+  }
+  # never_says utterance: no utterance of the case is exactly that.
+  never_says() {
+    ! spoken | grep -qxF -- "$1" || fail "$case_name: \"$1\" was said: $(spoken | tr '\n' '|')"
   }
   keys() { xdotool key --delay 80 "$@"; }
   typed() { xdotool type --delay 150 "$1"; }
 
   window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-  shows() { [ -n "$(window_named "$1")" ]; }
-  active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-  active_named() { local w; w=$(window_named "$1"); [ -n "$w" ] && active_is "$w"; }
+  active_named() { local w; w=$(window_named "$1"); [ -n "$w" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ]; }
+  focus_in() { wait_until active_named "$1" || fail "$case_name: the window \"$1\" has no focus"; }
+  start_on() { VELMO_PREFIX=$work/$1 "$work/$1/drive_c/velmos/velmos.exe" & pids+=($!); }
 
-  launcher=$work/prefix/drive_c/velmos/velmos.exe
-  start_launcher() { VELMO_PREFIX=$work/prefix "$launcher" & pids+=($!); wait_until active_named 'Welcome to Velmo Strell'; }
-  step "first start" start_launcher
-  step "welcome, Return" keys Return
-  wait_until active_named 'Documents Folder' || fail "no Documents Folder window"
-  step "Documents Folder, Tab Tab" keys Tab Tab
-  step "Documents Folder, Return" keys Return
-  if ! active_named 'Velmo Strell'; then
-    step "Documents Folder, space" keys space
-  fi
-  wait_until active_named 'Velmo Strell' || fail "no bar"
-  step "bar, dir w" typed 'dir w'
-  step "bar, o" typed 'o'
-  step "bar, Return" keys Return
-  step "message box, Return" keys Return
-  step "bar, title" keys Insert+KP_Enter
-  step "bar, Tab" keys Tab
-  step "Options button, Return" keys Return
-  if ! active_named 'Options'; then
-    step "Options button, space" keys space
-  fi
-  step "Options, Tab" keys Tab
-  step "Options, Tab" keys Tab
-  step "Options, Tab" keys Tab
-  step "Options, Down" keys Down
-  step "Options, Menu" keys Menu
-  step "Menu, Escape" keys Escape
+  # The first start, by keyboard alone.
+  press "first start" start_on prefix
+  focus_in 'Welcome to Velmo Strell'
+  hears 'Welcome to Velmo Strell dialog Welcome to Velmo Strell!' 'Close push button.'
+  press "welcome window, Return" keys Return
+  focus_in 'Documents Folder'
+  hears 'Documents Folder dialog Enter the directory path where all of your documents are kept:' \
+    'Documents folder text.' 'c:\my documents selected.'
+  press "Documents Folder window, Tab Tab" keys Tab Tab
+  hears 'Browse push button.' 'OK push button.'
+  press "Documents Folder window, Return on OK" keys Return
+  focus_in 'Velmo Strell'
+  hears 'Velmo Strell' 'Command box text.'
+
+  # Completion after each letter: the added part, selected, not the whole text again.
+  press "bar, dir w" typed 'dir w'
+  hears 'w' 'ork' 'selected'
+  never_says 'dir work'
+  press "bar, o" typed 'o'
+  hears 'o' 'rk' 'selected'
+  never_says 'dir work'
+
+  # A message box: the folder shortcut work names a folder that is not there.
+  press "bar, Return on dir work" keys Return
+  hears 'alert Velmo Strell.' 'This folder does not exist.' 'OK push button.'
+  press "message box, Return" keys Return
+  focus_in 'Velmo Strell'
+  hears 'Command box text.'
+
+  # The bar's title, by Orca's "read title bar" command.
+  press "bar, Orca's title command" keys Insert+KP_Enter
+  hears 'Velmo Strell'
+
+  # The Options window: a list's item and a pop-up menu.
+  press "bar, Tab" keys Tab
+  hears 'Options push button.'
+  press "Options button, Return" keys Return
+  focus_in 'Options'
+  hears 'Options dialog' 'Commands.'
+  press "Options window, Tab Tab Tab" keys Tab Tab Tab
+  hears 'File Shortcuts.' 'selected radio button'
+  press "Options window, Down to Folder Shortcuts" keys Down
+  hears 'Folder Shortcuts.' 'selected radio button'
+  press "Options window, shift+Tab to the folder shortcuts" keys shift+Tab
+  hears 'Folder shortcuts.'
+  press "folder shortcuts, Down" keys Down
+  hears 'work'
+  press "folder shortcuts, Menu" keys Menu
+  hears 'Properties of work'
+  press "pop-up menu, Escape" keys Escape Escape
+  focus_in 'Velmo Strell'
+  hears 'Options push button.'
+
+  # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
+  press "second launcher, its hotkey held" start_on second
+  hears 'Velmo Strell' 'Command box text.' 'The hotkey is in use by another program.'
   echo passed >"$work/result"
   exit 0
 fi
@@ -154,6 +196,13 @@ mkdir -p "$drive_c/velmos"
 cp "$dist"/* "$drive_c/velmos/"
 # The folder shortcut work names a folder that is not there.
 printf '"docs c:\\my documents\r\nwork c:\\work"\r\n' >"$drive_c/velmos/dirname.vlm"
+
+printf 'ctrl+alt+v\r\n' >"$drive_c/velmos/hotkey.vlm"
+second_c=$("$prefix_tool" "$work/second")
+mkdir -p "$second_c/velmos"
+cp "$dist"/* "$drive_c/velmos/hotkey.vlm" "$second_c/velmos/"
+printf 'Not first time\r\n' >"$second_c/velmos/first.vlm"
+printf 'c:\\my documents\r\n' >"$second_c/velmos/docs.vlm"
 
 stand_in_opener "$work"
 status=0
