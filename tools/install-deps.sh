@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcrypt-dev libfontconfig-dev libxcb1-dev attr xdg-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation
   clang libclang-rt-14-dev

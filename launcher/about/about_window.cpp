@@ -4,6 +4,7 @@
 #include "launcher/about/contact_details.h"
 #include "launcher/app/services.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/buttons.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -108,7 +109,7 @@ void AboutWindow::BuildButtons() {
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-    auto* web = new QPushButton(QStringLiteral("Visit Orvane Software's Web Site"), this);
+    auto* web = new platform::ui::PushButton(QStringLiteral("Visit Orvane Software's Web Site"), this);
     NameWidget(web, QStringLiteral("WebSiteButton"), QStringLiteral("Visit Orvane Software's Web Site"));
     SetTwipsGeometry(web, 2280, 4560, 2655, 375);
     web->setAutoDefault(false);

@@ -9,9 +9,11 @@ namespace launcher {
 
 namespace {
 
+// Only the completion is inserted, at the caret (the end), so that a screen reader hears the
+// added part rather than the whole text again.
 void AppendSelected(CommandBox& box, const QString& completion) {
     const int typedLength = static_cast<int>(box.text().size());
-    box.setText(box.text() + completion);
+    box.insert(completion);
     box.setSelection(typedLength, static_cast<int>(completion.size()));
 }
 

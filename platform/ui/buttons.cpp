@@ -3,15 +3,37 @@
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
-#include <QPushButton>
+#include <QKeyEvent>
 
 namespace platform::ui {
 
+namespace {
+
+bool IsReturn(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
+}  // namespace
+
+PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    // An auto-default button would be drawn inset, with room for a default frame.
+    setAutoDefault(false);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    if (IsReturn(*event) && !autoDefault() && !isDefault()) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 QPushButton* AddButton(QWidget* parent, const QString& caption, const QString& systemName, QRect twips) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new PushButton(caption, parent);
     NameWidget(button, systemName, caption);
     SetTwipsGeometry(button, twips.x(), twips.y(), twips.width(), twips.height());
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -1,13 +1,26 @@
 #pragma once
 // Command buttons placed in twips.
 
+#include <QPushButton>
 #include <QRect>
 #include <QString>
 
-class QPushButton;
+class QKeyEvent;
 class QWidget;
 
 namespace platform::ui {
+
+// A push button as on the desktop the windows were designed for: Return presses it while it
+// has the focus, as Space does. It keeps the look of a plain button (no default frame, no
+// room kept for one): only a button that a window makes its default answers Return from the
+// window's other controls.
+class PushButton : public QPushButton {
+public:
+    PushButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 // A push button with its caption, system name (also its accessible name is the caption) and
 // place in twips. It is no default button: Enter in a text box of the window presses nothing

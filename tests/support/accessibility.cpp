@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
+
 namespace testing_support {
 
 namespace {
@@ -68,6 +72,72 @@ void ExpectAccessibleNames(QWidget& window) {
             EXPECT_FALSE(child->accessibleName().isEmpty()) << where << ": says what it is for";
         }
     }
+}
+
+namespace {
+
+AccessibleEventLog* currentLog = nullptr;
+
+QString SourceName(QAccessibleEvent* event) {
+    QObject* object = event->object();
+    return object ? object->objectName() : QStringLiteral("?");
+}
+
+QString Describe(QAccessibleEvent* event) {
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+        return QStringLiteral("insert %1 %2").arg(e->changePosition()).arg(e->textInserted());
+    }
+    case QAccessible::TextRemoved: {
+        auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+        return QStringLiteral("remove %1 %2").arg(e->changePosition()).arg(e->textRemoved());
+    }
+    case QAccessible::TextUpdated:
+        return QStringLiteral("update ") + static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    case QAccessible::TextSelectionChanged: {
+        auto* e = static_cast<QAccessibleTextSelectionEvent*>(event);
+        return QStringLiteral("selection %1 %2").arg(e->selectionStart()).arg(e->selectionEnd());
+    }
+    case QAccessible::TextCaretMoved:
+        return QStringLiteral("caret %1").arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+    case QAccessible::NameChanged: return QStringLiteral("name ") + SourceName(event);
+    case QAccessible::Focus:
+        return event->child() >= 0 ? QStringLiteral("focus %1 child %2").arg(SourceName(event)).arg(event->child())
+                                   : QStringLiteral("focus ") + SourceName(event);
+    case QAccessible::ObjectShow: return QStringLiteral("show ") + SourceName(event);
+    default: return QStringLiteral("event %1 ").arg(int(event->type())) + SourceName(event);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The platform's switch that a screen reader's arrival throws; the test platform has no bridge.
+void SetAccessibilityActive(bool active) {
+    if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(active);
+}
+
+}  // namespace
+
+AccessibleEventLog::AccessibleEventLog() {
+    wasActive_ = QAccessible::isActive();
+    previousHandler_ = QAccessible::installUpdateHandler(&AccessibleEventLog::Record);
+    SetAccessibilityActive(true);
+    currentLog = this;
+}
+
+AccessibleEventLog::~AccessibleEventLog() {
+    currentLog = nullptr;
+    QAccessible::installUpdateHandler(previousHandler_);
+    SetAccessibilityActive(wasActive_);
+}
+
+void AccessibleEventLog::Record(QAccessibleEvent* event) {
+    if (currentLog)
+        currentLog->events_.append(Describe(event));
 }
 
 }  // namespace testing_support

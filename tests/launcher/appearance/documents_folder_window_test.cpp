@@ -205,6 +205,32 @@ TEST_F(DocumentsFolderWindowTest, EnterInTheBoxDoesNothing) {
     EXPECT_EQ(QByteArray("c:\\my documents\r\n"), prefix_.bytes(DocsVlm));
 }
 
+// By the keyboard alone: Tab from the box to a button and Return presses it, as Space does.
+TEST_F(DocumentsFolderWindowTest, ReturnPressesTheButtonTabbedTo) {
+    const struct { const char* button; int tabs; Qt::Key key; QByteArray stored; } cases[] = {
+        {"OkButton", 2, Qt::Key_Return, "d:\\typed\r\n"},
+        {"OkButton", 2, Qt::Key_Space, "d:\\typed\r\n"},
+        {"CancelButton", 3, Qt::Key_Return, "c:\\my documents\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        prefix_.put(DocsVlm, "c:\\my documents\r\n");
+        OpenDocumentsFolder([&](QDialog& w) {
+            Retype(w, QStringLiteral("d:\\typed"));
+            FolderBox(w)->setFocus();
+            for (int i = 0; i < c.tabs; ++i)
+                QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+            ASSERT_EQ(c.button, w.focusWidget()->objectName().toStdString());
+            QTest::keyClick(w.focusWidget(), c.key);
+            QApplication::processEvents();
+            EXPECT_FALSE(w.isVisible());
+            if (w.isVisible())
+                Click(w, "CancelButton");
+        });
+        EXPECT_EQ(c.stored, prefix_.bytes(DocsVlm));
+    }
+}
+
 // Help opens the guide at chapter 7, "Accessing your documents".
 TEST_F(DocumentsFolderWindowTest, HelpOpensTheGuideAtTheDocumentsChapter) {
     QString positionSeen;

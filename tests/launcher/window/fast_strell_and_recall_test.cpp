@@ -1,4 +1,5 @@
 #include "launcher/window/command_box.h"
+#include "tests/support/accessibility.h"
 #include "tests/support/launcher_fixture.h"
 
 #include <QApplication>
@@ -47,6 +48,33 @@ TEST_F(FastStrellTest, CompletesFolderAndWebShortcutNames) {
     box().clear();
     Type(QStringLiteral("WEB M"));
     ExpectShown("web ms", "s");
+}
+
+// A screen reader is told of each letter and of the added part alone, selected: the text is
+// never set again as a whole, which it would read out as if typed.
+TEST_F(FastStrellTest, TheReaderIsToldOnlyOfTheAddedPartAndItsSelection) {
+    StartLauncher();
+    Type(QStringLiteral("dir "));
+    testing_support::AccessibleEventLog log;
+    const struct { const char* letter; const char* selected; QStringList inserted; const char* selection; } steps[] = {
+        {"w", "ork", {QStringLiteral("insert 4 w"), QStringLiteral("insert 5 ork")}, "selection 5 8"},
+        {"o", "rk", {QStringLiteral("insert 5 o"), QStringLiteral("insert 6 rk")}, "selection 6 8"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.letter);
+        log.clear();
+        Type(QString::fromLatin1(step.letter));
+        ExpectShown("dir work", step.selected);
+        QStringList inserted;
+        for (const QString& e : log.events()) {
+            EXPECT_FALSE(e.startsWith(QLatin1String("update"))) << e.toStdString();
+            if (e.startsWith(QLatin1String("insert")))
+                inserted.append(e);
+        }
+        EXPECT_EQ(step.inserted, inserted);
+        ASSERT_FALSE(log.events().isEmpty());
+        EXPECT_EQ(QString::fromLatin1(step.selection), log.events().last());
+    }
 }
 
 TEST_F(FastStrellTest, CompanionFilesCompleteToTheirShortcut) {
