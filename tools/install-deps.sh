@@ -2,7 +2,9 @@
 # Installs what building, running and testing Velmo Strell needs, from Debian's packages.
 #   install-deps.sh          what building and running need
 #   install-deps.sh --test   and what only the tests need: Wine, and the MinGW-w64 cross
-#                            compiler for the small Windows program the Wine tests start
+#                            compiler for the small Windows program the Wine tests start;
+#                            the screen reader Orca, speech-dispatcher and the accessibility
+#                            bus, in a D-Bus session of the test's own
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -18,6 +20,7 @@ packages=(
 )
 if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)
+  packages+=(orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core dbus-daemon)
 fi
 missing=()
 for p in "${packages[@]}"; do

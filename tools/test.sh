@@ -7,6 +7,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 export QT_QPA_PLATFORM=offscreen
 # Wine is installed above, so the Wine tests run and may not skip.
 export VELMO_REQUIRE_WINE=1
+# So are Orca and speech-dispatcher: the screen reader session runs too.
+export VELMO_REQUIRE_ORCA=1
 "$top/tools/build.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure
 "$top/tools/build.sh" "$top/build-sanitize" -DVELMO_SANITIZE=ON -DVELMO_BENCHMARKS=OFF
