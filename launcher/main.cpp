@@ -13,6 +13,7 @@
 #include "platform/shell/own_batch_runner.h"
 #include "platform/shell/shell.h"
 #include "platform/shelllink/link_start.h"
+#include "platform/ui/accessible_controls.h"
 #include "platform/ui/font_configuration.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
     QApplication qtApp(argc, argv);
     platform::ui::ApplyClassicStyle(qtApp);
+    platform::ui::InstallAccessibleControls();
     qtApp.setQuitOnLastWindowClosed(false);
     fontConfiguration.wait();
 

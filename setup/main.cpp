@@ -3,6 +3,7 @@
 #include "platform/shell/own_batch_runner.h"
 #include "platform/shell/shell.h"
 #include "platform/shelllink/shell_link.h"
+#include "platform/ui/accessible_controls.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/modals.h"
 #include "platform/ui/widgets.h"
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     QApplication qtApp(argc, argv);
     platform::ui::ApplyClassicStyle(qtApp);
+    platform::ui::InstallAccessibleControls();
     qtApp.setQuitOnLastWindowClosed(false);
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());

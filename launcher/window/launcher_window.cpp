@@ -9,8 +9,8 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/keys.h"
-#include "platform/ui/labels.h"
 #include "platform/ui/pictures.h"
+#include "platform/ui/status_line.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -66,8 +66,9 @@ void LauncherWindow::BuildControls() {
     optionsButton_ = platform::ui::AddButton(this, QStringLiteral("Options"), QStringLiteral("OptionsButton"),
                                              {2280, 120, 855, 375});
 
-    statusLine_ = platform::ui::AddLabel(this, QStringLiteral("Enter your shortcut or document to begin."),
-                                         QStringLiteral("StatusLine"), {0, 720, 3375, 255});
+    statusLine_ = new platform::ui::StatusLine(QStringLiteral("Enter your shortcut or document to begin."), this);
+    NameWidget(statusLine_, QStringLiteral("StatusLine"));
+    SetTwipsGeometry(statusLine_, 0, 720, 3375, 255);
     statusLine_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     statusLine_->setLineWidth(1);
 
@@ -103,7 +104,7 @@ void LauncherWindow::showPicture(const QImage& picture) {
 
 bool LauncherWindow::hasPicture() const { return !picture_->pixmap().isNull(); }
 
-void LauncherWindow::showStatus(const QString& text) { statusLine_->setText(text); }
+void LauncherWindow::showStatus(const QString& text) { statusLine_->showStatus(text); }
 
 void LauncherWindow::bringBack() {
     if (isMinimized()) {

@@ -13,6 +13,8 @@
 class QLabel;
 class QPushButton;
 
+namespace platform::ui { class StatusLine; }
+
 namespace launcher {
 
 class Services;
@@ -66,7 +68,7 @@ private:
     QLabel* picture_ = nullptr;
     CommandBox* commandBox_ = nullptr;
     QPushButton* optionsButton_ = nullptr;
-    QLabel* statusLine_ = nullptr;
+    platform::ui::StatusLine* statusLine_ = nullptr;
     std::unique_ptr<TargetResolution> targets_;
     std::unique_ptr<CommandInterpreter> interpreter_;
 };

@@ -79,8 +79,10 @@ namespace {
 AccessibleEventLog* currentLog = nullptr;
 
 QString SourceName(QAccessibleEvent* event) {
-    QObject* object = event->object();
-    return object ? object->objectName() : QStringLiteral("?");
+    if (QObject* object = event->object())
+        return object->objectName();
+    QAccessibleInterface* accessible = event->accessibleInterface();
+    return accessible && accessible->role() == QAccessible::Notification ? QStringLiteral("notice") : QStringLiteral("?");
 }
 
 QString Describe(QAccessibleEvent* event) {

@@ -1,5 +1,6 @@
 // Every test program runs on Qt's offscreen platform with one QApplication, and with a
 // configuration folder of its own.
+#include "platform/ui/accessible_controls.h"
 #include "platform/ui/widgets.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
     platform::ui::ApplyClassicStyle(app);
+    platform::ui::InstallAccessibleControls();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,115 @@
+#include "platform/ui/status_line.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace platform::ui {
+
+namespace {
+
+// The status line to a screen reader: a status bar named by its text.
+class AccessibleStatusLine : public QAccessibleWidget {
+public:
+    AccessibleStatusLine(QLabel* line, QAccessibleInterface* notice)
+        : QAccessibleWidget(line, QAccessible::StatusBar), notice_(notice) {
+        QAccessible::registerAccessibleInterface(notice_);
+    }
+    ~AccessibleStatusLine() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notice_)); }
+
+    QString text(QAccessible::Text which) const override {
+        if (which == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(which);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override { return index == 0 ? notice_ : nullptr; }
+    int indexOfChild(const QAccessibleInterface* child) const override { return child == notice_ ? 0 : -1; }
+
+private:
+    QAccessibleInterface* notice_;
+};
+
+// The notice a screen reader is shown when the text changes: Orca speaks a notification as
+// it appears, while it reads no change of a control without the focus.
+class StatusNotice : public QAccessibleInterface {
+public:
+    explicit StatusNotice(QLabel* line) : line_(line) {}
+
+    bool isValid() const override { return !line_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return line_ ? line_->window()->windowHandle() : nullptr; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
+        return {};
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(line_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text which) const override {
+        return which == QAccessible::Name && line_ ? line_->text() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        return line_ ? QRect(line_->mapToGlobal(QPoint(0, 0)), line_->size()) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    // Not a control of its own: a reader that reads the status bar reads its text once.
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    QPointer<QLabel> line_;
+};
+
+}  // namespace
+
+QAccessibleInterface* AccessibleStatusLineFor(StatusLine* line) {
+    return new AccessibleStatusLine(line, new StatusNotice(line));
+}
+
+StatusLine::StatusLine(const QString& text, QWidget* parent) : QLabel(parent) {
+    setText(text);  // once the label is a StatusLine, as screen readers are to know it
+}
+
+void StatusLine::showStatus(const QString& text) {
+    setText(text);
+    if (window()->isActiveWindow()) {
+        AnnounceText();
+    } else {
+        // A reader takes no notice from a window before it is active, and then speaks the
+        // window and its focus first.
+        announceWhenActive_ = true;
+        window()->installEventFilter(this);
+    }
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::WindowActivate && announceWhenActive_) {
+        announceWhenActive_ = false;
+        window()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { AnnounceText(); });
+    }
+    return QLabel::eventFilter(watched, event);
+}
+
+void StatusLine::AnnounceText() {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(this);
+    if (!line || line->childCount() < 1)
+        return;
+    QAccessibleEvent shown(line->child(0), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace platform::ui
