@@ -53,13 +53,13 @@ ORCA
     "${@:2}"
   }
   spoken() { tail -n +"$((case_start + 1))" "$heard" | sed 's/ *$//'; }
-  # In order: each of the words is said after the one before.
+  # In order: each of the words is said after the one before; |words| is a whole utterance.
   in_order() {
     local rest words
-    rest=$(spoken | tr '\n' '|')
+    rest="|$(spoken | tr '\n' '|')"
     for words in "$@"; do
       [[ "$rest" == *"$words"* ]] || return 1
-      rest=${rest#*"$words"}
+      rest="|${rest#*"$words"}"
     done
   }
   # Nothing new for a second: the reader has said what the case gave it to say.
@@ -94,19 +94,19 @@ ORCA
   press "welcome window, Return" keys Return
   focus_in 'Documents Folder'
   hears 'Documents Folder dialog Enter the directory path where all of your documents are kept:' \
-    'Documents folder text.' 'c:\my document'
+    'Documents folder text.' '|c:\my documents selected.|'
   press "Documents Folder window, Tab Tab" keys Tab Tab
   hears 'Browse push button.' 'OK push button.'
   press "Documents Folder window, Return on OK" keys Return
   focus_in 'Velmo Strell'
-  hears 'Velmo Strell' 'Command box text.'
+  hears '|Velmo Strell frame.|' '|Command box text.|'
 
-  # Completion after each letter: the added part, selected, not the whole text again.
+  # Completion after each letter: the added part, not the whole text again.
   press "bar, dir w" typed 'dir w'
-  hears 'w' 'ork'
+  hears '|w|' '|ork|'
   never_says 'dir work'
   press "bar, o" typed 'o'
-  hears 'o'
+  hears '|o|' '|rk|'
   never_says 'dir work'
 
   # A message box: the folder shortcut work names a folder that is not there.
@@ -118,22 +118,22 @@ ORCA
 
   # The bar's title, by Orca's "read title bar" command.
   press "bar, Orca's title command" keys Insert+KP_Enter
-  hears 'Velmo Strell'
+  hears '|Velmo Strell|'
 
   # The Options window: a list's item and a pop-up menu.
   press "bar, Tab" keys Tab
   hears 'Options push button.'
   press "Options button, Return" keys Return
   focus_in 'Options'
-  hears 'Options dialog' 'Commands.'
+  hears 'Options dialog' '|Commands.|' '|exit.|'
   press "Options window, Tab Tab Tab" keys Tab Tab Tab
   hears 'File Shortcuts.' 'selected radio button'
   press "Options window, Down to Folder Shortcuts" keys Down
   hears 'Folder Shortcuts.' 'selected radio button'
   press "Options window, shift+Tab to the folder shortcuts" keys shift+Tab
-  hears 'Folder shortcuts.'
+  hears '|Folder shortcuts.|' '|docs.|'
   press "folder shortcuts, Down" keys Down
-  hears 'work'
+  hears '|work.|'
   press "folder shortcuts, Menu" keys Menu
   hears 'Properties of work'
   press "pop-up menu, Escape" keys Escape Escape
@@ -142,7 +142,7 @@ ORCA
 
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
-  hears 'Velmo Strell' 'Command box text.' 'The hotkey is in use by another program.'
+  hears '|Velmo Strell frame.|' '|Command box text.|' '|The hotkey is in use by another program.|'
   echo passed >"$work/result"
   exit 0
 fi
