@@ -14,7 +14,7 @@ fail() { echo "FAILED: $*"; exit 1; }
 
 # ---- on the virtual display, inside a D-Bus session of its own -------------------------------
 if [ "${1:-}" = --on-display ]; then
-  work=$2
+  work=$2 orca=$3
   pids=()
   trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; true' EXIT
   heard=$work/heard
@@ -34,12 +34,12 @@ if [ "${1:-}" = --on-display ]; then
   # Orca refuses to start while any process of this user on the machine is named orca, even
   # one on another display and bus (a session beside this one); so it is started through its
   # own main, without that check and without taking that process name.
-  /usr/bin/python3 - >"$work/orca.out" 2>&1 <<'ORCA' & pids+=($!)
+  /usr/bin/python3 - "$orca" >"$work/orca.out" 2>&1 <<'ORCA' & pids+=($!)
 import runpy, sys
-main = runpy.run_path("/usr/bin/orca", run_name="orca_in_session")["main"]
+main = runpy.run_path(sys.argv[1], run_name="orca_in_session")["main"]
 main.__globals__["otherOrcas"] = lambda: []
 main.__globals__["setProcessName"] = lambda name: False
-sys.argv[0] = "orca"
+sys.argv = ["orca"]
 sys.exit(main())
 ORCA
   said() { grep -qF -- "$1" "$heard" 2>/dev/null; }
@@ -162,7 +162,7 @@ unavailable() {
 for tool in Xvfb xdotool xprop openbox dbus-run-session; do
   command -v "$tool" >/dev/null || unavailable "$tool is not installed"
 done
-command -v orca >/dev/null || unavailable "Orca is not installed (Debian package orca)"
+orca=$(command -v orca) || unavailable "Orca is not installed (Debian package orca)"
 command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
   unavailable "speech-dispatcher is not installed (Debian package speech-dispatcher)"
 
@@ -172,6 +172,9 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The words checked are Orca's English ones.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 # What speech-dispatcher would speak is appended to the file heard, one utterance a line. It
 # opens an audio output even for a module that plays nothing: libao's null driver.
@@ -196,8 +199,8 @@ mkdir -p "$drive_c/velmos"
 cp "$dist"/* "$drive_c/velmos/"
 # The folder shortcut work names a folder that is not there.
 printf '"docs c:\\my documents\r\nwork c:\\work"\r\n' >"$drive_c/velmos/dirname.vlm"
-
 printf 'ctrl+alt+v\r\n' >"$drive_c/velmos/hotkey.vlm"
+# A second prefix past its first start, whose launcher finds that hotkey held by the first.
 second_c=$("$prefix_tool" "$work/second")
 mkdir -p "$second_c/velmos"
 cp "$dist"/* "$drive_c/velmos/hotkey.vlm" "$second_c/velmos/"
@@ -206,7 +209,7 @@ printf 'c:\\my documents\r\n' >"$second_c/velmos/docs.vlm"
 
 stand_in_opener "$work"
 status=0
-on_display 300 dbus-run-session -- bash "$0" --on-display "$work" 2>"$work/session.err" || status=$?
+on_display 300 dbus-run-session -- bash "$0" --on-display "$work" "$orca" 2>"$work/session.err" || status=$?
 cat "$work/record" 2>/dev/null || true
 [ -f "$work/result" ] || { tail -20 "$work/session.err" "$work/orca.out" "$work/speech.out" 2>/dev/null; fail "the session on the virtual display did not pass ($status)"; }
 echo "screen reader session passed"
