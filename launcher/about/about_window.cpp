@@ -89,12 +89,15 @@ void AboutWindow::BuildTexts() {
     AddWrappedLabel(this, QStringLiteral("Address: ") + contact::PostalAddress(), QStringLiteral("AddressLabel"), {120, 2880, 5295, 495});
     AddWrappedLabel(this, QStringLiteral("Telephone Number: ") + contact::TelephoneNumber(),
                     QStringLiteral("TelephoneLabel"), {120, 3240, 4095, 255});
-    AddWrappedLabel(this, QStringLiteral("E-mail address: "), QStringLiteral("EmailCaption"), {120, 3600, 1215, 255});
+    QLabel* emailCaption =
+        AddWrappedLabel(this, QStringLiteral("E-mail address: "), QStringLiteral("EmailCaption"), {120, 3600, 1215, 255});
 
     auto* email = new ClickableLabel(contact::EmailAddress(), this, [this] { WriteEmail(); });
     NameWidget(email, QStringLiteral("EmailLabel"));
     email->setFont(EmailFont());
     SetTwipsGeometry(email, 1230, 3600, 2055, 255);
+    // A screen reader reads the address with its caption: the caption labels it.
+    emailCaption->setBuddy(email);
 
     AddWrappedLabel(this,
                     QStringLiteral("Visit Orvane Software's web site for new products releases at: ") +

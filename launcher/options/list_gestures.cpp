@@ -17,7 +17,7 @@ bool HasCurrentItem(const QListWidget* list) { return !CurrentListEntry(list).is
 
 }  // namespace
 
-ListPopupTrigger::ListPopupTrigger(QListWidget* list, std::function<void(const QPoint&)> open)
+ListPopupTrigger::ListPopupTrigger(QListWidget* list, Open open)
     : QObject(list), list_(list), viewport_(list->viewport()), open_(std::move(open)) {
     // Every right-button event reaches the viewport, where it is taken before the list moves.
     list_->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -47,7 +47,7 @@ bool ListPopupTrigger::RightButtonEvent(QEvent* event) {
         if (mouse->button() != Qt::RightButton)
             return false;
         if (HasCurrentItem(list_))
-            open_(mouse->globalPosition().toPoint());
+            open_(mouse->globalPosition().toPoint(), platform::ui::OpenedBy::Mouse);
         return true;
     }
     default:
@@ -65,7 +65,7 @@ bool ListPopupTrigger::KeyEvent(QEvent* event) {
         return false;
     if (HasCurrentItem(list_)) {
         const QRect place = list_->visualItemRect(list_->currentItem());
-        open_(list_->viewport()->mapToGlobal(place.center()));
+        open_(list_->viewport()->mapToGlobal(place.center()), platform::ui::OpenedBy::Keyboard);
     }
     return true;
 }

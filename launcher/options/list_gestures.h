@@ -2,6 +2,8 @@
 // What the Options window's lists do besides a plain click: the pop-up menu and the action
 // of a double-click, also from the keyboard.
 
+#include "platform/ui/popup_menus.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -20,8 +22,9 @@ QString CurrentListEntry(const QListWidget* list);
 class ListPopupTrigger : public QObject {
     Q_OBJECT
 public:
-    // open receives the screen position of the pop-up.
-    ListPopupTrigger(QListWidget* list, std::function<void(const QPoint&)> open);
+    // open receives the screen position of the pop-up and how it was asked for.
+    using Open = std::function<void(const QPoint&, platform::ui::OpenedBy)>;
+    ListPopupTrigger(QListWidget* list, Open open);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,7 +35,7 @@ private:
 
     QListWidget* list_;
     QObject* viewport_;
-    std::function<void(const QPoint&)> open_;
+    Open open_;
 };
 
 // Enter on the current item does what a double-click on it does.

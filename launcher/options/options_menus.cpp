@@ -108,20 +108,25 @@ void OptionsWindow::BuildPopupMenus() {
     AddItem(documentsMenu_, QStringLiteral("&Open Document"), QStringLiteral("exec3"),
             [this] { OpenDocument(roles_, *this, CurrentListEntry(documents_)); });
 
-    new ListPopupTrigger(fileShortcuts_, [this](const QPoint& where) { OpenFilesPopup(where); });
-    new ListPopupTrigger(folderShortcuts_, [this](const QPoint& where) { OpenFoldersPopup(folderShortcuts_, where); });
-    new ListPopupTrigger(webShortcuts_, [this](const QPoint& where) { OpenFoldersPopup(webShortcuts_, where); });
-    new ListPopupTrigger(documents_, [this](const QPoint& where) { documentsMenu_->exec(where); });
+    using platform::ui::OpenedBy;
+    new ListPopupTrigger(fileShortcuts_, [this](const QPoint& where, OpenedBy by) { OpenFilesPopup(where, by); });
+    new ListPopupTrigger(folderShortcuts_,
+                         [this](const QPoint& where, OpenedBy by) { OpenFoldersPopup(folderShortcuts_, where, by); });
+    new ListPopupTrigger(webShortcuts_,
+                         [this](const QPoint& where, OpenedBy by) { OpenFoldersPopup(webShortcuts_, where, by); });
+    new ListPopupTrigger(documents_, [this](const QPoint& where, OpenedBy by) {
+        platform::ui::ShowPopupMenu(*documentsMenu_, where, by);
+    });
 }
 
-void OptionsWindow::OpenFilesPopup(const QPoint& where) {
+void OptionsWindow::OpenFilesPopup(const QPoint& where, platform::ui::OpenedBy by) {
     filesMenu_->actions().first()->setText(PropertiesCaption(selection_.SelectedShortcut));
-    filesMenu_->exec(where);
+    platform::ui::ShowPopupMenu(*filesMenu_, where, by);
 }
 
-void OptionsWindow::OpenFoldersPopup(QListWidget* list, const QPoint& where) {
+void OptionsWindow::OpenFoldersPopup(QListWidget* list, const QPoint& where, platform::ui::OpenedBy by) {
     foldersMenu_->actions().first()->setText(PropertiesCaption(CurrentListEntry(list)));
-    foldersMenu_->exec(where);
+    platform::ui::ShowPopupMenu(*foldersMenu_, where, by);
 }
 
 void OptionsWindow::ConnectListActions() {

@@ -7,6 +7,7 @@
 #include "launcher/app/options_access.h"
 
 #include "launcher/options/options_roles.h"
+#include "platform/ui/popup_menus.h"
 
 #include <QDialog>
 #include <QString>
@@ -66,8 +67,8 @@ private:
     void BuildMenuBar();
     void BuildPopupMenus();
     void ConnectListActions();
-    void OpenFilesPopup(const QPoint& where);
-    void OpenFoldersPopup(QListWidget* list, const QPoint& where);
+    void OpenFilesPopup(const QPoint& where, platform::ui::OpenedBy by);
+    void OpenFoldersPopup(QListWidget* list, const QPoint& where, platform::ui::OpenedBy by);
     // Lists (options_lists.cpp).
     void PointFileListAtInstallDir();
     void FillShortcutLists();

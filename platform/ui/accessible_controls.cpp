@@ -53,6 +53,32 @@ private:
     }
 };
 
+// Qt tells a reader that the caret of a text box moved the first time the box takes the focus
+// (from no place to its first), and tells it before the focus: Orca then takes the box for
+// focused already and says nothing of it, when it is empty. Settling the caret before the box
+// is first shown, unheard, leaves only the focus to tell.
+class CaretSettler : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish) {
+            if (auto* box = qobject_cast<QLineEdit*>(watched))
+                SettleCaret(box);
+        }
+        return false;
+    }
+
+private:
+    static void Ignore(QAccessibleEvent*) {}
+    static void SettleCaret(QLineEdit* box) {
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&Ignore);
+        box->setCursorPosition(box->cursorPosition());
+        QAccessible::installUpdateHandler(previous);
+    }
+};
+
 }  // namespace
 
 QAccessibleInterface* AccessibleControlFactory(const QString& className, QObject* object) {
@@ -72,6 +98,7 @@ QAccessibleInterface* AccessibleControlFactory(const QString& className, QObject
 void InstallAccessibleControls() {
     QAccessible::installFactory(&AccessibleControlFactory);
     qApp->installEventFilter(new ListFocusTeller(qApp));
+    qApp->installEventFilter(new CaretSettler(qApp));
 }
 
 }  // namespace platform::ui

@@ -1,8 +1,8 @@
 #pragma once
 // How the system's windows and controls present themselves to screen readers where Qt's own
 // account falls short: a window that is a plain widget is a frame named by its caption, a
-// text box answers for its text without Qt's faults, a status line is a status bar, and a
-// list that takes the focus tells of its current item.
+// text box answers for its text without Qt's faults and is told when Tab brings the focus to
+// it, a status line is a status bar, and a list that takes the focus tells of its current item.
 
 class QAccessibleInterface;
 class QObject;

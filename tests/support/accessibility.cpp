@@ -102,7 +102,9 @@ QString Describe(QAccessibleEvent* event) {
         return QStringLiteral("selection %1 %2").arg(e->selectionStart()).arg(e->selectionEnd());
     }
     case QAccessible::TextCaretMoved:
-        return QStringLiteral("caret %1").arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
+        return QStringLiteral("caret %1 %2")
+            .arg(SourceName(event))
+            .arg(static_cast<QAccessibleTextCursorEvent*>(event)->cursorPosition());
     case QAccessible::NameChanged: return QStringLiteral("name ") + SourceName(event);
     case QAccessible::Focus:
         return event->child() >= 0 ? QStringLiteral("focus %1 child %2").arg(SourceName(event)).arg(event->child())

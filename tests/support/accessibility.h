@@ -17,7 +17,7 @@ QString AccessibleName(QWidget* widget);
 void ExpectAccessibleNames(QWidget& window);
 
 // The events a screen reader is sent while it lives, one line each: "insert 6 rk",
-// "remove 0 dir w", "update dir work", "selection 6 8", "caret 8", "name StatusLine",
+// "remove 0 dir w", "update dir work", "selection 6 8", "caret CommandBox 8", "name StatusLine",
 // "focus List1 child 0", "show Form1", "show notice" (a notice without a control of its own);
 // other events by their number. Accessibility counts
 // as active meanwhile, as with a screen reader running.

@@ -4,6 +4,7 @@
 #include "tests/support/launcher_fixture.h"
 #include "tests/support/widget_actions.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -113,6 +114,26 @@ TEST_F(AboutWindowTest, EmailAndWebSiteOpenThroughTheShellAndFailuresAreIgnored)
         Click(about, "CloseButton");
     });
     EXPECT_TRUE(boxes_.shown().isEmpty());
+}
+
+// The e-mail address is read with its caption, which labels it; both keep their visible text
+// as their names.
+TEST_F(AboutWindowTest, TheEmailAddressIsLabelledByItsCaption) {
+    OpenAbout([](QDialog& about) {
+        QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(Control<QLabel>(about, "EmailCaption"));
+        QAccessibleInterface* email = QAccessible::queryAccessibleInterface(Control<QLabel>(about, "EmailLabel"));
+        ASSERT_TRUE(caption && email);
+        EXPECT_EQ(QStringLiteral("E-mail address: "), caption->text(QAccessible::Name));
+        EXPECT_EQ(launcher::contact::EmailAddress(), email->text(QAccessible::Name));
+        const auto labelledBy = email->relations(QAccessible::Label);
+        ASSERT_EQ(1, labelledBy.size());
+        EXPECT_EQ(caption, labelledBy.first().first);
+        const auto labels = caption->relations(QAccessible::Labelled);
+        ASSERT_EQ(1, labels.size());
+        EXPECT_EQ(email, labels.first().first);
+        testing_support::ExpectAccessibleNames(about);
+        Click(about, "CloseButton");
+    });
 }
 
 TEST_F(AboutWindowTest, EnterClosesIt) {

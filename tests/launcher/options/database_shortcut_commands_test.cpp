@@ -1,8 +1,13 @@
 // What the Options window does with a folder or web shortcut: Properties, Delete and Execute.
 
 #include "tests/launcher/options/options_fixture.h"
+#include "tests/support/accessibility.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -176,6 +181,52 @@ TEST_F(DatabaseShortcutCommandsTest, ExecuteEmptiesTheSelectedShortcut) {
         Close(d);
     });
     EXPECT_EQ(1, shell_.calls().size());
+}
+
+}  // namespace
+
+namespace {
+
+// The menu key opens the pop-up with its first item highlighted (a screen reader is told of
+// it as the menu opens, and Return takes it); the mouse opens it with none.
+TEST_F(DatabaseShortcutCommandsTest, TheMenuKeyOpensThePopupAtItsFirstItem) {
+    const struct { const char* how; bool byKey; const char* highlighted; } ways[] = {
+        {"menu key", true, "prop2"},
+        {"right button", false, ""},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        OpenOptions([&](QDialog& d) {
+            QListWidget* folders = ChooseIn(d, "List2", QStringLiteral("docs"));
+            testing_support::AccessibleEventLog log;
+            QString highlighted = QStringLiteral("none");
+            QStringList told;
+            // Looks once the menu's own first steps have run, then closes it.
+            std::function<void()> look = [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                highlighted = menu->activeAction() ? menu->activeAction()->objectName() : QString();
+                told = log.events().filter(QStringLiteral("focus folders"));
+                if (way.byKey)
+                    QTest::keyClick(menu, Qt::Key_Return);
+                else
+                    menu->close();
+            };
+            QTimer::singleShot(0, [&] { QTimer::singleShot(0, look); });
+            if (way.byKey)
+                QTest::keyClick(folders, Qt::Key_Menu);
+            else
+                QTest::mouseClick(folders->viewport(), Qt::RightButton, {},
+                                  folders->visualItemRect(folders->currentItem()).center());
+            QApplication::processEvents();
+            EXPECT_EQ(QString::fromLatin1(way.highlighted), highlighted);
+            EXPECT_EQ(way.byKey ? QStringList{QStringLiteral("focus folders child 0")} : QStringList(), told);
+            Close(d);
+        });
+    }
+    ASSERT_EQ(1, opened().openings.size());
+    EXPECT_EQ(QStringLiteral("Form28"), opened().openings[0].form);
 }
 
 }  // namespace

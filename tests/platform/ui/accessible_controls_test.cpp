@@ -104,6 +104,32 @@ TEST(AccessibleControlsTest, ATextBoxReportsCaretSelectionAndAMaskedText) {
     EXPECT_EQ(QStringLiteral("secret"), box.text());
 }
 
+// Tab into a text box, empty or not, tells the reader of the focus before anything of the
+// caret: a caret told first makes a reader take the box for focused already, and it then says
+// nothing of an empty one.
+TEST(AccessibleControlsTest, TabIntoATextBoxTellsTheFocusFirst) {
+    for (const char* contents : {"", "c:\\work"}) {
+        SCOPED_TRACE(contents);
+        QDialog window;
+        auto* name = new QLineEdit(&window);
+        name->setObjectName(QStringLiteral("Text1"));
+        auto* path = new QLineEdit(QString::fromLatin1(contents), &window);
+        path->setObjectName(QStringLiteral("Text2"));
+        path->move(0, 40);
+        window.show();
+        window.activateWindow();
+        name->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        AccessibleEventLog log;
+        QTest::keyClick(name, Qt::Key_Tab);
+        ASSERT_TRUE(path->hasFocus());
+        const qsizetype focus = log.events().indexOf(QStringLiteral("focus Text2"));
+        ASSERT_GE(focus, 0) << log.events().join(QLatin1String(", ")).toStdString();
+        for (qsizetype i = 0; i < focus; ++i)
+            EXPECT_FALSE(log.events()[i].startsWith(QLatin1String("caret Text2"))) << log.events()[i].toStdString();
+    }
+}
+
 // The status line is the window's status bar, named by its text; each new text is shown to
 // the reader as a notice, which it speaks though the focus is elsewhere, once the window is
 // active.
