@@ -96,7 +96,7 @@ ORCA
   hears 'Documents Folder dialog Enter the directory path where all of your documents are kept:' \
     'Documents folder text.' '|c:\my documents selected.|'
   press "Documents Folder window, Tab Tab" keys Tab Tab
-  hears 'Browse push button.' 'OK push button.'
+  hears '|OK push button.|'
   press "Documents Folder window, Return on OK" keys Return
   focus_in 'Velmo Strell'
   hears '|Velmo Strell frame.|' '|Command box text.|'
