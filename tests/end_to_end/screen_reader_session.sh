@@ -143,6 +143,8 @@ ORCA
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
   hears '|Velmo Strell frame.|' '|Command box text.|' '|The hotkey is in use by another program.|'
+  press "second bar, Orca's title command twice (the status line)" keys Insert+KP_Enter Insert+KP_Enter
+  hears '|Velmo Strell|' '|The hotkey is in use by another program.|' 'statusbar'
   echo passed >"$work/result"
   exit 0
 fi
