@@ -111,10 +111,10 @@ ORCA
 
   # A message box: the folder shortcut work names a folder that is not there.
   press "bar, Return on dir work" keys Return
-  hears 'alert Velmo Strell.' 'This folder does not exist.' 'OK push button.'
+  hears '|alert Velmo Strell.|' '|This folder does not exist.|' '|OK push button.|'
   press "message box, Return" keys Return
   focus_in 'Velmo Strell'
-  hears 'Command box text.'
+  hears '|Velmo Strell frame.|' '|Command box text.|'
 
   # The bar's title, by Orca's "read title bar" command.
   press "bar, Orca's title command" keys Insert+KP_Enter
@@ -122,10 +122,10 @@ ORCA
 
   # The Options window: a list's item and a pop-up menu.
   press "bar, Tab" keys Tab
-  hears 'Options push button.'
+  hears '|Options push button.|'
   press "Options button, Return" keys Return
   focus_in 'Options'
-  hears 'Options dialog' '|Commands.|' '|exit.|'
+  hears '|Options dialog.|' '|Commands.|' '|exit.|'
   press "Options window, Tab Tab Tab" keys Tab Tab Tab
   hears 'File Shortcuts.' 'selected radio button'
   press "Options window, Down to Folder Shortcuts" keys Down
@@ -135,10 +135,10 @@ ORCA
   press "folder shortcuts, Down" keys Down
   hears '|work.|'
   press "folder shortcuts, Menu" keys Menu
-  hears 'Properties of work'
-  press "pop-up menu, Escape" keys Escape Escape
+  hears '|Properties of work.|'
+  press "pop-up menu and Options window, Escape Escape" keys Escape Escape
   focus_in 'Velmo Strell'
-  hears 'Options push button.'
+  hears '|Options push button.|'
 
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
