@@ -72,7 +72,7 @@ ORCA
   # hears words...: the case's speech holds the words in this order, and has ended.
   hears() {
     wait_until in_order "$@" && wait_until quiet ||
-      fail "$case_name: heard $(spoken | tr '\n' '|'), wanted $(printf '%s|' "$@")"
+      fail "$case_name: heard |$(spoken | tr '\n' '|'), wanted in this order: $(printf '[%s] ' "$@")"
     { echo "== $case_name"; spoken; } >>"$work/record"
   }
   # never_says utterance: no utterance of the case is exactly that.
