@@ -64,7 +64,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Polish) {
-            if (auto* box = qobject_cast<QLineEdit*>(watched))
+            // A box with selected text reports no caret move, and keeps its selection.
+            if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->hasSelectedText())
                 SettleCaret(box);
         }
         return false;

@@ -74,7 +74,7 @@ AccessibleTextBox::AccessibleTextBox(QLineEdit* box) : QAccessibleWidget(box, QA
 
 QLineEdit* AccessibleTextBox::box() const { return static_cast<QLineEdit*>(widget()); }
 
-QString AccessibleTextBox::shownText() const {
+QString AccessibleTextBox::ShownText() const {
     QLineEdit* b = box();
     return b->echoMode() == QLineEdit::Normal ? b->text() : b->displayText();
 }
@@ -89,7 +89,7 @@ void* AccessibleTextBox::interface_cast(QAccessible::InterfaceType type) {
 
 QString AccessibleTextBox::text(QAccessible::Text which) const {
     if (which == QAccessible::Value)
-        return shownText();
+        return ShownText();
     return QAccessibleWidget::text(which);
 }
 
@@ -137,7 +137,7 @@ int AccessibleTextBox::cursorPosition() const { return box()->cursorPosition(); 
 void AccessibleTextBox::setCursorPosition(int position) { box()->setCursorPosition(position); }
 
 QString AccessibleTextBox::text(int startOffset, int endOffset) const {
-    const QString shown = shownText();
+    const QString shown = ShownText();
     if (endOffset < 0 || endOffset > shown.size())
         endOffset = static_cast<int>(shown.size());
     if (startOffset < 0 || startOffset > endOffset)
@@ -149,7 +149,7 @@ QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundar
                                             int* endOffset) const {
     if (offset == -2)
         offset = cursorPosition();
-    const QString shown = shownText();
+    const QString shown = ShownText();
     const int length = static_cast<int>(shown.size());
     const auto pieces = TextPieces(shown, boundaryType);
     const qsizetype at = PieceIndexAt(pieces, qBound(0, offset, length), length, boundaryType);
@@ -160,7 +160,7 @@ QString AccessibleTextBox::textAfterOffset(int offset, QAccessible::TextBoundary
                                            int* endOffset) const {
     if (offset == -2)
         offset = cursorPosition();
-    const QString shown = shownText();
+    const QString shown = ShownText();
     const int length = static_cast<int>(shown.size());
     const auto pieces = TextPieces(shown, boundaryType);
     const qsizetype at = PieceIndexAt(pieces, qBound(0, offset, length), length, boundaryType);
@@ -171,18 +171,18 @@ QString AccessibleTextBox::textAtOffset(int offset, QAccessible::TextBoundaryTyp
                                         int* endOffset) const {
     if (offset == -2)
         offset = cursorPosition();
-    const QString shown = shownText();
+    const QString shown = ShownText();
     const int length = static_cast<int>(shown.size());
     const auto pieces = TextPieces(shown, boundaryType);
     const qsizetype at = PieceIndexAt(pieces, qBound(0, offset, length), length, boundaryType);
     return PieceText(shown, pieces, at, length, startOffset, endOffset);
 }
 
-int AccessibleTextBox::characterCount() const { return static_cast<int>(shownText().size()); }
+int AccessibleTextBox::characterCount() const { return static_cast<int>(ShownText().size()); }
 
 // Measured from the caret, whose place the box knows however far its text is scrolled.
 QRect AccessibleTextBox::characterRect(int offset) const {
-    const QString shown = shownText();
+    const QString shown = ShownText();
     if (offset < 0 || offset >= shown.size())
         return QRect();
     const QFontMetrics metrics(box()->font());

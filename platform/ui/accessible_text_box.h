@@ -50,7 +50,7 @@ public:
 private:
     QLineEdit* box() const;
     // The text as the box shows it: masked characters for a masked box.
-    QString shownText() const;
+    QString ShownText() const;
 };
 
 // The pieces of a one-line text that a boundary of that type divides it into, as

@@ -16,10 +16,11 @@ namespace {
 class AccessibleStatusLine : public QAccessibleWidget {
 public:
     AccessibleStatusLine(QLabel* line, QAccessibleInterface* notice)
-        : QAccessibleWidget(line, QAccessible::StatusBar), notice_(notice) {
-        QAccessible::registerAccessibleInterface(notice_);
-    }
-    ~AccessibleStatusLine() override { QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(notice_)); }
+        : QAccessibleWidget(line, QAccessible::StatusBar),
+          notice_(notice),
+          noticeId_(QAccessible::registerAccessibleInterface(notice)) {}
+    // By its number: when the application ends, the notice may be gone first.
+    ~AccessibleStatusLine() override { QAccessible::deleteAccessibleInterface(noticeId_); }
 
     QString text(QAccessible::Text which) const override {
         if (which == QAccessible::Name)
@@ -32,6 +33,7 @@ public:
 
 private:
     QAccessibleInterface* notice_;
+    QAccessible::Id noticeId_;
 };
 
 // The notice a screen reader is shown when the text changes: Orca speaks a notification as

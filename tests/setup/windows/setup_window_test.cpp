@@ -3,10 +3,13 @@
 #include "tests/support/full_disk.h"
 #include "tests/setup/windows/setup_fixture.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -130,6 +133,21 @@ TEST_F(SetupWindowTest, ExitAndTheCloseBoxAskFirst) {
     testing_support::Click(setupWindow(), "ExitButton");
     EXPECT_TRUE(ended_);
     EXPECT_FALSE(setupWindow().isVisible());
+}
+
+// By the keyboard: Return on the focused Exit button asks as its click does; to a screen reader
+// the setup window is a frame named by its caption.
+TEST_F(SetupWindowTest, ReturnPressesTheFocusedButtonAndTheWindowIsAFrame) {
+    StartSetup();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&setupWindow());
+    EXPECT_EQ(QAccessible::Window, window->role());
+    EXPECT_EQ(setupWindow().windowTitle(), window->text(QAccessible::Name));
+    auto* exit = Control<QPushButton>(setupWindow(), "ExitButton");
+    exit->setFocus();
+    boxes_.expect(kExitQuestion, kSetupTitle, Buttons::OkCancel, Icon::None, Answer::Ok);
+    QTest::keyClick(exit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(ended_);
 }
 
 TEST_F(SetupWindowTest, CloseBoxOkEndsTheProgram) {
