@@ -3,7 +3,8 @@
 #   install-deps.sh          what building and running need
 #   install-deps.sh --test   and what only the tests need: Wine, and the MinGW-w64 cross
 #                            compiler for the small Windows program the Wine tests start,
-#                            and the Wayland compositors the summon sessions run under
+#                            the Wayland compositors the summon sessions run under, and the
+#                            screen reader Orca, speech-dispatcher and the accessibility bus
 #   install-deps.sh --package  only what building the Debian package needs (tools/package.sh)
 set -euo pipefail
 packages=(
@@ -21,11 +22,12 @@ packages=(
 )
 if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)
-  packages+=(sway wtype mutter xwayland kwin-wayland qt6-wayland dbus-daemon python3-gi gir1.2-gtk-4.0 grim
+  packages+=(sway wtype mutter xwayland kwin-wayland dbus-daemon python3-gi gir1.2-gtk-4.0 grim
              util-linux passwd)
+  packages+=(orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core)
+  # hardening-check, for the package's programs.
+  packages+=(devscripts)
 fi
-# hardening-check, for the package's programs.
-[ "${1:-}" != --test ] || packages+=(devscripts)
 # A library the shipped programs build with belongs in this list too.
 if [ "${1:-}" = --package ]; then
   packages=(

@@ -9,6 +9,8 @@ export QT_QPA_PLATFORM=offscreen
 export VELMO_REQUIRE_WINE=1
 # So are sway and mutter, so the sessions under them run too (kwin only where it can start).
 export VELMO_REQUIRE_COMPOSITORS=1
+# So are Orca and speech-dispatcher: the screen reader session runs too.
+export VELMO_REQUIRE_ORCA=1
 "$top/tools/build.sh" "$top/build"
 ctest --test-dir "$top/build" --output-on-failure
 "$top/tools/build.sh" "$top/build-sanitize" -DVELMO_SANITIZE=ON -DVELMO_BENCHMARKS=OFF
