@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QWindow>
 
 #include <wayland-client.h>
@@ -139,6 +140,25 @@ std::string OwnToken(ActivationGlobal& global, wl_surface* surface) {
     return global.token(surface, nullptr, 0, Clock::now() + std::chrono::milliseconds(50));
 }
 
+// A caller's token may be none the compositor knows (an X11 program hands on its X11 startup
+// ID): unless the window has the focus soon, it asks once more with a token of its own
+// surface, which such a compositor's rule may grant.
+constexpr std::chrono::milliseconds SecondAskAfter(150);
+
+void AskAgainUnlessFocused(QWindow* window) {
+    QTimer::singleShot(SecondAskAfter, window, [window] {
+        wl_display* display = QtDisplay();
+        wl_surface* surface = SurfaceOf(window);
+        ActivationGlobal* global = display ? ActivationGlobal::on(display) : nullptr;
+        if (window->isActive() || !surface || !global)
+            return;
+        const std::string token = OwnToken(*global, surface);
+        qCInfo(Activation, "no focus with the caller's token: activating with our own surface's");
+        if (!token.empty())
+            global->activate(token, surface);
+    });
+}
+
 }  // namespace
 
 bool WaylandDisplayOpens() {
@@ -159,14 +179,17 @@ void ActivateOnWayland(QWindow* window, const ActivationTokens& tokens) {
         return;
     }
     std::string token = !tokens.wayland.empty() ? tokens.wayland : tokens.startupId;
+    const bool callers = !token.empty();
     const char* source = !tokens.wayland.empty() ? "XDG_ACTIVATION_TOKEN" : "DESKTOP_STARTUP_ID";
-    if (token.empty()) {
+    if (!callers) {
         token = OwnToken(*global, surface);
         source = "our own surface";
     }
     qCInfo(Activation, "activating with the token of %s", source);
     if (!token.empty())
         global->activate(token, surface);
+    if (callers)
+        AskAgainUnlessFocused(window);
 }
 
 ActivationTokens WaylandStartTokens(QWindow* window, std::chrono::milliseconds patience) {

@@ -256,11 +256,12 @@ walk(json.load(sys.stdin))' | head -1
   # One launcher per plugin: the summons, a start of its own, then its place.
   # Where the compositor decides, a case may be refused (the last column names those that
   # do), and the summon must say so: mutter gives a native window no focus without the token
-  # of the user's action; an X11 window's startup ID is no token that sway knows.
+  # of the user's action. An X11 window's startup ID is no token that sway knows: the bar then
+  # asks again with its own surface's, which sway grants.
   #          plugin   front   token       (may be refused by)
   cases="    wayland  native  startup-id
              wayland  native  both
-             wayland  x11     startup-id  sway
+             wayland  x11     startup-id
              wayland  native  none        mutter
              xcb      x11     startup-id
              xcb      native  both
