@@ -153,14 +153,7 @@ fi
 dist=$1
 prefix_tool=$2
 
-unavailable() {
-  if [ -n "${VELMO_REQUIRE_ORCA:-}" ]; then
-    echo "FAILED: $1"
-    exit 1
-  fi
-  echo "skipped: $1"
-  exit 77
-}
+unavailable() { missing_component VELMO_REQUIRE_ORCA "$1"; }
 for tool in Xvfb xdotool xprop openbox dbus-run-session; do
   command -v "$tool" >/dev/null || unavailable "$tool is not installed"
 done

@@ -4,6 +4,18 @@
 # many times slower.
 wait_seconds=${VELMO_WAIT_SECONDS:-60}
 
+# missing_component variable reason: a real component the session needs is not there. Where
+# the variable is set (the test command sets it, having installed the component) that is a
+# failure; elsewhere the session is skipped.
+missing_component() {
+  if [ -n "${!1:-}" ]; then
+    echo "FAILED: $2"
+    exit 1
+  fi
+  echo "skipped: $2"
+  exit 77
+}
+
 # on_display seconds command...: runs the command on a virtual display of its own, for at most
 # that long. The display stays as it is when its last client goes: by default it resets then,
 # and a program that starts in that moment cannot connect. The server picks a free display

@@ -307,14 +307,7 @@ compositor=$1 strell=$2 dist=$3 prefix_tool=$4
 expected_default=xcb
 [ "$compositor" != sway ] || expected_default=wayland
 
-unavailable() {
-  if [ -n "${VELMO_REQUIRE_COMPOSITORS:-}" ]; then
-    echo "FAILED: $1"
-    exit 1
-  fi
-  echo "skipped: $1"
-  exit 77
-}
+unavailable() { missing_component VELMO_REQUIRE_COMPOSITORS "$1"; }
 case $compositor in
   sway) needed="sway swaymsg wtype Xwayland" ;;
   mutter) needed="mutter dbus-daemon Xwayland" ;;

@@ -16,14 +16,7 @@ prefix_tool=$2
 link_tool=$3
 program=$4
 
-unavailable() {
-  if [ -n "${VELMO_REQUIRE_WINE:-}" ]; then
-    echo "FAILED: $1"
-    exit 1
-  fi
-  echo "skipped: $1"
-  exit 77
-}
+unavailable() { missing_component VELMO_REQUIRE_WINE "$1"; }
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || unavailable "$tool is not installed"
 done
