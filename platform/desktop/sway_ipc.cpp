@@ -148,7 +148,9 @@ bool MoveSwayFrame(const QString& title, QPoint place) {
                                 .arg(place.x())
                                 .arg(place.y());
     const std::optional<QJsonDocument> answer = sway.ask(RunCommand, command.toUtf8());
-    return answer && answer->array().first().toObject().value(QLatin1String("success")).toBool();
+    // sway answers a command with one result per command run.
+    return answer && !answer->array().isEmpty() &&
+           answer->array().first().toObject().value(QLatin1String("success")).toBool();
 }
 
 }  // namespace platform::desktop
