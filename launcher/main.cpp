@@ -57,7 +57,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
         return *status;
 
-    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
+    // A prefix made now links c:\my documents to the user's own documents folder.
+    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
+                              platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
 
     // One launcher per prefix: a later start shows the running one and ends, before Qt has
     // started in it.

@@ -23,7 +23,9 @@ int main(int argc, char** argv) {
     qtApp.setQuitOnLastWindowClosed(false);
     platform::desktop::TransientHints transientHints;
 
-    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
+    // A prefix made now links c:\my documents to the user's own documents folder.
+    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
+                              platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
     platform::shell::HostShell shell(fs);
     shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
     // The removal batch file runs in a process of its own that outlives the setup program.
