@@ -3,6 +3,7 @@
 #include "launcher/command_line/early_answer.h"
 #include "launcher/window/hotkey_arming.h"
 #include "launcher/window/launcher_application.h"
+#include "launcher/window/open_failure_notice.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/desktop/platform_choice.h"
@@ -104,6 +105,8 @@ int main(int argc, char** argv) {
                          launcher::WhenInFront(launcher::SummonLauncher(app.window(), tokens),
                                                [&instance](bool focused) { instance.answerSummons(focused); });
                      });
+    shell.setOpenFailureReport(
+        [&app](const platform::shell::OpenFailure& failure) { launcher::TellOpenFailure(app, app.window(), failure); });
     app.start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())
         return 0;

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
     platform::shell::UseOwnBatchRunner(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;
     platform::ui::ScreenModals modals;
+    shell.setOpenFailureReport([&messageBoxes](const platform::shell::OpenFailure& failure) {
+        messageBoxes.show(platform::shell::OpenFailureLine(failure), QStringLiteral("Velmo Strell Setup"),
+                          platform::ui::Buttons::Ok, platform::ui::Icon::Exclamation);
+    });
 
     // The setup program's own folder as a DOS path; the z: drive maps the whole host.
     const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());

@@ -68,6 +68,8 @@ HelperRun RunHelper(std::vector<const char*> argv) {
     // The output ends when the helper does; one deadline for the whole run.
     const auto deadline = std::chrono::steady_clock::now() + HelperDeadline;
     bool ended = false;
+    char chunk[4096];
+    std::size_t used = 0;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
@@ -78,10 +80,13 @@ HelperRun RunHelper(std::vector<const char*> argv) {
             continue;
         if (ready <= 0)
             break;
-        char chunk[4096];
-        const ssize_t got = ::read(out[0], chunk, sizeof chunk);
+        const ssize_t got = ::read(out[0], chunk + used, sizeof chunk - used);
         if (got > 0) {
-            run.output.append(chunk, static_cast<std::size_t>(got));
+            used += static_cast<std::size_t>(got);
+            if (used == sizeof chunk) {
+                run.output.append(chunk, used);
+                used = 0;
+            }
         } else if (got == 0) {
             ended = true;
             break;
@@ -89,6 +94,7 @@ HelperRun RunHelper(std::vector<const char*> argv) {
             break;
         }
     }
+    run.output.append(chunk, used);
     ::close(out[0]);
     if (!ended)
         ::kill(pid, SIGKILL);
