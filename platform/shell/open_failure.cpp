@@ -10,23 +10,19 @@ std::optional<OpenFailure::Why> FailureOfOpenerEnd(const ProcessEnd& end) {
     return OpenFailure::Why::OpenerFailed;
 }
 
+// The reason first: the bar's status line is narrow, and a long target may run past its end.
 QString OpenFailureLine(const OpenFailure& failure) {
-    QString why;
     switch (failure.why) {
     case OpenFailure::Why::OpenerMissing:
-        why = QStringLiteral("%1 is not installed").arg(failure.opener);
-        break;
+        return QStringLiteral("No %1 to open %2.").arg(failure.opener, failure.target);
     case OpenFailure::Why::OpenerDoesNotStart:
-        why = QStringLiteral("%1 does not start").arg(failure.opener);
-        break;
+        return QStringLiteral("%1 does not start for %2.").arg(failure.opener, failure.target);
     case OpenFailure::Why::NoWayToOpen:
-        why = QStringLiteral("no program is set up to open it");
-        break;
+        return QStringLiteral("No program opens %1.").arg(failure.target);
     case OpenFailure::Why::OpenerFailed:
-        why = QStringLiteral("%1 failed (status %2)").arg(failure.opener).arg(failure.status);
         break;
     }
-    return QStringLiteral("Cannot open %1: %2.").arg(failure.target, why);
+    return QStringLiteral("%1 failed (status %2) for %3.").arg(failure.opener).arg(failure.status).arg(failure.target);
 }
 
 }  // namespace platform::shell

@@ -33,7 +33,7 @@ inline constexpr int NoMethodStatus = 3;
 // Whether an opener's end is a failure to tell, and which.
 std::optional<OpenFailure::Why> FailureOfOpenerEnd(const ProcessEnd& end);
 
-// The line the user sees, e.g. "Cannot open c:\windows: no program is set up to open it."
+// The line the user sees, e.g. "No program opens c:\windows."
 QString OpenFailureLine(const OpenFailure& failure);
 
 using OpenFailureReport = std::function<void(const OpenFailure&)>;

@@ -23,7 +23,7 @@ TEST_F(OpenFailureNoticeTest, OnTheBarTheStatusLineTellsIt) {
     PrepareInstallDir();
     StartLauncher();
     launcher::TellOpenFailure(*app_, window(), failure_);
-    EXPECT_EQ(QStringLiteral("Cannot open c:\\windows: no program is set up to open it."), StatusLine());
+    EXPECT_EQ(QStringLiteral("No program opens c:\\windows."), StatusLine());
 }
 
 // The Options window has no status line: a message box over it.
@@ -34,7 +34,7 @@ TEST_F(OpenFailureNoticeTest, OverTheOptionsWindowAMessageBoxTellsIt) {
     StartLauncher();
     modals_.showModally();
     modals_.on(QStringLiteral("Form8"), [this](QDialog& options) {
-        boxes_.expect(QStringLiteral("Cannot open c:\\windows: no program is set up to open it."),
+        boxes_.expect(QStringLiteral("No program opens c:\\windows."),
                       QStringLiteral("Velmo Strell"), Buttons::Ok, Icon::Exclamation, platform::ui::Answer::Ok,
                       QStringLiteral("Form8"));
         launcher::TellOpenFailure(*app_, window(), failure_);

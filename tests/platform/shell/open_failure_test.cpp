@@ -73,15 +73,15 @@ TEST_F(OpenerReportTest, TheUserIsToldWhyAFolderOrPageWasNotOpened) {
         const char* told;   // empty: nothing
     } cases[] = {
         {"no way to open it", "#!/bin/sh\n" + ends + "exit 3\n", "c:\\windows",
-         "Cannot open c:\\windows: no program is set up to open it."},
+         "No program opens c:\\windows."},
         {"a page", "#!/bin/sh\n" + ends + "exit 3\n", "http://example.org/",
-         "Cannot open http://example.org/: no program is set up to open it."},
+         "No program opens http://example.org/."},
         {"fails at once", "#!/bin/sh\n" + ends + "exit 4\n", "c:\\windows",
-         "Cannot open c:\\windows: xdg-open failed (status 4)."},
+         "xdg-open failed (status 4) for c:\\windows."},
         {"ended by a signal", "#!/bin/sh\n" + ends + "kill -KILL $$\n", "c:\\windows",
-         "Cannot open c:\\windows: xdg-open failed (status 137)."},
-        {"does not start", "#!/nowhere/sh\n", "c:\\windows", "Cannot open c:\\windows: xdg-open does not start."},
-        {"missing", "", "c:\\windows", "Cannot open c:\\windows: xdg-open is not installed."},
+         "xdg-open failed (status 137) for c:\\windows."},
+        {"does not start", "#!/nowhere/sh\n", "c:\\windows", "xdg-open does not start for c:\\windows."},
+        {"missing", "", "c:\\windows", "No xdg-open to open c:\\windows."},
         // A handler run in the foreground, ending well: nothing changes.
         {"opened", "#!/bin/sh\nsleep 0.3\n" + ends + "exit 0\n", "c:\\windows", ""},
     };
