@@ -47,9 +47,7 @@ QPoint OnScreenPlace(const QRect& frame, const QList<QRect>& screens, qsizetype 
             IntoRange(frame.y(), frame.height(), screen.y(), screen.height())};
 }
 
-namespace {
-
-void MoveFrameOnScreen(QWidget* window) {
+QPoint OnScreensNow(const QRect& frame) {
     QList<QRect> screens;
     qsizetype primary = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
@@ -57,8 +55,13 @@ void MoveFrameOnScreen(QWidget* window) {
             primary = screens.size();
         screens.append(screen->availableGeometry());
     }
-    const QRect frame(window->pos(), window->frameGeometry().size());
-    const QPoint place = OnScreenPlace(frame, screens, primary);
+    return OnScreenPlace(frame, screens, primary);
+}
+
+namespace {
+
+void MoveFrameOnScreen(QWidget* window) {
+    const QPoint place = OnScreensNow(QRect(window->pos(), window->frameGeometry().size()));
     if (place != window->pos())
         window->move(place);
 }

@@ -16,6 +16,9 @@ namespace platform::desktop {
 // `primary` indexes `screens`; no screens: unchanged.
 QPoint OnScreenPlace(const QRect& frame, const QList<QRect>& screens, qsizetype primary);
 
+// OnScreenPlace on the screens Qt knows now, their areas free of panels.
+QPoint OnScreensNow(const QRect& frame);
+
 // Moves the window (at its saved place) so that it shows whole on the screens Qt knows, their
 // areas free of panels; once more when it is first shown, with its frame then known.
 void MoveOnScreen(QWidget* window);
