@@ -153,19 +153,6 @@ bool MakeFolder(const std::string& folder) {
     return IsFolder(folder);
 }
 
-bool Installed(const char* program) {
-    const char* path = std::getenv("PATH");
-    std::string folders = path ? path : "";
-    for (std::size_t start = 0; start <= folders.size();) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        const std::string folder = folders.substr(start, end - start);
-        if (!folder.empty() && ::access((folder + '/' + program).c_str(), X_OK) == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::string DocumentsFolderForNewPrefix(const std::string& prefix) {
@@ -189,7 +176,8 @@ std::string DocumentsFolderForNewPrefix(const std::string& prefix) {
         return {};
     if (IsFolder(documents))
         return documents;
-    if (Installed("xdg-user-dirs-update") && RunHelper({"xdg-user-dirs-update"}).succeeded) {
+    // Where it is installed, it makes the user's folders, under the names of the user's language.
+    if (RunHelper({"xdg-user-dirs-update"}).succeeded) {
         const std::string made = XdgDocumentsFolder();
         if (usable(made) && IsFolder(made))
             return made;
