@@ -159,11 +159,26 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
     return Start(WineInstallerStart(*lookup.wine, hostPackage, hostWorkingFolder));
 }
 
+// The start waits for its tokens (the desktop answers within its fallback at most): it is
+// made from the answer. One answered at once gives whether the process started; a later one
+// counts as started.
 bool HostShell::Start(ProcessStart process) {
-    if (startTokens_)
-        for (const auto& [name, value] : startTokens_())
+    if (!startTokens_)
+        return starter_.start(process);
+    struct Outcome {
+        bool answered = false;
+        bool started = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    startTokens_([this, process, outcome, alive = std::weak_ptr<int>(alive_)](const StartTokens& tokens) mutable {
+        if (alive.expired())
+            return;
+        for (const auto& [name, value] : tokens)
             process.environment.insert(name, value);
-    return starter_.start(process);
+        outcome->started = starter_.start(process);
+        outcome->answered = true;
+    });
+    return !outcome->answered || outcome->started;
 }
 
 // The user sees no message for a target that does not start; this line is for one who wonders.
