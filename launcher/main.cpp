@@ -48,6 +48,37 @@ std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::d
     return std::nullopt;
 }
 
+// The launcher's own part, all of it gone when this returns.
+int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const std::string& channel, int listener) {
+    platform::shell::HostShell shell(fs);
+    shell.setStartTokenSource(&platform::desktop::RequestStartTokenVariables);
+    // Ours on the desktop's connection, ended before Qt's connection and the shell are: a
+    // start still waiting for its token then goes without.
+    platform::desktop::DesktopSession desktop;
+    platform::shell::UseOwnBatchRunner(shell);
+    platform::shelllink::FollowShellLinks(shell);
+    platform::ui::ScreenMessageBoxes messageBoxes;
+    platform::ui::ScreenModals modals;
+
+    // The launcher's own folder as a DOS path; the z: drive maps the whole host.
+    const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
+    launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
+    platform::instance::SingleInstance instance(channel, listener);
+    // The summon's work belongs to the request's answer: nothing of it outlives the deadline.
+    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp,
+                     [&app](const platform::desktop::ActivationTokens& tokens, platform::instance::SummonAnswer* answer) {
+                         platform::desktop::ActivationRequest* request =
+                             launcher::SummonLauncher(app.window(), tokens, answer);
+                         QObject::connect(request, &platform::desktop::ActivationRequest::focused, answer,
+                                          [answer] { answer->answer(true); });
+                     });
+    app.start(ownFolder.value_or(QStringLiteral("c:\\")));
+    if (app.ended())
+        return 0;
+    launcher::ArmHotkey(app, app.window(), desktop.hotkey());
+    return qtApp.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,31 +115,5 @@ int main(int argc, char** argv) {
     platform::desktop::TransientHints transientHints;
     fontConfiguration.wait();
 
-    platform::shell::HostShell shell(fs);
-    shell.setStartTokenSource(&platform::desktop::RequestStartTokenVariables);
-    // Ours on the desktop's connection, ended before Qt's connection and the shell are: a
-    // start still waiting for its token then goes without.
-    platform::desktop::DesktopSession desktop;
-    platform::shell::UseOwnBatchRunner(shell);
-    platform::shelllink::FollowShellLinks(shell);
-    platform::ui::ScreenMessageBoxes messageBoxes;
-    platform::ui::ScreenModals modals;
-
-    // The launcher's own folder as a DOS path; the z: drive maps the whole host.
-    const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
-    launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
-    platform::instance::SingleInstance instance(channel, claim.listener);
-    // The summon's work belongs to the request's answer: nothing of it outlives the deadline.
-    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp,
-                     [&app](const platform::desktop::ActivationTokens& tokens, platform::instance::SummonAnswer* answer) {
-                         platform::desktop::ActivationRequest* request =
-                             launcher::SummonLauncher(app.window(), tokens, answer);
-                         QObject::connect(request, &platform::desktop::ActivationRequest::focused, answer,
-                                          [answer] { answer->answer(true); });
-                     });
-    app.start(ownFolder.value_or(QStringLiteral("c:\\")));
-    if (app.ended())
-        return 0;
-    launcher::ArmHotkey(app, app.window(), desktop.hotkey());
-    return qtApp.exec();
+    return platform::desktop::DesktopSession::End(RunLauncher(qtApp, fs, channel, claim.listener));
 }

@@ -1,5 +1,6 @@
 #include "platform/desktop/window_activation.h"
 
+#include "platform/desktop/qt_activation_filter.h"
 #include "platform/desktop/wayland_activation.h"
 #include "platform/desktop/wayland_binding.h"
 #include "platform/desktop/x11_activation.h"
@@ -11,6 +12,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <cstdio>
+
+#include <unistd.h>
 
 namespace platform::desktop {
 
@@ -61,12 +66,21 @@ ActivationRequest* RequestOn(QWidget* window, const ActivationTokens& tokens, QO
 }  // namespace
 
 DesktopSession::DesktopSession() {
-    if (wl_display* display = QtWaylandDisplay())
+    if (wl_display* display = QtWaylandDisplay()) {
         wayland_ = std::make_unique<WaylandBinding>(display);
+        qtActivation_ = std::make_unique<QtActivationFilter>();
+    }
     hotkey_ = std::make_unique<X11Hotkey>();
 }
 
 DesktopSession::~DesktopSession() = default;
+
+int DesktopSession::End(int status) {
+    if (!QtWaylandDisplay())
+        return status;
+    std::fflush(nullptr);
+    ::_exit(status);
+}
 
 ActivationRequest* ActivateOnRequest(QWidget* window, const ActivationTokens& tokens, QObject* owner) {
     window->raise();

@@ -19,6 +19,7 @@ class QWidget;
 namespace platform::desktop {
 
 class GlobalHotkey;
+class QtActivationFilter;
 class WaylandBinding;
 
 // What the program holds on the desktop's connection for its windows: our own objects on
@@ -33,8 +34,15 @@ public:
 
     GlobalHotkey& hotkey() { return *hotkey_; }
 
+    // Ends the process once everything of the program's own is gone, leaving Qt's Wayland
+    // connection to the kernel: Qt 6.4 can hang while it takes it down (an event that comes
+    // while it stops its event threads leaves one of them waiting for ever). Elsewhere gives
+    // the status back for main to return.
+    static int End(int status);
+
 private:
     std::unique_ptr<WaylandBinding> wayland_;
+    std::unique_ptr<QtActivationFilter> qtActivation_;
     std::unique_ptr<GlobalHotkey> hotkey_;
 };
 
