@@ -4,8 +4,10 @@
 #include "platform/desktop/startup_notification.h"
 #include "platform/desktop/x11_connection.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPointer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -70,7 +72,53 @@ void RequestActivation(xcb_connection_t* connection, xcb_window_t root, xcb_wind
                    reinterpret_cast<const char*>(&request));
 }
 
+// Focus-in events of the window are the moments to ask the server whether it has the focus.
+class X11ActivationRequest : public ActivationRequest, private QAbstractNativeEventFilter {
+public:
+    X11ActivationRequest(xcb_connection_t* connection, QWindow* window, QObject* parent)
+        : ActivationRequest(parent), connection_(connection), window_(window),
+          id_(static_cast<xcb_window_t>(window->winId())) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~X11ActivationRequest() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    // The server answers after it has handled every request sent before.
+    void Confirm() {
+        if (focusCame() || !window_)
+            return;
+        xcb_get_input_focus_reply_t* reply =
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+        const bool focused = reply && reply->focus == id_;
+        std::free(reply);
+        if (focused)
+            ReportFocused();
+    }
+
+private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || focusCame())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_FOCUS_IN &&
+            reinterpret_cast<const xcb_focus_in_event_t*>(event)->event == id_)
+            QMetaObject::invokeMethod(this, [this] { Confirm(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+    xcb_connection_t* connection_;
+    QPointer<QWindow> window_;
+    xcb_window_t id_;
+};
+
 }  // namespace
+
+ActivationRequest* ActivateOnX11Watched(xcb_connection_t* connection, QWindow* window, const ActivationTokens& tokens,
+                                        QObject* parent) {
+    auto* request = new X11ActivationRequest(connection, window, parent);
+    ActivateOnX11(connection, window, tokens);
+    request->Confirm();
+    return request;
+}
 
 void ActivateOnX11(xcb_connection_t* connection, QWindow* window, const ActivationTokens& tokens) {
     const auto id = static_cast<xcb_window_t>(window->winId());

@@ -19,24 +19,37 @@ namespace {
 constexpr auto SendTimeout = std::chrono::seconds(2);
 // A window that does not come to the front (the desktop gives it no focus) must not keep the
 // start that asked waiting: it says so within two seconds of its start.
-constexpr int AnswerLimitMs = 1600;
+constexpr int AnswerLimitMs = 1500;
 
 }  // namespace
 
 // One later start that asks: its request is read as it arrives; a summon or show request
 // waits for the answer, anything else is not one of ours and the connection is closed.
-class SingleInstance::Request : public QObject {
+class SingleInstance::Request : public SummonAnswer {
 public:
     Request(int fd, SingleInstance& instance)
-        : QObject(&instance), fd_(fd), notifier_(fd, QSocketNotifier::Read, this) {
+        : SummonAnswer(&instance), instance_(instance), fd_(fd), notifier_(fd, QSocketNotifier::Read, this) {
         connect(&notifier_, &QSocketNotifier::activated, this, [this, &instance] { Read(instance); });
     }
-    ~Request() override { ::close(fd_); }
+    ~Request() override {
+        instance_.waiting_.removeOne(this);
+        ::close(fd_);
+    }
 
-    void Answer(bool focused) {
+    void answer(bool focused) override {
+        if (answered_)
+            return;
+        answered_ = true;
+        instance_.waiting_.removeOne(this);
         const std::string_view answer = !summon_ ? ShownAnswer : focused ? FocusedAnswer : RefusedAnswer;
         SendAll(fd_, answer, Clock::now() + SendTimeout);
         deleteLater();
+    }
+
+    // The summon's one deadline, from the moment its request was read.
+    void StartDeadline() {
+        deadline_ = QDeadlineTimer(AnswerLimitMs);
+        QTimer::singleShot(AnswerLimitMs, this, [this] { answer(false); });
     }
 
 private:
@@ -60,8 +73,10 @@ private:
         }
     }
 
+    SingleInstance& instance_;
     int fd_;
     bool summon_ = false;
+    bool answered_ = false;
     QSocketNotifier notifier_;
     std::string line_;
 };
@@ -75,6 +90,8 @@ SingleInstance::SingleInstance(std::string channel, int listener, QObject* paren
 }
 
 SingleInstance::~SingleInstance() {
+    // Its requests leave the list of waiting ones as they go, while it is still there.
+    qDeleteAll(findChildren<SummonAnswer*>(Qt::FindDirectChildrenOnly));
     if (listener_ < 0)
         return;
     delete listenerNotifier_;
@@ -84,7 +101,7 @@ SingleInstance::~SingleInstance() {
 
 void SingleInstance::answerSummons(bool focused) {
     for (Request* request : std::exchange(waiting_, {}))
-        request->Answer(focused);
+        request->answer(focused);
 }
 
 void SingleInstance::AcceptPending() {
@@ -94,11 +111,8 @@ void SingleInstance::AcceptPending() {
 
 void SingleInstance::Waiting(Request* request, const desktop::ActivationTokens& tokens) {
     waiting_.append(request);
-    QTimer::singleShot(AnswerLimitMs, request, [this, request] {
-        if (waiting_.removeOne(request))
-            request->Answer(false);
-    });
-    emit showRequested(tokens);
+    request->StartDeadline();
+    emit showRequested(tokens, request);
 }
 
 }  // namespace platform::instance

@@ -4,6 +4,7 @@
 
 #include "platform/desktop/activation_tokens.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 
@@ -12,6 +13,21 @@
 class QSocketNotifier;
 
 namespace platform::instance {
+
+// One later start waiting for its answer. Its one deadline starts when its request is read:
+// unless answered before, it is told then that the desktop refused the focus. Whatever works
+// on the summon belongs to it (as its children), so nothing of it outlives the answer.
+class SummonAnswer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QDeadlineTimer deadline() const { return deadline_; }
+    // The first answer counts; the asker ends on it.
+    virtual void answer(bool focused) = 0;
+
+protected:
+    QDeadlineTimer deadline_;
+};
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -32,8 +48,8 @@ public:
 
 signals:
     // A later start asked this instance to show itself, with the tokens it was started with
-    // (none from a start of the earlier version); answer with answerSummons.
-    void showRequested(const platform::desktop::ActivationTokens& tokens);
+    // (none from a start of the earlier version); answer through `answer` (or answerSummons).
+    void showRequested(const platform::desktop::ActivationTokens& tokens, platform::instance::SummonAnswer* answer);
 
 private:
     class Request;

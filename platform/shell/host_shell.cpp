@@ -200,11 +200,30 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
     return Start(WineInstallerStart(*lookup.wine, hostPackage, hostWorkingFolder));
 }
 
+// The start waits for its tokens (the desktop answers within its fallback at most): it is
+// made from the answer. One answered at once gives whether the process started; a later one
+// counts as started.
 bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd) {
-    if (startTokens_)
-        for (const auto& [name, value] : startTokens_())
+    const auto startNow = [this](const ProcessStart& ready, ProcessEndWatcher watcher) {
+        return watcher ? starter_.startWatched(ready, std::move(watcher)) : starter_.start(ready);
+    };
+    if (!startTokens_)
+        return startNow(process, std::move(onEnd));
+    struct Outcome {
+        bool answered = false;
+        bool started = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    startTokens_([startNow, process, onEnd = std::move(onEnd), outcome,
+                  alive = std::weak_ptr<int>(alive_)](const StartTokens& tokens) mutable {
+        if (alive.expired())
+            return;
+        for (const auto& [name, value] : tokens)
             process.environment.insert(name, value);
-    return onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
+        outcome->started = startNow(process, std::move(onEnd));
+        outcome->answered = true;
+    });
+    return !outcome->answered || outcome->started;
 }
 
 // The user sees no message for a target that does not start; this line is for one who wonders.

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform::dosfs { class DosFs; }
@@ -116,6 +117,8 @@ private:
     LinkReader linkReader_;
     StartTokenSource startTokens_;
     OpenFailureReport openFailureReport_;
+    // Ends with the shell: a start whose tokens come after that is not made.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // One call as the recording double saw it.

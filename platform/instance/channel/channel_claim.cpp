@@ -14,8 +14,10 @@ namespace platform::instance {
 
 namespace {
 
-// How long a later start waits for the running instance to answer (it may be busy a moment).
-constexpr auto AnswerTimeout = std::chrono::seconds(10);
+// How long a later start waits for the running instance's answer, all asks together: the
+// running one says "refused" well before (single_instance.cpp), and one whose windows' thread
+// is stuck leaves the asker no longer than this.
+constexpr auto AnswerTimeout = std::chrono::milliseconds(1900);
 // Two starts at once wait for each other this long at most; a start is never blocked.
 constexpr auto LockTimeout = std::chrono::seconds(10);
 
@@ -36,11 +38,10 @@ private:
     Descriptor file_;
 };
 
-ShowAnswer AskAsEarlierVersion(const std::string& channel) {
+ShowAnswer AskAsEarlierVersion(const std::string& channel, Clock::time_point deadline) {
     Descriptor socket(ConnectTo(channel));
     if (socket.get() < 0)
         return ShowAnswer::NobodyListens;
-    const Clock::time_point deadline = Clock::now() + AnswerTimeout;
     if (!SendAll(socket.get(), ShowRequest, deadline))
         return ShowAnswer::Unanswered;
     return ReceiveLine(socket.get(), deadline).text == ShownAnswer ? ShowAnswer::Shown : ShowAnswer::Unanswered;
@@ -48,8 +49,8 @@ ShowAnswer AskAsEarlierVersion(const std::string& channel) {
 
 // An instance of the earlier version closes the connection on a request it does not know,
 // without an answer; it is asked again in the words it knows.
-ShowAnswer AskOn(int fd, const std::string& channel, const desktop::ActivationTokens& tokens) {
-    const Clock::time_point deadline = Clock::now() + AnswerTimeout;
+ShowAnswer AskOn(int fd, const std::string& channel, const desktop::ActivationTokens& tokens,
+                 Clock::time_point deadline) {
     const bool sent = SendAll(fd, SummonRequestLine(tokens), deadline);
     const ReceivedLine answer = ReceiveLine(fd, deadline);
     if (answer.text == FocusedAnswer)
@@ -57,25 +58,27 @@ ShowAnswer AskOn(int fd, const std::string& channel, const desktop::ActivationTo
     if (answer.text == RefusedAnswer)
         return ShowAnswer::Refused;
     if ((!sent || answer.peerClosed) && answer.text.empty())
-        return AskAsEarlierVersion(channel);
+        return AskAsEarlierVersion(channel, deadline);
     return ShowAnswer::Unanswered;
 }
 
 }  // namespace
 
 ShowAnswer AskToShow(const std::string& channel, const desktop::ActivationTokens& tokens) {
+    const Clock::time_point deadline = Clock::now() + AnswerTimeout;
     Descriptor socket(ConnectTo(channel));
-    return socket.get() < 0 ? ShowAnswer::NobodyListens : AskOn(socket.get(), channel, tokens);
+    return socket.get() < 0 ? ShowAnswer::NobodyListens : AskOn(socket.get(), channel, tokens, deadline);
 }
 
 ChannelClaim ClaimChannel(const std::string& channel, const desktop::ActivationTokens& tokens) {
     if (channel.empty())
         return {};
+    const Clock::time_point deadline = Clock::now() + AnswerTimeout;
     ClaimLock lock(channel);
     Descriptor socket(ConnectTo(channel));
     if (socket.get() >= 0) {
         lock.unlock();
-        const ShowAnswer answer = AskOn(socket.get(), channel, tokens);
+        const ShowAnswer answer = AskOn(socket.get(), channel, tokens, deadline);
         if (answer == ShowAnswer::Unanswered || answer == ShowAnswer::NobodyListens)
             return {ChannelClaim::Role::Unanswered, -1, answer};
         return {ChannelClaim::Role::HandedOver, -1, answer};
