@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
     platform::shell::HostShell shell(fs);
     shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
+    shell.setStartOutcomeSink(&platform::desktop::TellStartOutcome);
     // The removal batch file runs in a process of its own that outlives the setup program.
     platform::shell::UseOwnBatchRunner(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;

@@ -73,4 +73,13 @@ QList<QPair<QString, QString>> StartTokenVariables() {
     return variables;
 }
 
+void TellStartOutcome(const QList<QPair<QString, QString>>& tokenVariables, bool started) {
+    xcb_connection_t* connection = DisplayConnection();
+    if (!started || !connection)
+        return;
+    for (const auto& [name, value] : tokenVariables)
+        if (name == QLatin1String(StartupIdVariable))
+            AnnounceX11Start(connection, value.toStdString());
+}
+
 }  // namespace platform::desktop

@@ -160,10 +160,13 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
 }
 
 bool HostShell::Start(ProcessStart process) {
-    if (startTokens_)
-        for (const auto& [name, value] : startTokens_())
-            process.environment.insert(name, value);
-    return starter_.start(process);
+    const QList<QPair<QString, QString>> tokens = startTokens_ ? startTokens_() : QList<QPair<QString, QString>>();
+    for (const auto& [name, value] : tokens)
+        process.environment.insert(name, value);
+    const bool started = starter_.start(process);
+    if (startOutcome_ && !tokens.isEmpty())
+        startOutcome_(tokens, started);
+    return started;
 }
 
 // The user sees no message for a target that does not start; this line is for one who wonders.

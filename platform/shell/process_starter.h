@@ -19,6 +19,8 @@ QProcessEnvironment InheritedEnvironment();
 // Fresh activation tokens for one start, as environment variables (name, value) to add; none
 // when no input of the user's is behind the start. The program with windows sets the source.
 using StartTokenSource = std::function<QList<QPair<QString, QString>>()>;
+// Told after each start that got tokens: the variables it got, and whether it started.
+using StartOutcomeSink = std::function<void(const QList<QPair<QString, QString>>& tokenVariables, bool started)>;
 
 struct ProcessStart {
     QString program;  // host path of the program

@@ -79,6 +79,8 @@ public:
 
     // Where each start gets its fresh activation tokens from. Until one is set, starts get none.
     void setStartTokenSource(StartTokenSource source) { startTokens_ = std::move(source); }
+    // Who hears how each start with tokens went (the desktop tells a start as busy until it ends).
+    void setStartOutcomeSink(StartOutcomeSink sink) { startOutcome_ = std::move(sink); }
 
 private:
     enum class Call { ShellOpen, ProgramStart };
@@ -107,6 +109,7 @@ private:
     BatchRunner batchRunner_;
     LinkReader linkReader_;
     StartTokenSource startTokens_;
+    StartOutcomeSink startOutcome_;
 };
 
 // One call as the recording double saw it.
