@@ -99,15 +99,29 @@ void SwayIpc::runCommand(const QString& command, std::function<void(bool)> done)
 }
 
 void SwayIpc::subscribe(const QStringList& events, std::function<void(bool)> done) {
-    for (const QString& event : events)
+    for (const QString& event : events) {
+        subscriptions_.append(event);
         if (!subscribed_.contains(event))
             subscribed_.append(event);
+    }
     // sway adds what a subscription names to what the connection hears: asking for all again is harmless.
     ask(sway_message::Subscribe, QJsonDocument(QJsonArray::fromStringList(subscribed_)).toJson(QJsonDocument::Compact),
         [done = std::move(done)](std::optional<QJsonDocument> answer) {
             if (done)
                 done(answer && answer->object().value(QLatin1String("success")).toBool());
         });
+}
+
+void SwayIpc::unsubscribe(const QStringList& events) {
+    bool heardNoMore = false;
+    for (const QString& event : events)
+        if (subscriptions_.removeOne(event) && !subscriptions_.contains(event))
+            heardNoMore = subscribed_.removeOne(event) || heardNoMore;
+    // Questions still out keep the connection until they are answered.
+    if (heardNoMore)
+        dropWhenIdle_ = true;
+    if (dropWhenIdle_ && questions_.empty())
+        Drop();
 }
 
 bool SwayIpc::EnsureConnected() {
@@ -195,6 +209,11 @@ void SwayIpc::Answered(const SwayFrame& frame) {
     Question question = std::move(questions_.front());
     questions_.pop_front();
     ArmDeadline();
+    if (dropWhenIdle_ && questions_.empty())
+        QTimer::singleShot(0, this, [this, connection = connection_] {
+            if (connection == connection_ && fd_ >= 0 && dropWhenIdle_ && questions_.empty())
+                Drop();
+        });
     if (question.answer) {
         QJsonParseError error{};
         QJsonDocument document = QJsonDocument::fromJson(frame.payload, &error);
@@ -212,6 +231,7 @@ void SwayIpc::ArmDeadline() {
 }
 
 void SwayIpc::Drop() {
+    dropWhenIdle_ = false;
     if (fd_ >= 0) {
         delete readable_;
         delete writable_;

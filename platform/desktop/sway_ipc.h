@@ -64,6 +64,9 @@ public:
     // Adds the events (sway's names: "window", "binding", "workspace") to those this client
     // hears, on this connection and on any later one; `done` gets whether sway agreed.
     void subscribe(const QStringList& events, std::function<void(bool)> done = {});
+    // Takes back one subscription of each of the events. sway knows no such message: once
+    // nobody hears an event any more, the connection is made again (when next needed) without it.
+    void unsubscribe(const QStringList& events);
 
 signals:
     // An event of a subscribed kind (sway_event::…), with sway's object.
@@ -87,14 +90,17 @@ private:
     QString path_;
     std::chrono::milliseconds patience_;
     int fd_ = -1;
-    unsigned connection_ = 0;  // counts the connections made, so that a callback's drop is seen
+    unsigned connection_ = 0;
+    bool dropWhenIdle_ = false;  // counts the connections made, so that a callback's drop is seen
     QSocketNotifier* readable_ = nullptr;
     QSocketNotifier* writable_ = nullptr;
     QByteArray unsent_;
     QTimer* deadline_ = nullptr;
     SwayFrameReader reader_;
     std::deque<Question> questions_;
-    QStringList subscribed_;
+    QStringList subscribed_;  // each event once
+    QStringList subscriptions_;  // each event once per subscription taken
+
 };
 
 // The frame (title bar included) of this process's window with the title in sway's tree:

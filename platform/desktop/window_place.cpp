@@ -33,6 +33,7 @@ public:
         });
         QTimer::singleShot(LongestWaitMs, this, [this] { deleteLater(); });
     }
+    ~FirstShowPlacer() override { sway_.unsubscribe({QStringLiteral("window")}); }
 
 private:
     void Heard(std::uint32_t type, const QJsonObject& event) {
@@ -67,7 +68,7 @@ private:
 
     QWidget* window_;
     QPoint place_;
-    SwayIpc& sway_;
+    SwayIpc& sway_;  // the session's client, which outlives every window
     bool moving_ = false;
 };
 

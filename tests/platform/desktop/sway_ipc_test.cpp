@@ -136,6 +136,35 @@ TEST_F(SwayIpcTest, EveryQuestionIsAnsweredWhenSwayFails) {
     EXPECT_EQ(std::nullopt, tree.reply);
 }
 
+// An event stays subscribed while anyone still takes it; once nobody does, the next question
+// goes on a connection made again that hears only what is still wanted.
+TEST_F(SwayIpcTest, AnEventNobodyTakesAnyMoreIsHeardNoMore) {
+    FakeSway sway(path(), [](const SwayMessage& message) -> std::vector<SwayReply> {
+        if (message.type == sway_message::Subscribe)
+            return {Frame(2, R"({"success": true})")};
+        return {Frame(4, "{}")};
+    });
+    SwayIpc client(QString::fromStdString(path()), Patience);
+    client.subscribe({QStringLiteral("window")});
+    client.subscribe({QStringLiteral("window"), QStringLiteral("binding")});
+    const auto askTree = [&client] {
+        Outcome tree;
+        client.ask(sway_message::GetTree, {}, Into(tree));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tree.answered; }, 5000));
+    };
+    client.unsubscribe({QStringLiteral("window")});
+    askTree();
+    client.unsubscribe({QStringLiteral("window")});
+    QTest::qWait(50);
+    askTree();
+    EXPECT_EQ((std::vector<SwayMessage>{{1, 2, R"(["window"])"},
+                                        {1, 2, R"(["window","binding"])"},
+                                        {1, 4, ""},
+                                        {2, 2, R"(["binding"])"},
+                                        {2, 4, ""}}),
+              sway.messages());
+}
+
 TEST_F(SwayIpcTest, SessionClientOnlyWhereSwaysSocketIsNamed) {
     const testing_support::EnvironmentValue socket("SWAYSOCK", QByteArray());
     EXPECT_FALSE(platform::desktop::SwayIpcNamed());
