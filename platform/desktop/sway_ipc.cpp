@@ -233,8 +233,12 @@ void SwayIpc::ArmDeadline() {
 void SwayIpc::Drop() {
     dropWhenIdle_ = false;
     if (fd_ >= 0) {
-        delete readable_;
-        delete writable_;
+        // Later: a notifier may be the one whose signal is being handled now.
+        for (QSocketNotifier* notifier : {readable_, writable_}) {
+            notifier->setEnabled(false);
+            notifier->disconnect(this);
+            notifier->deleteLater();
+        }
         readable_ = writable_ = nullptr;
         ::close(fd_);
         fd_ = -1;
