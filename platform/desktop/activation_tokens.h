@@ -24,6 +24,23 @@ struct ActivationTokens {
         const char* startupId = std::getenv(StartupIdVariable);
         return {wayland ? wayland : "", startupId ? startupId : ""};
     }
+
+    // The same, taken out of the environment: nothing else in the process (Qt's plugins) can
+    // spend them, and nothing started later inherits them.
+    static ActivationTokens takeFromEnvironment() {
+        ActivationTokens tokens = fromEnvironment();
+        ::unsetenv(WaylandTokenVariable);
+        ::unsetenv(StartupIdVariable);
+        return tokens;
+    }
+
+    // Puts them back for a program that takes this one's place (execv).
+    void handOnInEnvironment() const {
+        if (!wayland.empty())
+            ::setenv(WaylandTokenVariable, wayland.c_str(), 1);
+        if (!startupId.empty())
+            ::setenv(StartupIdVariable, startupId.c_str(), 1);
+    }
 };
 
 }  // namespace platform::desktop

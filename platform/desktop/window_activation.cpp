@@ -113,4 +113,13 @@ void RequestStartTokenVariables(std::function<void(const QList<QPair<QString, QS
     });
 }
 
+void TellStartOutcome(const QList<QPair<QString, QString>>& tokenVariables, bool started) {
+    xcb_connection_t* connection = DisplayConnection();
+    if (!started || !connection)
+        return;
+    for (const auto& [name, value] : tokenVariables)
+        if (name == QLatin1String(StartupIdVariable))
+            AnnounceX11Start(connection, value.toStdString());
+}
+
 }  // namespace platform::desktop

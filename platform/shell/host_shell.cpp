@@ -214,7 +214,7 @@ bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd) {
         bool started = false;
     };
     auto outcome = std::make_shared<Outcome>();
-    startTokens_([startNow, process, onEnd = std::move(onEnd), outcome,
+    startTokens_([this, startNow, process, onEnd = std::move(onEnd), outcome,
                   alive = std::weak_ptr<int>(alive_)](const StartTokens& tokens) mutable {
         if (alive.expired())
             return;
@@ -222,6 +222,8 @@ bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd) {
             process.environment.insert(name, value);
         outcome->started = startNow(process, std::move(onEnd));
         outcome->answered = true;
+        if (startOutcome_ && !tokens.isEmpty())
+            startOutcome_(tokens, outcome->started);
     });
     return !outcome->answered || outcome->started;
 }

@@ -22,6 +22,8 @@ QProcessEnvironment InheritedEnvironment();
 // is behind the start. The callback is always called once. The program with windows sets it.
 using StartTokens = QList<QPair<QString, QString>>;
 using StartTokenSource = std::function<void(std::function<void(const StartTokens&)> then)>;
+// Told after each start that got tokens: the variables it got, and whether it started.
+using StartOutcomeSink = std::function<void(const StartTokens& tokenVariables, bool started)>;
 
 struct ProcessStart {
     QString program;  // host path of the program

@@ -81,6 +81,8 @@ public:
 
     // Where each start gets its fresh activation tokens from. Until one is set, starts get none.
     void setStartTokenSource(StartTokenSource source) { startTokens_ = std::move(source); }
+    // Who hears how each start with tokens went (the desktop tells a start as busy until it ends).
+    void setStartOutcomeSink(StartOutcomeSink sink) { startOutcome_ = std::move(sink); }
 
     // Where an open that did not happen is told, on the event loop, after the call that asked
     // for it; until one is set, nowhere.
@@ -119,6 +121,7 @@ private:
     OpenFailureReport openFailureReport_;
     // Ends with the shell: a start whose tokens come after that is not made.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    StartOutcomeSink startOutcome_;
 };
 
 // One call as the recording double saw it.

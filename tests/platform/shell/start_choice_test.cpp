@@ -329,3 +329,30 @@ TEST_F(StartChoiceTest, AStartWaitsForItsTokensAndIsMadeFromTheAnswer) {
 
 }  // namespace
 }  // namespace platform::shell
+
+namespace platform::shell {
+namespace {
+
+// The desktop hears of each start with tokens, real ones included: the tokens it got and
+// whether it started (a program whose interpreter is missing does not); a start without
+// tokens is nobody's business.
+TEST_F(StartChoiceTest, EachStartWithTokensIsToldAsItWent) {
+    prefix_.put(QStringLiteral("c:\\apps\\broken.exe"), "#!/nowhere/interpreter\n");
+    SetExecutable(QStringLiteral("c:\\apps\\broken.exe"));
+    HostShell real(prefix_.fs());
+    std::vector<std::pair<QString, bool>> told;
+    real.setStartOutcomeSink([&told](const QList<QPair<QString, QString>>& tokens, bool started) {
+        told.emplace_back(tokens.value(0).second, started);
+    });
+    EXPECT_TRUE(real.shellExecute(nullptr, "c:\\apps\\host.exe"));  // no source yet: no tokens
+    int minted = 0;
+    real.setStartTokenSource([&minted](const std::function<void(const StartTokens&)>& then) {
+        then({{QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("id-%1").arg(++minted)}});
+    });
+    EXPECT_FALSE(real.shellExecute(nullptr, "c:\\apps\\broken.exe"));
+    EXPECT_TRUE(real.shellExecute(nullptr, "c:\\apps\\host.exe"));
+    EXPECT_EQ((std::vector<std::pair<QString, bool>>{{"id-1", false}, {"id-2", true}}), told);
+}
+
+}  // namespace
+}  // namespace platform::shell
