@@ -7,7 +7,6 @@
 #include "launcher/window/command_bar_roles.h"
 #include "launcher/window/command_box.h"
 #include "launcher/window/launcher_window.h"
-#include "platform/desktop/first_paint.h"
 #include "platform/desktop/window_activation.h"
 #include "platform/ui/pictures.h"
 
@@ -50,10 +49,8 @@ void RunStartUp(const CommandBarRoles& roles, LauncherWindow& window, const QStr
     window.applySavedPosition(saved);
 
     window.show();
-    // The desktop's consent for the start, when it gave one, is the first window's; asked for
-    // once the window is painted, since asking waits for the display's answers.
-    platform::desktop::AfterFirstPaint(&window,
-                                       [&window, startTokens] { platform::desktop::ActivateOnRequest(&window, startTokens); });
+    // The desktop's consent for the start, when it gave one, is the first window's.
+    platform::desktop::ActivateOnRequest(&window, startTokens);
     window.commandBox()->setFocus();
 }
 
