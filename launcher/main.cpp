@@ -1,10 +1,13 @@
 // velmos.exe: the Velmo Strell command bar.
+#include "launcher/command_line/claim_answer.h"
 #include "launcher/command_line/display_check.h"
 #include "launcher/command_line/early_answer.h"
 #include "launcher/window/hotkey_arming.h"
 #include "launcher/window/launcher_application.h"
+#include "launcher/window/launcher_window.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/descriptor_safe_display.h"
 #include "platform/desktop/platform_choice.h"
 #include "platform/desktop/transient_hints.h"
 #include "platform/desktop/wayland_activation.h"
@@ -29,14 +32,14 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 using launcher::Program;
 
-// The command line's answer, and a display that does not open said in one line.
-std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::desktop::SessionEnvironment& session) {
-    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
-        return status;
+// A display that does not open, said in one line.
+std::optional<int> AnswerBeforeStarting(const platform::desktop::SessionEnvironment& session) {
     const launcher::DisplayEnvironment display =
         launcher::DisplayEnvironment::current(platform::desktop::ChosenPlatformPlugin(session));
     if (launcher::UsesX11(display) && !platform::desktop::X11DisplayOpens()) {
@@ -53,33 +56,31 @@ std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::d
 }  // namespace
 
 int main(int argc, char** argv) {
-    const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
-    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
+    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
         return *status;
 
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
 
     // One launcher per prefix: a later start shows the running one and ends, before Qt has
-    // started in it.
-    const std::string channel = platform::instance::ChannelName(QFile::encodeName(fs.prefix()).toStdString());
+    // started in it or a display connection is opened.
+    const platform::instance::ChannelPlace channelPlace =
+        platform::instance::ChannelFor(QFile::encodeName(fs.prefix()).toStdString());
+    const std::string& channel = channelPlace.name;
     const platform::instance::ChannelClaim claim =
         platform::instance::ClaimChannel(channel, platform::desktop::ActivationTokens::fromEnvironment());
-    switch (claim.role) {
-    case platform::instance::ChannelClaim::Role::HandedOver:
-        if (claim.answer != platform::instance::ShowAnswer::Refused)
-            return 0;
-        std::fputs(platform::instance::RefusedFocusLine("velmos.exe").c_str(), stderr);
-        return 1;
-    case platform::instance::ChannelClaim::Role::Unanswered:
-        std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
-        return 1;
-    case platform::instance::ChannelClaim::Role::First:
-        break;
+    if (const std::optional<int> status = launcher::AnswerFromClaim(claim, channelPlace))
+        return *status;
+    const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
+    if (const std::optional<int> status = AnswerBeforeStarting(session)) {
+        ::unlink(channel.c_str());
+        return *status;
     }
 
     platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
     platform::desktop::QtArguments qtArguments(argc, argv, session);
+    platform::desktop::DescriptorSafeDisplay descriptorSafeDisplay;
     QApplication qtApp(qtArguments.argc(), qtArguments.argv());
+    descriptorSafeDisplay.connectionMade();
     platform::ui::ApplyClassicStyle(qtApp);
     platform::ui::InstallAccessibleControls();
     qtApp.setQuitOnLastWindowClosed(false);
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
     app.start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())
         return 0;
+    if (!channelPlace.problem.empty())
+        app.window().showStatus(QString::fromStdString(channelPlace.problem));
     platform::desktop::X11Hotkey hotkey;
     launcher::ArmHotkey(app, app.window(), hotkey);
     return qtApp.exec();
