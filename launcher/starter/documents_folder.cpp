@@ -1,8 +1,13 @@
 #include "launcher/starter/documents_folder.h"
 
+#include "platform/desktop/activation_tokens.h"
+
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,6 +20,20 @@ namespace launcher::starter {
 
 namespace {
 
+// This process's environment without the caller's activation tokens: they are the launcher's
+// to use, and a helper that inherited them could spend them.
+std::vector<char*> EnvironmentWithoutTokens() {
+    std::vector<char*> kept;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable(*entry);
+        if (!variable.starts_with(std::string(platform::desktop::WaylandTokenVariable) + '=') &&
+            !variable.starts_with(std::string(platform::desktop::StartupIdVariable) + '='))
+            kept.push_back(*entry);
+    }
+    kept.push_back(nullptr);
+    return kept;
+}
+
 // What xdg-user-dir prints for DOCUMENTS, without its line break; empty when it cannot run.
 std::string XdgDocumentsFolder() {
     int out[2];
@@ -26,7 +45,8 @@ std::string XdgDocumentsFolder() {
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>("xdg-user-dir"), const_cast<char*>("DOCUMENTS"), nullptr};
     pid_t pid = 0;
-    const bool started = ::posix_spawnp(&pid, "xdg-user-dir", &actions, nullptr, argv, environ) == 0;
+    std::vector<char*> environment = EnvironmentWithoutTokens();
+    const bool started = ::posix_spawnp(&pid, "xdg-user-dir", &actions, nullptr, argv, environment.data()) == 0;
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     std::string text;

@@ -171,4 +171,28 @@ TEST_F(DocumentsFolderTest, TheUsersDocumentsFolderUnlessItIsHomeOrHoldsThePrefi
     EXPECT_EQ("", Linked(QStringLiteral("home/Documents/velmo")));
 }
 
+// xdg-user-dir is not started with the caller's activation tokens: a stand-in answers with a
+// folder named after the tokens it was given.
+TEST_F(DocumentsFolderTest, XdgUserDirGetsNoneOfTheCallersTokens) {
+    const QString bin = Path(QStringLiteral("bin"));
+    QDir().mkpath(bin);
+    QFile script(bin + QStringLiteral("/xdg-user-dir"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$HOME/given${DESKTOP_STARTUP_ID:+-id}${XDG_ACTIVATION_TOKEN:+-token}\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    for (const char* folder : {"home/given", "home/given-id", "home/given-token", "home/given-id-token"})
+        QDir().mkpath(Path(QString::fromLatin1(folder)));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+    qputenv("DESKTOP_STARTUP_ID", "desk_TIME5");
+    qputenv("XDG_ACTIVATION_TOKEN", "token");
+    const std::string linked = Linked(QStringLiteral("elsewhere/prefix"));
+    EXPECT_EQ("desk_TIME5", qgetenv("DESKTOP_STARTUP_ID"));  // the launcher's own start keeps them
+    qunsetenv("DESKTOP_STARTUP_ID");
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    qputenv("PATH", path);
+    EXPECT_EQ(Host(QStringLiteral("home/given")), linked);
+}
+
 }  // namespace
