@@ -38,7 +38,7 @@ if [ "${1:-}" = --on-display ]; then
     wait_until has_bar "$!" || fail "the launcher of $1 shows no bar"
     launcher=$!
     channel=$(comm -13 <(echo "$before") <(sockets) | head -1)
-    [ -S "$channel" ] || fail "the launcher of $1 made no channel"
+    [ -S "$channel" ] || fail "the launcher of $1 made no channel (before: $before; after: $(sockets))"
   }
   # CPU time of a process in clock ticks.
   ticks() { local stat; read -r stat <"/proc/$1/stat"; stat=${stat##*) }; set -- $stat; echo $((${12} + ${13})); }
@@ -81,6 +81,32 @@ if [ "${1:-}" = --on-display ]; then
     done
   done
   [ "$(bars "$main")" = 1 ] || check "one bar after the summons" no "$(bars "$main") bars"
+
+  # velmos.exe --show asks the channel before it opens a display: one it could not open does
+  # not matter when a launcher runs.
+  status=0
+  VELMO_PREFIX="$work/p" DISPLAY=:4242 WAYLAND_DISPLAY= timeout 20 "$work/p/drive_c/velmos/velmos.exe" --show \
+    >"$work/out" 2>&1 || status=$?
+  [ "$status" = 0 ] && verdict=ok || verdict=no
+  check "velmos.exe --show with a display it cannot open" "$verdict" "status $status $(cat "$work/out")"
+
+  # The startup ID a summon brings goes on the bar when it is sane UTF-8, and none stays there
+  # after a summon without one.
+  bar=$(xdotool search --onlyvisible --pid "$main" --name '^Velmo Strell$' | head -1)
+  startup_id_after() {  # the ID the summon brings, or none: the bar's _NET_STARTUP_ID after it
+    local with=(env -u DESKTOP_STARTUP_ID)
+    [ "$#" = 0 ] || with=(env DESKTOP_STARTUP_ID="$1")
+    VELMO_PREFIX="$work/p" "${with[@]}" timeout 20 "$strell" --show >/dev/null 2>&1 || true
+    xprop -id "$bar" _NET_STARTUP_ID 2>&1
+  }
+  ids=$(startup_id_after siege_TIME5)
+  ids+=" | $(startup_id_after $'bad\xff\xfe_TIME6')"
+  ids+=" | $(startup_id_after "$(printf 'long%.0s' $(seq 100))_TIME7")"
+  startup_id_after siege_TIME8 >/dev/null
+  ids+=" | $(startup_id_after)"
+  expected='_NET_STARTUP_ID(UTF8_STRING) = "siege_TIME5" | _NET_STARTUP_ID:  not found. | _NET_STARTUP_ID:  not found. | _NET_STARTUP_ID:  not found.'
+  [ "$ids" = "$expected" ] && verdict=ok || verdict=no
+  check "the bar's startup ID after valid, invalid UTF-8, overlong and no IDs" "$verdict" "$ids"
 
   # -- 1,030 idle connections held: more than the launcher may open
   holders "$main_channel" 1030 idle 30
@@ -140,7 +166,7 @@ fi
 
 # ---- set-up ----------------------------------------------------------------------------------
 strell=$1 dist=$2 prefix_tool=$3
-for tool in Xvfb xdotool xprop openbox python3 prlimit; do
+for tool in Xvfb xdotool xprop openbox python3 prlimit timeout; do
   command -v "$tool" >/dev/null || missing_component VELMO_REQUIRE_COMPOSITORS "$tool is not installed"
 done
 work=$(mktemp -d)
