@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
     app.start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())
         return 0;
-    if (!channelPlace.problem.empty())
-        app.window().showStatus(QString::fromStdString(channelPlace.problem));
+    if (!channelPlace.brief.empty())
+        app.window().showStatus(QString::fromStdString(channelPlace.brief));
     platform::desktop::X11Hotkey hotkey;
     launcher::ArmHotkey(app, app.window(), hotkey);
     return qtApp.exec();

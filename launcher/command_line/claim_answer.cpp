@@ -29,6 +29,8 @@ std::optional<ClaimOutcome> OutcomeOfClaim(const ChannelClaim& claim, const plat
 
 std::optional<int> AnswerFromClaim(const ChannelClaim& claim, const platform::instance::ChannelPlace& place) {
     const std::optional<ClaimOutcome> outcome = OutcomeOfClaim(claim, place);
+    if (!outcome && !place.problem.empty())
+        std::fputs(("velmos.exe: " + place.problem + "\n").c_str(), stderr);
     if (outcome && !outcome->line.empty())
         std::fputs(outcome->line.c_str(), stderr);
     return outcome ? std::optional<int>(outcome->status) : std::nullopt;

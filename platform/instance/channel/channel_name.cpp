@@ -59,7 +59,7 @@ std::string PrivacyProblem(const std::string& path, bool ownMaking) {
     if ((st.st_mode & 077) != 0 && !(ownMaking && ::chmod(path.c_str(), S_IRWXU) == 0))
         return "is open to other users";
     if (path.size() > LongestFolder)
-        return "is too long a path for a socket";
+        return "is too long a path";
     return {};
 }
 
@@ -89,25 +89,33 @@ std::string CacheCandidate() {
 
 RuntimeFolderChoice ChooseRuntimeFolder() {
     RuntimeFolderChoice choice;
-    const auto passedOver = [&choice](const std::string& what, const std::string& problem) {
-        if (choice.problem.empty())
+    const auto passedOver = [&choice](const std::string& what, const std::string& brief, const std::string& problem) {
+        if (choice.problem.empty()) {
             choice.problem = what + " " + problem;
+            choice.brief = brief + " " + problem + ".";
+        }
     };
     const std::string runtime = Variable("XDG_RUNTIME_DIR");
     if (!runtime.empty()) {
-        const std::string problem = runtime.starts_with('/') ? PrivacyProblem(runtime, false) : "is not an absolute path";
+        const std::string problem = runtime.starts_with('/') ? PrivacyProblem(runtime, false) : "is not absolute";
         if (problem.empty())
-            return {runtime, {}};
-        passedOver("The runtime folder " + runtime, problem);
+            return {runtime, {}, {}};
+        passedOver("The runtime folder " + runtime, "$XDG_RUNTIME_DIR", problem);
     }
-    for (const std::string& own : {TemporaryCandidate(), CacheCandidate()}) {
+    const std::string temporary = TemporaryCandidate();
+    const std::string cache = CacheCandidate();
+    for (const std::string& own : {temporary, cache}) {
         ::mkdir(own.c_str(), S_IRWXU);
         const std::string problem = PrivacyProblem(own, true);
         if (problem.empty()) {
             choice.folder = own;
             return choice;
         }
-        passedOver("The folder " + own, problem);
+        const std::string tmp = Variable("TMPDIR");
+        passedOver("The folder " + own,
+                   own == temporary ? (tmp.starts_with('/') ? "The $TMPDIR folder" : "The /tmp folder")
+                                      : "The cache folder",
+                   problem);
     }
     return choice;
 }
@@ -117,13 +125,13 @@ std::string RuntimeFolder() { return ChooseRuntimeFolder().folder; }
 ChannelPlace ChannelFor(const std::string& keyPath) {
     const RuntimeFolderChoice runtime = ChooseRuntimeFolder();
     if (runtime.folder.empty())
-        return {{}, runtime.problem};
+        return {{}, runtime.problem, runtime.brief};
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(DigestOf(CanonicalKey(keyPath))));
     const std::string name = runtime.folder + "/velmo-strell-" + digest;
     if (runtime.problem.empty())
-        return {name, {}};
-    return {name, runtime.problem + "; the launcher's channel is in " + runtime.folder + " instead."};
+        return {name, {}, {}};
+    return {name, runtime.problem + "; the launcher's channel is in " + runtime.folder + " instead.", runtime.brief};
 }
 
 std::string ChannelName(const std::string& keyPath) { return ChannelFor(keyPath).name; }

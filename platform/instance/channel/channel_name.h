@@ -8,7 +8,8 @@ namespace platform::instance {
 
 struct RuntimeFolderChoice {
     std::string folder;   // empty when no folder of the user's alone can be had
-    std::string problem;  // why the first folder passed over was (a sentence without its end), or empty
+    std::string problem;  // why the first folder passed over was, with its path (no full stop), or empty
+    std::string brief;    // the same in a few words ("$XDG_RUNTIME_DIR is a link.")
 };
 // The user's own folder for sockets: $XDG_RUNTIME_DIR, else a private folder in the
 // temporary folder, else one in the user's cache, that this makes. Each must be the user's
@@ -20,6 +21,7 @@ std::string RuntimeFolder();  // ChooseRuntimeFolder's folder
 struct ChannelPlace {
     std::string name;     // the socket path; empty when there is no runtime folder
     std::string problem;  // a sentence for the user when a usual folder was passed over, or empty
+    std::string brief;    // the reason in a few words, for the status line
 };
 // The socket path of the channel for a key path: the same folder, however it is spelt
 // (symlinks, "..", a trailing slash), gives the same name; it lies in the runtime folder.

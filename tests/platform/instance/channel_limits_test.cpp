@@ -114,20 +114,25 @@ TEST_F(ChannelLimitsTest, AFolderThatIsNotPrivateIsPassedOverWithItsReason) {
         QByteArray runtime;
         std::string folder;
         std::string problem;
+        std::string brief;
     } cases[] = {
-        {QByteArray::fromStdString(good), good, ""},
-        {QByteArray(), own, ""},
-        {QByteArray::fromStdString(open), own, "The runtime folder " + open + " is open to other users"},
-        {QByteArray::fromStdString(others), own, "The runtime folder " + others + " belongs to another user"},
-        {QByteArray::fromStdString(link), own, "The runtime folder " + link + " is a link"},
-        {QByteArray::fromStdString(deep), own, "The runtime folder " + deep + " is too long a path for a socket"},
-        {"run/user", own, "The runtime folder run/user is not an absolute path"},
+        {QByteArray::fromStdString(good), good, "", ""},
+        {QByteArray(), own, "", ""},
+        {QByteArray::fromStdString(open), own, "The runtime folder " + open + " is open to other users",
+         "$XDG_RUNTIME_DIR is open to other users."},
+        {QByteArray::fromStdString(others), own, "The runtime folder " + others + " belongs to another user",
+         "$XDG_RUNTIME_DIR belongs to another user."},
+        {QByteArray::fromStdString(link), own, "The runtime folder " + link + " is a link", "$XDG_RUNTIME_DIR is a link."},
+        {QByteArray::fromStdString(deep), own, "The runtime folder " + deep + " is too long a path",
+         "$XDG_RUNTIME_DIR is too long a path."},
+        {"run/user", own, "The runtime folder run/user is not absolute", "$XDG_RUNTIME_DIR is not absolute."},
     };
     for (const auto& c : cases) {
         EnvironmentValue runtime("XDG_RUNTIME_DIR", c.runtime);
         const platform::instance::RuntimeFolderChoice choice = platform::instance::ChooseRuntimeFolder();
         EXPECT_EQ(c.folder, choice.folder) << c.runtime.toStdString();
         EXPECT_EQ(c.problem, choice.problem) << c.runtime.toStdString();
+        EXPECT_EQ(c.brief, choice.brief) << c.runtime.toStdString();
         struct stat st {};
         EXPECT_EQ(0755u, ::stat(open.c_str(), &st) == 0 ? st.st_mode & 0777 : 0u) << "the user's folder was changed";
     }
@@ -139,6 +144,7 @@ TEST_F(ChannelLimitsTest, AFolderThatIsNotPrivateIsPassedOverWithItsReason) {
     EXPECT_EQ(0u, place.name.rfind(cached + "/velmo-strell-", 0)) << place.name;
     EXPECT_EQ("The folder " + own + " belongs to another user; the launcher's channel is in " + cached + " instead.",
               place.problem);
+    EXPECT_EQ("The $TMPDIR folder belongs to another user.", place.brief);
     const ChannelClaim claim = ClaimChannel(place.name, {});
     EXPECT_EQ(Role::First, claim.role);
     EXPECT_GE(claim.listener, 0);
