@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -49,15 +48,15 @@ constexpr std::size_t LongestFolder = sizeof(sockaddr_un::sun_path) - sizeof("/v
 std::string PrivacyProblem(const std::string& path, bool ownMaking) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0)
-        return "cannot be used (" + std::string(std::strerror(errno)) + ")";
+        return errno == ENOENT ? "is missing" : "cannot be used";
     if (S_ISLNK(st.st_mode))
         return "is a link";
     if (!S_ISDIR(st.st_mode))
         return "is not a folder";
     if (st.st_uid != ::geteuid())
-        return "belongs to another user";
+        return "is another user's";
     if ((st.st_mode & 077) != 0 && !(ownMaking && ::chmod(path.c_str(), S_IRWXU) == 0))
-        return "is open to other users";
+        return "is open to others";
     if (path.size() > LongestFolder)
         return "is too long a path";
     return {};

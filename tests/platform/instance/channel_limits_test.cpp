@@ -118,10 +118,10 @@ TEST_F(ChannelLimitsTest, AFolderThatIsNotPrivateIsPassedOverWithItsReason) {
     } cases[] = {
         {QByteArray::fromStdString(good), good, "", ""},
         {QByteArray(), own, "", ""},
-        {QByteArray::fromStdString(open), own, "The runtime folder " + open + " is open to other users",
-         "$XDG_RUNTIME_DIR is open to other users."},
-        {QByteArray::fromStdString(others), own, "The runtime folder " + others + " belongs to another user",
-         "$XDG_RUNTIME_DIR belongs to another user."},
+        {QByteArray::fromStdString(open), own, "The runtime folder " + open + " is open to others",
+         "$XDG_RUNTIME_DIR is open to others."},
+        {QByteArray::fromStdString(others), own, "The runtime folder " + others + " is another user's",
+         "$XDG_RUNTIME_DIR is another user's."},
         {QByteArray::fromStdString(link), own, "The runtime folder " + link + " is a link", "$XDG_RUNTIME_DIR is a link."},
         {QByteArray::fromStdString(deep), own, "The runtime folder " + deep + " is too long a path",
          "$XDG_RUNTIME_DIR is too long a path."},
@@ -142,9 +142,9 @@ TEST_F(ChannelLimitsTest, AFolderThatIsNotPrivateIsPassedOverWithItsReason) {
     ASSERT_EQ(0, ::chown(own.c_str(), 65534, 65534));
     const platform::instance::ChannelPlace place = ChannelFor(folder("prefix"));
     EXPECT_EQ(0u, place.name.rfind(cached + "/velmo-strell-", 0)) << place.name;
-    EXPECT_EQ("The folder " + own + " belongs to another user; the launcher's channel is in " + cached + " instead.",
+    EXPECT_EQ("The folder " + own + " is another user's; the launcher's channel is in " + cached + " instead.",
               place.problem);
-    EXPECT_EQ("The $TMPDIR folder belongs to another user.", place.brief);
+    EXPECT_EQ("The $TMPDIR folder is another user's.", place.brief);
     const ChannelClaim claim = ClaimChannel(place.name, {});
     EXPECT_EQ(Role::First, claim.role);
     EXPECT_GE(claim.listener, 0);
