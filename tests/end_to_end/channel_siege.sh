@@ -129,6 +129,15 @@ if [ "${1:-}" = --on-display ]; then
   check "--show while 300 slow writers send" "$verdict" "$result; launcher $cpu % of one core"
   stop_holders
 
+  # The sanitizers' own checks need descriptors (UndefinedBehaviorSanitizer reads memory
+  # through a pipe to check an object's type, and takes it for a bad one when no pipe can be
+  # made): a launcher run without any free is tried in the normal build only.
+  if [ -n "${VELMO_SANITIZED:-}" ]; then
+    echo "not under the sanitizers: a launcher without free descriptors"
+    [ "$failures" = 0 ] && echo passed > "$work/result"
+    exit 0
+  fi
+
   # -- a message box shown while no descriptor is free: the limit lowered below the count of
   # open descriptors for a while, then raised again. The launcher must answer afterwards.
   xdotool windowactivate --sync "$(xdotool search --onlyvisible --pid "$main" --name '^Velmo Strell$' | head -1)"
@@ -151,6 +160,7 @@ if [ "${1:-}" = --on-display ]; then
   low=$launcher
   holders "$channel" 400 idle 30
   sleep 2
+  alive "$low" || { tail -20 "$work/launcher.log"; fail "the launcher limited to 128 descriptors ended under siege"; }
   cpu=$(cpu_over "$low" 5)
   result=$(summons q velmo-strell 5)
   grep -q '^failed 0 ' <<<"$result" && [ "$cpu" -le 5 ] && verdict=ok || verdict=no
