@@ -38,7 +38,7 @@ if [ "${1:-}" = --on-display ]; then
     wait_until has_bar "$!" || fail "the launcher of $1 shows no bar"
     launcher=$!
     channel=$(comm -13 <(echo "$before") <(sockets) | head -1)
-    [ -S "$channel" ] || fail "the launcher of $1 made no channel (before: $before; after: $(sockets))"
+    [ -S "$channel" ] || { ls -la "$XDG_RUNTIME_DIR" /proc/$launcher/fd; tail "$work/launcher.log"; fail "the launcher of $1 made no channel"; }
   }
   # CPU time of a process in clock ticks.
   ticks() { local stat; read -r stat <"/proc/$1/stat"; stat=${stat##*) }; set -- $stat; echo $((${12} + ${13})); }
