@@ -28,17 +28,17 @@ if [ "${1:-}" = --on-display ]; then
   wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   wait_until wm_runs || fail "openbox did not start"
 
-  bars() { xdotool search --onlyvisible --pid "$1" --name '^Velmo Strell$' 2>/dev/null | wc -l; }
+  bars() { xdotool search --all --onlyvisible --pid "$1" --name '^Velmo Strell$' 2>/dev/null | wc -l; }
   has_bar() { [ "$(bars "$1")" -ge 1 ]; }
   sockets() { find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s | sort; }
   start_launcher() {  # prefix descriptor-limit: starts its launcher; sets launcher and channel
     local before; before=$(sockets)
     (ulimit -n "$2"; VELMO_PREFIX="$work/$1" exec "$work/$1/drive_c/velmos/velmos.exe") >>"$work/launcher.log" 2>&1 &
     pids+=($!)
-    wait_until has_bar "$!" || fail "the launcher of $1 shows no bar"
     launcher=$!
-    channel=$(comm -13 <(echo "$before") <(sockets) | head -1)
-    [ -S "$channel" ] || { ls -la "$XDG_RUNTIME_DIR" /proc/$launcher/fd; tail "$work/launcher.log"; fail "the launcher of $1 made no channel"; }
+    new_channel() { channel=$(comm -13 <(echo "$before") <(sockets) | head -1); [ -S "$channel" ]; }
+    wait_until new_channel || { tail "$work/launcher.log"; fail "the launcher of $1 made no channel"; }
+    wait_until has_bar "$launcher" || fail "the launcher of $1 shows no bar"
   }
   # CPU time of a process in clock ticks.
   ticks() { local stat; read -r stat <"/proc/$1/stat"; stat=${stat##*) }; set -- $stat; echo $((${12} + ${13})); }
@@ -92,7 +92,7 @@ if [ "${1:-}" = --on-display ]; then
 
   # The startup ID a summon brings goes on the bar when it is sane UTF-8, and none stays there
   # after a summon without one.
-  bar=$(xdotool search --onlyvisible --pid "$main" --name '^Velmo Strell$' | head -1)
+  bar=$(xdotool search --all --onlyvisible --pid "$main" --name '^Velmo Strell$' | head -1)
   startup_id_after() {  # the ID the summon brings, or none: the bar's _NET_STARTUP_ID after it
     local with=(env -u DESKTOP_STARTUP_ID)
     [ "$#" = 0 ] || with=(env DESKTOP_STARTUP_ID="$1")
@@ -140,7 +140,7 @@ if [ "${1:-}" = --on-display ]; then
 
   # -- a message box shown while no descriptor is free: the limit lowered below the count of
   # open descriptors for a while, then raised again. The launcher must answer afterwards.
-  xdotool windowactivate --sync "$(xdotool search --onlyvisible --pid "$main" --name '^Velmo Strell$' | head -1)"
+  xdotool windowactivate --sync "$(xdotool search --all --onlyvisible --pid "$main" --name '^Velmo Strell$' | head -1)"
   alive "$main" || { tail -20 "$work/launcher.log"; fail "the launcher ended during the siege"; }
   prlimit --pid "$main" --nofile="$(lowest_free_descriptor "$main"):1024"
   xdotool type --delay 20 'no such shortcut'
