@@ -1,8 +1,8 @@
 #include "platform/instance/single_instance.h"
 
 #include "platform/instance/channel/channel_socket.h"
-#include "platform/instance/connection_gate.h"
 #include "platform/instance/channel/summon_request.h"
+#include "platform/instance/connection_gate.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
