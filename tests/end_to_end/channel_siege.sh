@@ -42,12 +42,13 @@ if [ "${1:-}" = --on-display ]; then
   }
   # CPU time of a process in clock ticks.
   ticks() { local stat; read -r stat <"/proc/$1/stat"; stat=${stat##*) }; set -- $stat; echo $((${12} + ${13})); }
-  # cpu_over pid seconds: the process's share of one core over that time, in per cent.
+  # cpu_over pid seconds: the process's share of one core over that time, in tenths of a per cent.
   cpu_over() {
     local before; before=$(ticks "$1")
     sleep "$2"
-    echo $(( ($(ticks "$1") - before) * 100 / ($(getconf CLK_TCK) * $2) ))
+    echo $(( ($(ticks "$1") - before) * 1000 / ($(getconf CLK_TCK) * $2) ))
   }
+  percent() { echo "$(($1 / 10)).$(($1 % 10)) %"; }
   # summons prefix program count: they all ended 0 ("failed 0 of ...").
   summons() {
     local program=$strell
@@ -112,9 +113,9 @@ if [ "${1:-}" = --on-display ]; then
   holders "$main_channel" 1030 idle 30
   sleep 2
   cpu=$(cpu_over "$main" 5)
-  [ "$cpu" -le 5 ] && verdict=ok || verdict=no
+  [ "$cpu" -le 50 ] && verdict=ok || verdict=no
   check "launcher CPU while 1,030 idle connections are held" "$verdict" \
-    "$cpu % of one core ($(ls /proc/$main/fd | wc -l) descriptors open, holders: $(cat "$work/holders.out"))"
+    "$(percent "$cpu") of one core ($(ls /proc/$main/fd | wc -l) descriptors open, holders: $(cat "$work/holders.out"))"
   result=$(summons p velmo-strell 5)
   grep -q '^failed 0 ' <<<"$result" && verdict=ok || verdict=no
   check "--show while 1,030 idle connections are held" "$verdict" "$result"
@@ -123,10 +124,10 @@ if [ "${1:-}" = --on-display ]; then
   # -- slow writers: a byte now and then, never a whole line
   holders "$main_channel" 300 slow 30
   sleep 2
-  cpu=$(cpu_over "$main" 3)
+  cpu=$(cpu_over "$main" 5)
   result=$(summons p velmo-strell 5)
-  grep -q '^failed 0 ' <<<"$result" && [ "$cpu" -le 5 ] && verdict=ok || verdict=no
-  check "--show while 300 slow writers send" "$verdict" "$result; launcher $cpu % of one core"
+  grep -q '^failed 0 ' <<<"$result" && [ "$cpu" -le 50 ] && verdict=ok || verdict=no
+  check "--show while 300 slow writers send" "$verdict" "$result; launcher $(percent "$cpu") of one core"
   stop_holders
 
   # The sanitizers' own checks need descriptors (UndefinedBehaviorSanitizer reads memory
@@ -163,9 +164,9 @@ if [ "${1:-}" = --on-display ]; then
   alive "$low" || { tail -20 "$work/launcher.log"; fail "the launcher limited to 128 descriptors ended under siege"; }
   cpu=$(cpu_over "$low" 5)
   result=$(summons q velmo-strell 5)
-  grep -q '^failed 0 ' <<<"$result" && [ "$cpu" -le 5 ] && verdict=ok || verdict=no
+  grep -q '^failed 0 ' <<<"$result" && [ "$cpu" -le 50 ] && verdict=ok || verdict=no
   check "--show of a launcher limited to 128 descriptors, 400 held" "$verdict" \
-    "$result; launcher $cpu % of one core, $(ls /proc/$low/fd | wc -l) descriptors open"
+    "$result; launcher $(percent "$cpu") of one core, $(ls /proc/$low/fd | wc -l) descriptors open"
   stop_holders
   answers q && verdict=ok || verdict=no
   check "the low-limit launcher answers after the siege" "$verdict" "$verdict"
