@@ -49,6 +49,10 @@ if [ "${1:-}" = --on-display ]; then
     echo $(( ($(ticks "$1") - before) * 1000 / ($(getconf CLK_TCK) * $2) ))
   }
   percent() { echo "$(($1 / 10)).$(($1 % 10)) %"; }
+  # The sanitizers make every instruction several times dearer: there the share allowed is
+  # wider; the normal build holds the launcher to 5 %.
+  cpu_bound=50
+  [ -z "${VELMO_SANITIZED:-}" ] || cpu_bound=150
   # summons prefix program count: they all ended 0 ("failed 0 of ...").
   summons() {
     local program=$strell
@@ -113,7 +117,7 @@ if [ "${1:-}" = --on-display ]; then
   holders "$main_channel" 1030 idle 30
   sleep 2
   cpu=$(cpu_over "$main" 5)
-  [ "$cpu" -le 50 ] && verdict=ok || verdict=no
+  [ "$cpu" -le "$cpu_bound" ] && verdict=ok || verdict=no
   check "launcher CPU while 1,030 idle connections are held" "$verdict" \
     "$(percent "$cpu") of one core ($(ls /proc/$main/fd | wc -l) descriptors open, holders: $(cat "$work/holders.out"))"
   result=$(summons p velmo-strell 5)
@@ -126,7 +130,7 @@ if [ "${1:-}" = --on-display ]; then
   sleep 2
   cpu=$(cpu_over "$main" 5)
   result=$(summons p velmo-strell 5)
-  grep -q '^failed 0 ' <<<"$result" && [ "$cpu" -le 50 ] && verdict=ok || verdict=no
+  grep -q '^failed 0 ' <<<"$result" && [ "$cpu" -le "$cpu_bound" ] && verdict=ok || verdict=no
   check "--show while 300 slow writers send" "$verdict" "$result; launcher $(percent "$cpu") of one core"
   stop_holders
 
@@ -164,7 +168,7 @@ if [ "${1:-}" = --on-display ]; then
   alive "$low" || { tail -20 "$work/launcher.log"; fail "the launcher limited to 128 descriptors ended under siege"; }
   cpu=$(cpu_over "$low" 5)
   result=$(summons q velmo-strell 5)
-  grep -q '^failed 0 ' <<<"$result" && [ "$cpu" -le 50 ] && verdict=ok || verdict=no
+  grep -q '^failed 0 ' <<<"$result" && [ "$cpu" -le "$cpu_bound" ] && verdict=ok || verdict=no
   check "--show of a launcher limited to 128 descriptors, 400 held" "$verdict" \
     "$result; launcher $(percent "$cpu") of one core, $(ls /proc/$low/fd | wc -l) descriptors open"
   stop_holders
