@@ -28,7 +28,7 @@ mkdir "$source"
 git -C "$top" archive "$tree" | tar -x -C "$source"
 
 status=0
-(cd "$source" && dpkg-buildpackage -us -uc -J auto) >"$out/build.log" 2>&1 || status=$?
+(cd "$source" && dpkg-buildpackage -us -uc -Jauto) >"$out/build.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   tail -n 60 "$out/build.log" >&2
   echo "package.sh: dpkg-buildpackage failed (status $status); the whole log is $out/build.log" >&2
