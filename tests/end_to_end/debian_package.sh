@@ -69,7 +69,8 @@ done
 
 # ---- the build's flags -------------------------------------------------------------------
 # Every compiler line of the build (C and C++) has Debian's flags, fortify at level 3 only, and
-# the build gives no warning (a "redefined" fortify level would be one).
+# the compilers give no warning (a "redefined" fortify level would be one). CMake's own note
+# that the project uses not all the variables debhelper hands every CMake build is none.
 log=$out/build.log
 grep -E ' -o [^ ]+\.o -c ' "$log" >"$work/compiles" || fail "no compiler line in the build's log"
 grep -qE '^/usr/bin/cc .*\.c$' "$work/compiles" || fail "no C file compiled (the Wayland protocol's)"
@@ -78,7 +79,7 @@ for flag in -g -O2 -fstack-protector-strong -Wformat -Werror=format-security -D_
 done
 ! grep -n -- '-D_FORTIFY_SOURCE=2\|-U_FORTIFY_SOURCE' "$work/compiles" | head -3 | grep . ||
   fail "another fortify level (above)"
-! grep -n -i 'warning:\|redefined' "$log" | head -5 | grep . || fail "the build warns (above)"
+! grep -n 'warning:\|redefined' "$log" | head -5 | grep . || fail "the build warns (above)"
 
 # ---- the programs: stripped, hardened, their symbols in the -dbgsym -------------------------
 dbgsym_root=$work/dbgsym-root
