@@ -158,7 +158,7 @@ touch "$installed/var/lib/dpkg/status"
 in_root() { dpkg --root="$installed" --force-depends "$@"; }
 in_root -i "$old_package" >"$work/dpkg-old.log" 2>&1 || { cat "$work/dpkg-old.log"; fail "dpkg did not install $version"; }
 in_root -i "$package" >"$work/dpkg-new.log" 2>&1 || { cat "$work/dpkg-new.log"; fail "dpkg did not install $new_version"; }
-grep -qF "velmo-strell_${new_version}_$arch.deb) over ($version)" "$work/dpkg-new.log" ||
+grep -qF "Unpacking velmo-strell ($new_version) over ($version)" "$work/dpkg-new.log" ||
   { cat "$work/dpkg-new.log"; fail "dpkg did not upgrade $version to $new_version"; }
 installed_version=$(dpkg-query --admindir="$installed/var/lib/dpkg" -W -f='${Version}' velmo-strell)
 [ "$installed_version" = "$new_version" ] || fail "the installed version is $installed_version, not $new_version"
