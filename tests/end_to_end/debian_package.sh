@@ -72,14 +72,18 @@ done
 # the compilers give no warning (a "redefined" fortify level would be one). CMake's own note
 # that the project uses not all the variables debhelper hands every CMake build is none.
 log=$out/build.log
+# none what command...: the command prints nothing, else the first of what it prints is shown.
+none() {
+  "${@:2}" >"$work/found" || true
+  [ ! -s "$work/found" ] || { head -n 3 "$work/found"; fail "$1 (above)"; }
+}
 grep -E ' -o [^ ]+\.o -c ' "$log" >"$work/compiles" || fail "no compiler line in the build's log"
 grep -qE '^/usr/bin/cc .*\.c$' "$work/compiles" || fail "no C file compiled (the Wayland protocol's)"
 for flag in -g -O2 -fstack-protector-strong -Wformat -Werror=format-security -D_FORTIFY_SOURCE=3; do
-  ! grep -v -- " $flag " "$work/compiles" | head -3 | grep . || fail "compiled without $flag (above)"
+  none "compiled without $flag" grep -v -- " $flag " "$work/compiles"
 done
-! grep -n -- '-D_FORTIFY_SOURCE=2\|-U_FORTIFY_SOURCE' "$work/compiles" | head -3 | grep . ||
-  fail "another fortify level (above)"
-! grep -n 'warning:\|redefined' "$log" | head -5 | grep . || fail "the build warns (above)"
+none "compiled at another fortify level" grep -- '-D_FORTIFY_SOURCE=[^3]\|-U_FORTIFY_SOURCE' "$work/compiles"
+none "the compilers warn" grep -n 'warning:\|redefined' "$log"
 
 # ---- the programs: stripped, hardened, their symbols in the -dbgsym -------------------------
 dbgsym_root=$work/dbgsym-root
@@ -101,7 +105,8 @@ done < <(find "$root" -type f -print0)
 # ---- the Qt pin: the Qt base ABI of the Qt built against, as libqt6core6 provides it ---------
 qt_abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)') ||
   fail "libqt6core6 provides no qt6-base-abi"
-dpkg-deb -f "$old_package" Depends | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$qt_abi" ||
+depends=$(dpkg-deb -f "$old_package" Depends | tr ',' '\n' | sed 's/^ *//')
+grep -qxF "$qt_abi" <<<"$depends" ||
   fail "the package does not depend on $qt_abi: $(dpkg-deb -f "$old_package" Depends)"
 
 # ---- the desktop's files ---------------------------------------------------------------------
@@ -130,11 +135,11 @@ for program in usr/bin/velmo-strell usr/lib/velmo-strell/velmos.exe; do
   [ "$("$root/$program" --version)" = "Velmo Strell $version" ] ||
     fail "$program --version: $("$root/$program" --version)"
 done
-top_release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1)
+top_release=$(grep -o '<release version="[^"]*"' "$metainfo" | sed -n 1p)
 [ "$top_release" = "<release version=\"$version\"" ] || fail "the metainfo's newest release: $top_release"
-man_title=$(zcat "$root/usr/share/man/man1/velmo-strell.1.gz" | head -1)
+man_title=$(zcat "$root/usr/share/man/man1/velmo-strell.1.gz" | sed -n 1p)
 case $man_title in *"\"Velmo Strell $version\""*) ;; *) fail "the manual page's title: $man_title" ;; esac
-changelog_top=$(zcat "$root/usr/share/doc/velmo-strell/changelog.gz" | head -1)
+changelog_top=$(zcat "$root/usr/share/doc/velmo-strell/changelog.gz" | sed -n 1p)
 case $changelog_top in "velmo-strell ($version) "*) ;; *) fail "the shipped changelog begins: $changelog_top" ;; esac
 
 # ---- an upgrade ------------------------------------------------------------------------------
