@@ -38,7 +38,7 @@ if [ "${1:-}" = --on-display ]; then
   ended_by_bar() { heard "$(printf '0x%x' "$bar") remove: ID=menu-first_TIME20"; }
   wait_until ended_by_bar || fail "the bar did not end the first start's sequence with its window"
   xprop -id "$bar" _NET_STARTUP_ID | grep -qF '"menu-first_TIME20"' || fail "the bar's window carries no startup ID"
-  launcher=$(pgrep -n -x velmos.exe) || fail "no velmos.exe runs"
+  launcher=$(xdotool getwindowpid "$bar") || fail "the bar's window names no process"
   tr '\0' '\n' <"/proc/$launcher/environ" | grep -q '^DESKTOP_STARTUP_ID=menu-first_TIME20$' ||
     fail "velmos.exe was not started with the desktop's ID"
 
