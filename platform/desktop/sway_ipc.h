@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -108,6 +109,7 @@ private:
 struct SwayWindow {
     std::int64_t id = 0;
     QPoint framePlace;
+    QSize frameSize;
 };
 std::optional<SwayWindow> FindOwnSwayWindow(const QJsonObject& node, const QString& title);
 

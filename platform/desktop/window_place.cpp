@@ -1,5 +1,6 @@
 #include "platform/desktop/window_place.h"
 
+#include "platform/desktop/on_screen_place.h"
 #include "platform/desktop/sway_ipc.h"
 #include "platform/desktop/wayland_activation.h"
 
@@ -41,21 +42,23 @@ private:
         if (type != sway_event::Window || (change != QLatin1String("new") && change != QLatin1String("focus")))
             return;
         if (auto window = FindOwnSwayWindow(event.value(QLatin1String("container")).toObject(), window_->windowTitle()))
-            Move(window->id);
+            Move(*window);
     }
     void ReadTree() {
         sway_.ask(sway_message::GetTree, {}, [self = QPointer(this)](std::optional<QJsonDocument> tree) {
             if (!self || !tree)
                 return;
             if (auto window = FindOwnSwayWindow(tree->object(), self->window_->windowTitle()))
-                self->Move(window->id);
+                self->Move(*window);
         });
     }
-    void Move(std::int64_t id) {
+    void Move(const SwayWindow& window) {
         if (moving_)
             return;
         moving_ = true;
-        sway_.runCommand(SwayMoveCommand(id, place_), [self = QPointer(this)](bool moved) {
+        // Whole on screen with sway's own frame, which Qt does not know.
+        const QPoint shown = OnScreensNow(QRect(place_, window.frameSize));
+        sway_.runCommand(SwayMoveCommand(window.id, shown), [self = QPointer(this)](bool moved) {
             if (!self)
                 return;
             self->moving_ = false;
