@@ -122,14 +122,17 @@ void AnnounceX11Start(xcb_connection_t* connection, const std::string& startupId
     SendStartupMessage(connection, root, StartupMessageSender(connection, root),
                        StartupMessage("new", {{"ID", startupId}, {"NAME", program}, {"SCREEN", screen}}));
     xcb_flush(connection);
+    // Ended twice when the program ended it or failed before: the desktop forgets the ID at the first.
     QTimer::singleShot(X11StartTimeoutMs, qApp, [startupId] {
-        if (xcb_connection_t* connection = DisplayConnection()) {
-            const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-            SendStartupMessage(connection, root, StartupMessageSender(connection, root),
-                               StartupMessage("remove", {{"ID", startupId}}));
-            xcb_flush(connection);
-        }
+        if (xcb_connection_t* connection = DisplayConnection())
+            EndX11Start(connection, startupId);
     });
+}
+
+void EndX11Start(xcb_connection_t* connection, const std::string& startupId) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    SendStartupMessage(connection, root, StartupMessageSender(connection, root), StartupMessage("remove", {{"ID", startupId}}));
+    xcb_flush(connection);
 }
 
 }  // namespace platform::desktop

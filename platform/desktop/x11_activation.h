@@ -25,6 +25,9 @@ ActivationTokens X11StartTokens(xcb_connection_t* connection, QWindow* window);
 // window: a program that never shows one leaves no busy start behind.
 void AnnounceX11Start(xcb_connection_t* connection, const std::string& startupId);
 
+// Ends the sequence of a start at once: the program ended in failure.
+void EndX11Start(xcb_connection_t* connection, const std::string& startupId);
+
 // How long a started program has to show its window before its sequence is ended for it.
 inline constexpr int X11StartTimeoutMs = 15000;
 

@@ -204,9 +204,16 @@ bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd) {
     const QList<QPair<QString, QString>> tokens = startTokens_ ? startTokens_() : QList<QPair<QString, QString>>();
     for (const auto& [name, value] : tokens)
         process.environment.insert(name, value);
+    const bool told = startOutcome_ && !tokens.isEmpty();
+    if (onEnd && told)
+        onEnd = [onEnd = std::move(onEnd), sink = startOutcome_, tokens](const ProcessEnd& end) {
+            if (!end.exited || end.status != 0)
+                sink(tokens, StartOutcome::Failed);
+            onEnd(end);
+        };
     const bool started = onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
-    if (startOutcome_ && !tokens.isEmpty())
-        startOutcome_(tokens, started);
+    if (told)
+        startOutcome_(tokens, started ? StartOutcome::Started : StartOutcome::NotStarted);
     return started;
 }
 
