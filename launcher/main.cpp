@@ -10,6 +10,7 @@
 #include "platform/dosfs/dosfs.h"
 #include "platform/desktop/descriptor_safe_display.h"
 #include "platform/desktop/platform_choice.h"
+#include "platform/desktop/startup/sequence_end.h"
 #include "platform/desktop/transient_hints.h"
 #include "platform/desktop/wayland_activation.h"
 #include "platform/desktop/window_activation.h"
@@ -54,11 +55,19 @@ std::optional<int> AnswerBeforeStarting(const platform::desktop::SessionEnvironm
     return std::nullopt;
 }
 
+// Ends with no window of this start's own: the desktop's sequence for the start ends too.
+int EndWithoutWindow(int status, const platform::desktop::ActivationTokens& tokens) {
+    platform::desktop::EndStartupSequence(tokens.startupId);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The desktop's consent for this start, taken before Qt's plugins would spend it on their own.
+    const platform::desktop::ActivationTokens startTokens = platform::desktop::ActivationTokens::takeFromEnvironment();
     if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
-        return *status;
+        return EndWithoutWindow(*status, startTokens);
 
     // A prefix made now links c:\my documents to the user's own documents folder.
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
@@ -70,13 +79,13 @@ int main(int argc, char** argv) {
         platform::instance::ChannelFor(QFile::encodeName(fs.prefix()).toStdString());
     const std::string& channel = channelPlace.name;
     const platform::instance::ChannelClaim claim =
-        platform::instance::ClaimChannel(channel, platform::desktop::ActivationTokens::fromEnvironment());
+        platform::instance::ClaimChannel(channel, startTokens);
     if (const std::optional<int> status = launcher::AnswerFromClaim(claim, channelPlace))
-        return *status;
+        return *status == 0 ? 0 : EndWithoutWindow(*status, startTokens);
     const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
     if (const std::optional<int> status = AnswerBeforeStarting(session)) {
         ::unlink(channel.c_str());
-        return *status;
+        return EndWithoutWindow(*status, startTokens);
     }
 
     platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
@@ -92,6 +101,7 @@ int main(int argc, char** argv) {
 
     platform::shell::HostShell shell(fs);
     shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
+    shell.setStartOutcomeSink(&platform::desktop::TellStartOutcome);
     platform::shell::UseOwnBatchRunner(shell);
     platform::shelllink::FollowShellLinks(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;
@@ -108,9 +118,9 @@ int main(int argc, char** argv) {
                      });
     shell.setOpenFailureReport(
         [&app](const platform::shell::OpenFailure& failure) { launcher::TellOpenFailure(app, app.window(), failure); });
-    app.start(ownFolder.value_or(QStringLiteral("c:\\")));
+    app.start(ownFolder.value_or(QStringLiteral("c:\\")), startTokens);
     if (app.ended())
-        return 0;
+        return EndWithoutWindow(0, startTokens);
     if (!channelPlace.brief.empty())
         app.window().showStatus(QString::fromStdString(channelPlace.brief));
     platform::desktop::X11Hotkey hotkey;

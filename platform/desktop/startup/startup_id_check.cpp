@@ -1,4 +1,4 @@
-#include "platform/desktop/startup_id_check.h"
+#include "platform/desktop/startup/startup_id_check.h"
 
 namespace platform::desktop {
 
