@@ -1,6 +1,7 @@
 #include "platform/ui/folder_list.h"
 
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/return_key.h"
 
 #include <QKeyEvent>
 #include <QStyle>
@@ -93,8 +94,9 @@ void FolderList::openFolderAt(int row) {
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
-        openFolderAt(currentRow());
+    if (IsReturnKey(*event) && currentRow() >= 0) {
+        if (!event->isAutoRepeat())
+            openFolderAt(currentRow());
         event->accept();
         return;
     }
