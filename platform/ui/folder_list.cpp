@@ -103,6 +103,24 @@ void FolderList::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
+// A list that moves while the focus is elsewhere (a drive chosen in the drive box) tells a
+// screen reader nothing of its new current folder and selection: Qt's list view tells the
+// focus is on it, and Orca then reads this list instead of the control that has the focus.
+// The list's own accessibility news is all that is left out.
+void FolderList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void FolderList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (hasFocus())
+        QListWidget::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
+}
+
 void FolderList::Rebuild() {
     clear();
     if (path_.size() < 3)
