@@ -176,6 +176,7 @@ void FileShortcutPropertiesWindow::ChangeFilePath() {
     FileShortcutPresets presets;
     presets.opener = FileShortcutPresets::Opener::ChangePath;
     presets.name = name_;
+    presets.oldPath = targetPath_;
     presets.passwordProtected = lock_ == LockState::Unlocked;
     presets.unlockedPassword = unlockedPassword_;
     changes_.showFileShortcutWindow(presets);
