@@ -144,6 +144,10 @@ void FolderList::AddEntry(const QString& text, const QString& fullPath, int leve
         style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon), text, this);
     entry->setData(FullPathRole, fullPath);
     entry->setData(LevelRole, level);
+    // What the open-folder picture shows a sighted user: the folders of the path are open,
+    // the last of them is the list's folder; the others are only listed.
+    if (open)
+        entry->setData(Qt::AccessibleTextRole, text + QStringLiteral(", open"));
 }
 
 }  // namespace platform::ui

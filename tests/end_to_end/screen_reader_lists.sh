@@ -32,7 +32,11 @@ options_lists_by_keyboard() {
   press "lists: pop-up menu, Return on Properties" keys Return
   focus_in 'Properties of : hello'
   hears 'Properties of : hello dialog'
-  press "lists: properties window and Options window, Escape Escape" keys Escape Escape
+  # One key a step: under load a second Escape can come before the first window has gone.
+  press "lists: properties window, Escape" keys Escape
+  focus_in 'Options'
+  hears '|Options dialog.|'
+  press "lists: Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
 }
@@ -53,7 +57,13 @@ picker_drive_box() {
   never_says 'Folders.'
   press "picker: drive box, Tab to the folders" keys Tab
   hears '|Folders.|' '|z:\|'
-  press "picker: Escape from the picker, the File Shortcut and Options windows" keys Escape Escape Escape
+  press "picker: picker, Escape" keys Escape
+  focus_in 'File Shortcut'
+  hears '|File Shortcut dialog.|'
+  press "picker: File Shortcut window, Escape" keys Escape
+  focus_in 'Options'
+  hears '|Options dialog.|'
+  press "picker: Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
 }
