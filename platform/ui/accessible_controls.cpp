@@ -2,6 +2,7 @@
 
 #include "platform/ui/accessible_combo_box.h"
 #include "platform/ui/accessible_text_box.h"
+#include "platform/ui/accessible_text_focus.h"
 #include "platform/ui/status_line.h"
 
 #include <QAccessible>
@@ -118,6 +119,7 @@ void InstallAccessibleControls() {
     qApp->installEventFilter(new ListFocusTeller(qApp));
     qApp->installEventFilter(new CaretSettler(qApp));
     qApp->installEventFilter(new ComboBoxChoiceTeller(qApp));
+    qApp->installEventFilter(MakeTextBoxFocusQuieter(qApp));
 }
 
 }  // namespace platform::ui

@@ -254,4 +254,40 @@ TEST(AccessibleControlsTest, ADriveBoxTellsItsNameItsDriveAndANewChoice) {
     }
 }
 
+// A box whose text is selected is read once as the focus comes (its selection is not told
+// first) and nothing is said of the selection it loses as the focus leaves; the box's own
+// filters still see both focus changes.
+TEST(AccessibleControlsTest, APrefilledBoxIsToldOnceAndNotAsUnselectedOnLeaving) {
+    QDialog window;
+    auto* button = new QPushButton(QStringLiteral("Close"), &window);
+    auto* box = new QLineEdit(QStringLiteral("c:\\my documents"), &window);
+    box->setObjectName(QStringLiteral("Text1"));
+    box->move(0, 40);
+    box->selectAll();
+    struct Counter : QObject {
+        int focusChanges = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            focusChanges += event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+            return false;
+        }
+    } counter;
+    box->installEventFilter(&counter);
+    window.show();
+    window.activateWindow();
+    button->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    AccessibleEventLog log;
+    QTest::keyClick(button, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_TRUE(box->hasSelectedText());
+    EXPECT_EQ(QStringList{QStringLiteral("focus Text1")}, log.events().filter(QRegularExpression("^(focus|selection|caret)")));
+    log.clear();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_TRUE(log.events().filter(QRegularExpression("^(selection|caret)")).isEmpty()) << log.events().join('|').toStdString();
+    EXPECT_EQ(2, counter.focusChanges);
+}
+
 }  // namespace
