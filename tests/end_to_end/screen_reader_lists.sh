@@ -56,7 +56,7 @@ picker_drive_box() {
   hears '|z:|'
   never_says 'Folders.'
   press "picker: drive box, Tab to the folders" keys Tab
-  hears '|Folders.|' '|z:\|'
+  hears '|Folders.|' '|z:\, open.|'
   press "picker: picker, Escape" keys Escape
   focus_in 'File Shortcut'
   hears '|File Shortcut dialog.|'
