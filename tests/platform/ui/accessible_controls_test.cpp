@@ -6,6 +6,7 @@
 #include "platform/ui/drive_list.h"
 #include "platform/ui/folder_list.h"
 #include "platform/ui/status_line.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/widgets.h"
 #include "tests/support/accessibility.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -288,6 +289,25 @@ TEST(AccessibleControlsTest, APrefilledBoxIsToldOnceAndNotAsUnselectedOnLeaving)
     EXPECT_TRUE(button->hasFocus());
     EXPECT_TRUE(log.events().filter(QRegularExpression("^(selection|caret)")).isEmpty()) << log.events().join('|').toStdString();
     EXPECT_EQ(2, counter.focusChanges);
+}
+
+// A box filled before its window is shown tells nothing then (the focus tells its text once
+// the window is shown); filled in a shown window, it tells the change as before.
+TEST(AccessibleControlsTest, ABoxFilledBeforeItsWindowIsShownTellsNothingThen) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        QDialog window;
+        auto* box = new QLineEdit(&window);
+        box->setObjectName(QStringLiteral("Text1"));
+        if (shown) {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        AccessibleEventLog log;
+        platform::ui::PrefillTextBox(box, QStringLiteral("c:\\my documents"), true);
+        EXPECT_EQ(QStringLiteral("c:\\my documents"), box->selectedText());
+        EXPECT_EQ(shown, !log.events().isEmpty()) << log.events().join('|').toStdString();
+    }
 }
 
 }  // namespace
