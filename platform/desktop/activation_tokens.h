@@ -11,6 +11,10 @@ namespace platform::desktop {
 inline constexpr const char* WaylandTokenVariable = "XDG_ACTIVATION_TOKEN";
 inline constexpr const char* StartupIdVariable = "DESKTOP_STARTUP_ID";
 
+// How a start that got fresh tokens went, for the desktop that shows starts as busy: it did
+// not start, it started, or it started and then ended in failure (no window will come).
+enum class StartOutcome { NotStarted, Started, Failed };
+
 struct ActivationTokens {
     std::string wayland;    // XDG_ACTIVATION_TOKEN
     std::string startupId;  // DESKTOP_STARTUP_ID

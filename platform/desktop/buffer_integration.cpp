@@ -30,6 +30,16 @@ void HoldBackIntegrationWarnings(QtMsgType type, const QMessageLogContext& conte
         previousHandler(type, context, message);
 }
 
+// The plugin Qt runs on: the one the arguments name ("-platform wayland"), else the session's.
+std::string PluginInUse(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            const std::string named = argv[i + 1];
+            return named.substr(0, named.find(';'));
+        }
+    return EffectivePlatformPlugin(SessionEnvironment::current());
+}
+
 }  // namespace
 
 bool GoesWithoutBufferIntegration(const std::string& plugin, const std::string& usersSetting, bool compositorDecorates) {
@@ -38,7 +48,7 @@ bool GoesWithoutBufferIntegration(const std::string& plugin, const std::string& 
 
 BufferIntegrationChoice::BufferIntegrationChoice(int argc, char** argv) {
     const char* users = std::getenv(BufferIntegrationVariable);
-    const std::string plugin = EffectivePlatformPlugin(SessionEnvironment::current(), PlatformArgument(argc, argv));
+    const std::string plugin = PluginInUse(argc, argv);
     // The compositor is asked only where the answer can matter.
     without_ = GoesWithoutBufferIntegration(plugin, users ? users : "", true) &&
                DecoratesWindows(WaylandDisplayAtStart());

@@ -255,8 +255,7 @@ void SwayIpc::Drop() {
 std::optional<SwayWindow> FindOwnSwayWindow(const QJsonObject& node, const QString& title) {
     if (node.value(QLatin1String("pid")).toInteger() == ::getpid() && node.value(QLatin1String("name")).toString() == title) {
         const QJsonObject rect = node.value(QLatin1String("rect")).toObject();
-        const QJsonObject decoration = node.value(QLatin1String("deco_rect")).toObject();
-        const int titleHeight = decoration.value(QLatin1String("height")).toInt();
+        const int titleHeight = node.value(QLatin1String("deco_rect")).toObject().value(QLatin1String("height")).toInt();
         return SwayWindow{node.value(QLatin1String("id")).toInteger(),
                           QPoint(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt() - titleHeight),
                           QSize(rect.value(QLatin1String("width")).toInt(),

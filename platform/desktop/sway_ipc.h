@@ -105,7 +105,7 @@ private:
 };
 
 // The frame (title bar included) of this process's window with the title in sway's tree:
-// its top-left corner, its size and sway's id for it.
+// its top-left corner and sway's id for it.
 struct SwayWindow {
     std::int64_t id = 0;
     QPoint framePlace;

@@ -200,32 +200,21 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
     return Start(WineInstallerStart(*lookup.wine, hostPackage, hostWorkingFolder));
 }
 
-// The start waits for its tokens (the desktop answers within its fallback at most): it is
-// made from the answer. One answered at once gives whether the process started; a later one
-// counts as started.
 bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd) {
-    const auto startNow = [this](const ProcessStart& ready, ProcessEndWatcher watcher) {
-        return watcher ? starter_.startWatched(ready, std::move(watcher)) : starter_.start(ready);
-    };
-    if (!startTokens_)
-        return startNow(process, std::move(onEnd));
-    struct Outcome {
-        bool answered = false;
-        bool started = false;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    startTokens_([this, startNow, process, onEnd = std::move(onEnd), outcome,
-                  alive = std::weak_ptr<int>(alive_)](const StartTokens& tokens) mutable {
-        if (alive.expired())
-            return;
-        for (const auto& [name, value] : tokens)
-            process.environment.insert(name, value);
-        outcome->started = startNow(process, std::move(onEnd));
-        outcome->answered = true;
-        if (startOutcome_ && !tokens.isEmpty())
-            startOutcome_(tokens, outcome->started);
-    });
-    return !outcome->answered || outcome->started;
+    const QList<QPair<QString, QString>> tokens = startTokens_ ? startTokens_() : QList<QPair<QString, QString>>();
+    for (const auto& [name, value] : tokens)
+        process.environment.insert(name, value);
+    const bool told = startOutcome_ && !tokens.isEmpty();
+    if (onEnd && told)
+        onEnd = [onEnd = std::move(onEnd), sink = startOutcome_, tokens](const ProcessEnd& end) {
+            if (!end.exited || end.status != 0)
+                sink(tokens, StartOutcome::Failed);
+            onEnd(end);
+        };
+    const bool started = onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
+    if (told)
+        startOutcome_(tokens, started ? StartOutcome::Started : StartOutcome::NotStarted);
+    return started;
 }
 
 // The user sees no message for a target that does not start; this line is for one who wonders.

@@ -2,6 +2,8 @@
 // The one place the shell hands a process to the host: a program, its argument vector, its
 // environment and its working folder. Nothing passes through a command interpreter.
 
+#include "platform/desktop/activation_tokens.h"
+
 #include <QList>
 #include <QPair>
 #include <QProcessEnvironment>
@@ -17,13 +19,13 @@ namespace platform::shell {
 // this process was started or summoned with, since a token serves one window only.
 QProcessEnvironment InheritedEnvironment();
 
-// Fresh activation tokens for one start, as environment variables (name, value) to add, handed
-// to the callback once the desktop answers (maybe at once); none when no input of the user's
-// is behind the start. The callback is always called once. The program with windows sets it.
-using StartTokens = QList<QPair<QString, QString>>;
-using StartTokenSource = std::function<void(std::function<void(const StartTokens&)> then)>;
-// Told after each start that got tokens: the variables it got, and whether it started.
-using StartOutcomeSink = std::function<void(const StartTokens& tokenVariables, bool started)>;
+// Fresh activation tokens for one start, as environment variables (name, value) to add; none
+// when no input of the user's is behind the start. The program with windows sets the source.
+using StartTokenSource = std::function<QList<QPair<QString, QString>>()>;
+// Told after each start that got tokens: the variables it got and whether it started; for a
+// watched start, once more if it ends in failure.
+using StartOutcome = desktop::StartOutcome;
+using StartOutcomeSink = std::function<void(const QList<QPair<QString, QString>>& tokenVariables, StartOutcome outcome)>;
 
 struct ProcessStart {
     QString program;  // host path of the program

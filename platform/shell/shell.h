@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace platform::dosfs { class DosFs; }
@@ -118,10 +117,8 @@ private:
     BatchRunner batchRunner_;
     LinkReader linkReader_;
     StartTokenSource startTokens_;
-    OpenFailureReport openFailureReport_;
-    // Ends with the shell: a start whose tokens come after that is not made.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     StartOutcomeSink startOutcome_;
+    OpenFailureReport openFailureReport_;
 };
 
 // One call as the recording double saw it.

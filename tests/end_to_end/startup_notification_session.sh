@@ -4,7 +4,7 @@
 # ends its sequence with the bar's window; one that ends without a window ends it too (a
 # prefix that cannot be prepared, a running launcher that does not answer); a program the bar
 # starts is announced ("new:") only when it started, and its sequence is ended after a while
-# when it shows no window.
+# when it shows no window, at once when it ends in failure.
 #   startup_notification_session.sh velmo-strell dist-folder velmo-prefix listener
 set -euo pipefail
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -38,7 +38,7 @@ if [ "${1:-}" = --on-display ]; then
   ended_by_bar() { heard "$(printf '0x%x' "$bar") remove: ID=menu-first_TIME20"; }
   wait_until ended_by_bar || fail "the bar did not end the first start's sequence with its window"
   xprop -id "$bar" _NET_STARTUP_ID | grep -qF '"menu-first_TIME20"' || fail "the bar's window carries no startup ID"
-  launcher=$(pgrep -n -x velmos.exe) || fail "no velmos.exe runs"
+  launcher=$(xdotool getwindowpid "$bar") || fail "the bar's window names no process"
   tr '\0' '\n' <"/proc/$launcher/environ" | grep -q '^DESKTOP_STARTUP_ID=menu-first_TIME20$' ||
     fail "velmos.exe was not started with the desktop's ID"
 
@@ -62,6 +62,21 @@ if [ "${1:-}" = --on-display ]; then
   xdotool key Return
   sleep 2
   [ "$(grep -c ' new: ' "$work/heard")" = "$announced" ] || fail "a start that failed was announced"
+
+  # A start whose program ends in failure (an opener that finds no program) ends its sequence
+  # at once.
+  printf '#!/bin/sh\nprintf "DESKTOP_STARTUP_ID=%%s\\n" "$DESKTOP_STARTUP_ID" > "%s/opened.env"\nexit 4\n' "$work" >"$work/bin/xdg-open"
+  rm -f "$work/opened.env"
+  xdotool type --delay 20 'dir c:\windows\system'
+  xdotool key Return
+  got_id() { [ -s "$work/opened.env" ]; }
+  wait_until got_id || fail "the failing opener did not run"
+  failed_id=$(sed -n 's/^DESKTOP_STARTUP_ID=//p' "$work/opened.env")
+  failed_at=$SECONDS
+  [[ "$failed_id" == velmos.exe-* ]] && [ "$failed_id" != "$id" ] || fail "the failing start got no fresh ID: '$failed_id'"
+  wait_until heard "remove: ID=$failed_id" || fail "a start that ended in failure left its sequence open"
+  [ $((SECONDS - failed_at)) -lt 10 ] || fail "a start that ended in failure was ended only at the timeout"
+  heard "new: ID=$failed_id " || fail "the failing start was not announced first"
 
   ended_late() { heard "remove: ID=$id"; }
   wait_until ended_late || fail "the sequence of a program that shows no window was never ended"

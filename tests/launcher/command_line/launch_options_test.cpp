@@ -1,6 +1,7 @@
 #include "launcher/command_line/display_check.h"
 #include "launcher/command_line/launch_options.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,7 +70,8 @@ TEST(LaunchOptionsTest, HelpNamesTheProgramThePrefixVariableAndTheDefaultPrefix)
             EXPECT_NE(std::string::npos, help.find(named)) << named;
         EXPECT_EQ(program == Program::Starter, help.find("c:\\my documents") != std::string::npos);
     }
-    EXPECT_EQ("Velmo Strell 1.0\n", launcher::VersionText());
+    // The version itself comes from debian/changelog; the sessions compare it with that.
+    EXPECT_THAT(launcher::VersionText(), testing::MatchesRegex("Velmo Strell [0-9]+(\\.[0-9]+)+\n"));
 }
 
 TEST(LaunchOptionsTest, AMissingDisplayIsOneLineNamingBothVariables) {
@@ -81,16 +83,20 @@ TEST(LaunchOptionsTest, AMissingDisplayIsOneLineNamingBothVariables) {
         bool usesX11;
         bool usesWayland;
     } cases[] = {
-        {{"", "", "", "xcb"}, true, false, false},
-        {{":0", "", "", "xcb"}, false, true, false},
-        {{"", "wayland-0", "", "wayland"}, false, false, true},
-        {{"", "wayland-0", "", "xcb"}, false, false, false},  // no X display to open
-        {{":0", "wayland-0", "xcb", "xcb"}, false, true, false},  // the user's xcb under a Wayland session
+        {{"", "", "", ""}, true, false, false},
+        {{":0", "", "", ""}, false, true, false},
+        {{"", "wayland-0", "", ""}, false, false, true},
+        {{":0", "wayland-0", "", ""}, false, false, true},
+        {{"", "", "xcb", ""}, true, false, false},
+        {{"", "", "wayland", ""}, true, false, false},
+        {{":0", "", "xcb", ""}, false, true, false},
+        {{":0", "wayland-0", "xcb", ""}, false, true, false},  // the user's xcb under a Wayland session
+        {{":0", "wayland-0", "wayland", ""}, false, false, true},
+        {{":0", "wayland-0", "", "xcb"}, false, true, false},  // the plugin chosen before Qt starts
         {{":0", "wayland-0", "", "wayland"}, false, false, true},
-        {{"", "", "wayland", "wayland"}, true, false, false},
-        {{":0", "", "offscreen", "offscreen"}, false, false, false},
-        {{"", "", "offscreen", "offscreen"}, false, false, false},  // the tests' platform needs none
-        {{"", "", "minimal", "minimal"}, false, false, false},
+        {{":0", "", "offscreen", ""}, false, false, false},
+        {{"", "", "offscreen", ""}, false, false, false},  // the tests' platform needs none
+        {{"", "", "minimal", ""}, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.environment.display + "|" + c.environment.waylandDisplay + "|" + c.environment.qtPlatform + "|" +

@@ -1,5 +1,6 @@
 // How the host shell starts each kind of target, on a Wine prefix and on one that is not
 // Wine's, seen through a recording process starter: argument vector, environment, folder.
+#include "platform/shell/open_failure.h"
 #include "platform/shell/process_starter.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/target_kind.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -281,9 +283,10 @@ TEST_F(StartChoiceTest, EachStartGetsFreshTokensAndNeverTheInheritedOnes) {
     };
     for (const bool withSource : {false, true}) {
         if (withSource)
-            shell_.setStartTokenSource([&minted](const std::function<void(const platform::shell::StartTokens&)>& then) {
+            shell_.setStartTokenSource([&minted] {
                 const QString token = QStringLiteral("fresh-%1").arg(++minted);
-                then({{QStringLiteral("XDG_ACTIVATION_TOKEN"), token}, {QStringLiteral("DESKTOP_STARTUP_ID"), token}});
+                return QList<QPair<QString, QString>>{{QStringLiteral("XDG_ACTIVATION_TOKEN"), token},
+                                                      {QStringLiteral("DESKTOP_STARTUP_ID"), token}};
             });
         starter_.clear();
         for (const auto& start : starts)
@@ -301,32 +304,6 @@ TEST_F(StartChoiceTest, EachStartGetsFreshTokensAndNeverTheInheritedOnes) {
     }
 }
 
-// A start whose tokens come later is made from the answer, and not before; one whose
-// shell is gone by then is not made at all.
-TEST_F(StartChoiceTest, AStartWaitsForItsTokensAndIsMadeFromTheAnswer) {
-    std::vector<std::function<void(const StartTokens&)>> waiting;
-    shell_.setStartTokenSource(
-        [&waiting](std::function<void(const StartTokens&)> then) { waiting.push_back(std::move(then)); });
-    starter_.clear();
-    EXPECT_TRUE(shell_.shellExecute(nullptr, "c:\\apps\\host.exe"));
-    EXPECT_TRUE(starter_.starts().isEmpty());
-    ASSERT_EQ(1u, waiting.size());
-    waiting[0]({{QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("late")}});
-    ASSERT_EQ(1, starter_.starts().size());
-    EXPECT_EQ(QStringLiteral("late"), starter_.starts()[0].environment.value(QStringLiteral("XDG_ACTIVATION_TOKEN")));
-
-    {
-        dosfs::DosFs& fs = shell_.fileSystem();
-        HostShell gone(fs, starter_);
-        gone.setStartTokenSource(
-            [&waiting](std::function<void(const StartTokens&)> then) { waiting.push_back(std::move(then)); });
-        EXPECT_TRUE(gone.shellExecute(nullptr, "c:\\apps\\host.exe"));
-    }
-    ASSERT_EQ(2u, waiting.size());
-    waiting[1]({});
-    EXPECT_EQ(1, starter_.starts().size());
-}
-
 }  // namespace
 }  // namespace platform::shell
 
@@ -334,24 +311,37 @@ namespace platform::shell {
 namespace {
 
 // The desktop hears of each start with tokens, real ones included: the tokens it got and
-// whether it started (a program whose interpreter is missing does not); a start without
-// tokens is nobody's business.
+// whether it started (a program whose interpreter is missing does not), and for a watched
+// open, once more when the opener ends in failure; a start without tokens is nobody's business.
 TEST_F(StartChoiceTest, EachStartWithTokensIsToldAsItWent) {
     prefix_.put(QStringLiteral("c:\\apps\\broken.exe"), "#!/nowhere/interpreter\n");
     SetExecutable(QStringLiteral("c:\\apps\\broken.exe"));
+    QFile failing(tools_.filePath(QStringLiteral("failing-opener")));
+    ASSERT_TRUE(failing.open(QIODevice::WriteOnly));
+    failing.write("#!/bin/sh\nexit 4\n");
+    failing.close();
+    failing.setPermissions(failing.permissions() | QFileDevice::ExeOwner);
     HostShell real(prefix_.fs());
-    std::vector<std::pair<QString, bool>> told;
-    real.setStartOutcomeSink([&told](const QList<QPair<QString, QString>>& tokens, bool started) {
-        told.emplace_back(tokens.value(0).second, started);
+    real.setOpenFailureReport([](const OpenFailure&) {});  // opens are watched
+    std::vector<std::pair<QString, StartOutcome>> told;
+    real.setStartOutcomeSink([&told](const QList<QPair<QString, QString>>& tokens, StartOutcome outcome) {
+        told.emplace_back(tokens.value(0).second, outcome);
     });
     EXPECT_TRUE(real.shellExecute(nullptr, "c:\\apps\\host.exe"));  // no source yet: no tokens
     int minted = 0;
-    real.setStartTokenSource([&minted](const std::function<void(const StartTokens&)>& then) {
-        then({{QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("id-%1").arg(++minted)}});
+    real.setStartTokenSource([&minted] {
+        return QList<QPair<QString, QString>>{{QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("id-%1").arg(++minted)}};
     });
     EXPECT_FALSE(real.shellExecute(nullptr, "c:\\apps\\broken.exe"));
     EXPECT_TRUE(real.shellExecute(nullptr, "c:\\apps\\host.exe"));
-    EXPECT_EQ((std::vector<std::pair<QString, bool>>{{"id-1", false}, {"id-2", true}}), told);
+    real.setOpener(Canonical(failing.fileName()));
+    EXPECT_TRUE(real.shellExecute(nullptr, "report.txt"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told.size() == 4; }, 10000));
+    EXPECT_EQ((std::vector<std::pair<QString, StartOutcome>>{{"id-1", StartOutcome::NotStarted},
+                                                             {"id-2", StartOutcome::Started},
+                                                             {"id-3", StartOutcome::Started},
+                                                             {"id-3", StartOutcome::Failed}}),
+              told);
 }
 
 }  // namespace
