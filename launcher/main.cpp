@@ -3,6 +3,7 @@
 #include "launcher/command_line/early_answer.h"
 #include "launcher/window/hotkey_arming.h"
 #include "launcher/window/launcher_application.h"
+#include "launcher/window/open_failure_notice.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/desktop/platform_choice.h"
@@ -72,6 +73,8 @@ int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const std::stri
                          QObject::connect(request, &platform::desktop::ActivationRequest::focused, answer,
                                           [answer] { answer->answer(true); });
                      });
+    shell.setOpenFailureReport(
+        [&app](const platform::shell::OpenFailure& failure) { launcher::TellOpenFailure(app, app.window(), failure); });
     app.start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())
         return 0;
@@ -86,7 +89,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
         return *status;
 
-    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
+    // A prefix made now links c:\my documents to the user's own documents folder.
+    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
+                              platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
 
     // One launcher per prefix: a later start shows the running one and ends, before Qt has
     // started in it.

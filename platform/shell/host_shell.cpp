@@ -130,9 +130,51 @@ QString HostShell::HostFolderOf(const QString& dosFolder) const {
 
 bool HostShell::OpenOnHost(const QString& target, const QString& hostWorkingFolder) {
     const QString opener = ResolveProgram(opener_);
-    if (opener.isEmpty())
+    if (opener.isEmpty()) {
+        TellOpenFailed(target, OpenFailure::Why::OpenerMissing);
         return false;
-    return Start({opener, {target}, hostWorkingFolder});
+    }
+    if (Start({opener, {target}, hostWorkingFolder}, WatchOpener(target),
+              [this, target] { TellOpenFailed(target, OpenFailure::Why::OpenerDoesNotStart); }))
+        return true;
+    TellOpenFailed(target, OpenFailure::Why::OpenerDoesNotStart);
+    return false;
+}
+
+namespace {
+
+void Tell(const OpenFailureReport& report, const OpenFailure& failure) {
+    // After the call that asked: its caller's own steps come first.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [report, failure] { report(failure); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+// What the opener's end says of the target, told when it is a failure. The watch may outlive
+// this shell: it keeps what it needs.
+ProcessEndWatcher HostShell::WatchOpener(const QString& target) {
+    if (!openFailureReport_)
+        return {};
+    return [report = openFailureReport_, failure = FailureAbout(target)](const ProcessEnd& end) mutable {
+        if (const auto why = FailureOfOpenerEnd(end)) {
+            failure.why = *why;
+            failure.status = end.exited ? end.status : 128 + end.status;
+            Tell(report, failure);
+        }
+    };
+}
+
+OpenFailure HostShell::FailureAbout(const QString& target) const {
+    return {IsUrl(target) ? target : fs_.toDos(target).value_or(target), QFileInfo(opener_).fileName()};
+}
+
+void HostShell::TellOpenFailed(const QString& target, OpenFailure::Why why) const {
+    if (!openFailureReport_)
+        return;
+    OpenFailure failure = FailureAbout(target);
+    failure.why = why;
+    Tell(openFailureReport_, failure);
 }
 
 bool HostShell::RunHostProgram(const QString& hostProgram, const QStringList& arguments,
@@ -162,22 +204,27 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
 // The start waits for its tokens (the desktop answers within its fallback at most): it is
 // made from the answer. One answered at once gives whether the process started; a later one
 // counts as started.
-bool HostShell::Start(ProcessStart process) {
+bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd, std::function<void()> notStarted) {
     if (!startTokens_)
-        return starter_.start(process);
+        return onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
     struct Outcome {
         bool answered = false;
         bool started = false;
+        bool returned = false;  // Start has given its answer: a failure is told otherwise
     };
     auto outcome = std::make_shared<Outcome>();
-    startTokens_([this, process, outcome, alive = std::weak_ptr<int>(alive_)](const StartTokens& tokens) mutable {
+    startTokens_([this, process, onEnd = std::move(onEnd), notStarted = std::move(notStarted), outcome,
+                  alive = std::weak_ptr<int>(alive_)](const StartTokens& tokens) mutable {
         if (alive.expired())
             return;
         for (const auto& [name, value] : tokens)
             process.environment.insert(name, value);
-        outcome->started = starter_.start(process);
+        outcome->started = onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
         outcome->answered = true;
+        if (outcome->returned && !outcome->started && notStarted)
+            notStarted();
     });
+    outcome->returned = true;
     return !outcome->answered || outcome->started;
 }
 
