@@ -60,6 +60,8 @@ WaylandBinding::WaylandBinding(wl_display* display) : display_(display) {
             if (!pending->token && !pending->callback)
                 Finish(pending, {});
     });
+    // A connection that cannot take the round trip answers nothing: nobody waits for it.
+    ready_ = pending_.isEmpty();
 }
 
 WaylandBinding::~WaylandBinding() {
