@@ -7,6 +7,7 @@
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/desktop/platform_choice.h"
+#include "platform/desktop/startup/sequence_end.h"
 #include "platform/desktop/transient_hints.h"
 #include "platform/desktop/window_activation.h"
 #include "platform/instance/channel/channel_claim.h"
@@ -49,10 +50,18 @@ std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::d
     return std::nullopt;
 }
 
+// Ends with no window of this start's own: the desktop's sequence for the start ends too.
+int EndWithoutWindow(int status, const platform::desktop::ActivationTokens& tokens) {
+    platform::desktop::EndStartupSequence(tokens.startupId);
+    return status;
+}
+
 // The launcher's own part, all of it gone when this returns.
-int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const std::string& channel, int listener) {
+int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const std::string& channel, int listener,
+                const platform::desktop::ActivationTokens& startTokens) {
     platform::shell::HostShell shell(fs);
     shell.setStartTokenSource(&platform::desktop::RequestStartTokenVariables);
+    shell.setStartOutcomeSink(&platform::desktop::TellStartOutcome);
     // Ours on the desktop's connection, ended before Qt's connection and the shell are: a
     // start still waiting for its token then goes without.
     platform::desktop::DesktopSession desktop;
@@ -75,9 +84,9 @@ int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const std::stri
                      });
     shell.setOpenFailureReport(
         [&app](const platform::shell::OpenFailure& failure) { launcher::TellOpenFailure(app, app.window(), failure); });
-    app.start(ownFolder.value_or(QStringLiteral("c:\\")));
+    app.start(ownFolder.value_or(QStringLiteral("c:\\")), startTokens);
     if (app.ended())
-        return 0;
+        return EndWithoutWindow(0, startTokens);
     launcher::ArmHotkey(app, app.window(), desktop.hotkey());
     return qtApp.exec();
 }
@@ -85,9 +94,11 @@ int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The desktop's consent for this start, taken before Qt's plugins would spend it on their own.
+    const platform::desktop::ActivationTokens startTokens = platform::desktop::ActivationTokens::takeFromEnvironment();
     const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
     if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
-        return *status;
+        return EndWithoutWindow(*status, startTokens);
 
     // A prefix made now links c:\my documents to the user's own documents folder.
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
@@ -97,16 +108,16 @@ int main(int argc, char** argv) {
     // started in it.
     const std::string channel = platform::instance::ChannelName(QFile::encodeName(fs.prefix()).toStdString());
     const platform::instance::ChannelClaim claim =
-        platform::instance::ClaimChannel(channel, platform::desktop::ActivationTokens::fromEnvironment());
+        platform::instance::ClaimChannel(channel, startTokens);
     switch (claim.role) {
     case platform::instance::ChannelClaim::Role::HandedOver:
         if (claim.answer != platform::instance::ShowAnswer::Refused)
             return 0;
         std::fputs(platform::instance::RefusedFocusLine("velmos.exe").c_str(), stderr);
-        return 1;
+        return EndWithoutWindow(1, startTokens);
     case platform::instance::ChannelClaim::Role::Unanswered:
         std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
-        return 1;
+        return EndWithoutWindow(1, startTokens);
     case platform::instance::ChannelClaim::Role::First:
         break;
     }
@@ -120,5 +131,5 @@ int main(int argc, char** argv) {
     platform::desktop::TransientHints transientHints;
     fontConfiguration.wait();
 
-    return platform::desktop::DesktopSession::End(RunLauncher(qtApp, fs, channel, claim.listener));
+    return platform::desktop::DesktopSession::End(RunLauncher(qtApp, fs, channel, claim.listener, startTokens));
 }

@@ -57,8 +57,12 @@ ActivationRequest* RequestOn(QWidget* window, const ActivationTokens& tokens, QO
     if (OnWayland())
         if (ActivationRequest* request = ActivateOnWayland(handle, tokens, parent))
             return request;
-    if (xcb_connection_t* connection = DisplayConnection())
+    if (xcb_connection_t* connection = DisplayConnection()) {
+        // Qt's own request first, as the program's windows have always made it; where no
+        // window manager runs it is what sets the focus at the server's time.
+        window->activateWindow();
         return ActivateOnX11Watched(connection, handle, tokens, parent);
+    }
     window->activateWindow();
     return new QtActivationRequest(handle, parent);
 }
@@ -111,6 +115,19 @@ void RequestStartTokenVariables(std::function<void(const QList<QPair<QString, QS
             variables.append({QString::fromLatin1(StartupIdVariable), QString::fromStdString(tokens.startupId)});
         then(variables);
     });
+}
+
+void TellStartOutcome(const QList<QPair<QString, QString>>& tokenVariables, StartOutcome outcome) {
+    xcb_connection_t* connection = DisplayConnection();
+    if (outcome == StartOutcome::NotStarted || !connection)
+        return;
+    for (const auto& [name, value] : tokenVariables)
+        if (name == QLatin1String(StartupIdVariable)) {
+            if (outcome == StartOutcome::Started)
+                AnnounceX11Start(connection, value.toStdString());
+            else
+                EndX11Start(connection, value.toStdString());
+        }
 }
 
 }  // namespace platform::desktop

@@ -63,4 +63,9 @@ void RequestStartTokens(std::function<void(const ActivationTokens&)> then);
 // The same as the environment variables a started program gets.
 void RequestStartTokenVariables(std::function<void(const QList<QPair<QString, QString>>&)> then);
 
+// Tells the desktop how the start that got these variables went: on X11 a start that
+// succeeded is announced now and its sequence ended after a while, should the program show no
+// window, or at once when it ends in failure; one that did not start is never announced.
+void TellStartOutcome(const QList<QPair<QString, QString>>& tokenVariables, StartOutcome outcome);
+
 }  // namespace platform::desktop

@@ -206,7 +206,7 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
 // counts as started.
 bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd, std::function<void()> notStarted) {
     if (!startTokens_)
-        return onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
+        return StartWithTokens(std::move(process), std::move(onEnd), {});
     struct Outcome {
         bool answered = false;
         bool started = false;
@@ -217,15 +217,29 @@ bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd, std::functi
                   alive = std::weak_ptr<int>(alive_)](const StartTokens& tokens) mutable {
         if (alive.expired())
             return;
-        for (const auto& [name, value] : tokens)
-            process.environment.insert(name, value);
-        outcome->started = onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
+        outcome->started = StartWithTokens(std::move(process), std::move(onEnd), tokens);
         outcome->answered = true;
         if (outcome->returned && !outcome->started && notStarted)
             notStarted();
     });
     outcome->returned = true;
     return !outcome->answered || outcome->started;
+}
+
+bool HostShell::StartWithTokens(ProcessStart process, ProcessEndWatcher onEnd, const StartTokens& tokens) {
+    for (const auto& [name, value] : tokens)
+        process.environment.insert(name, value);
+    const bool told = startOutcome_ && !tokens.isEmpty();
+    if (onEnd && told)
+        onEnd = [onEnd = std::move(onEnd), sink = startOutcome_, tokens](const ProcessEnd& end) {
+            if (!end.exited || end.status != 0)
+                sink(tokens, StartOutcome::Failed);
+            onEnd(end);
+        };
+    const bool started = onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
+    if (told)
+        startOutcome_(tokens, started ? StartOutcome::Started : StartOutcome::NotStarted);
+    return started;
 }
 
 // The user sees no message for a target that does not start; this line is for one who wonders.

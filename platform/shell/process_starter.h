@@ -2,6 +2,8 @@
 // The one place the shell hands a process to the host: a program, its argument vector, its
 // environment and its working folder. Nothing passes through a command interpreter.
 
+#include "platform/desktop/activation_tokens.h"
+
 #include <QList>
 #include <QPair>
 #include <QProcessEnvironment>
@@ -22,6 +24,10 @@ QProcessEnvironment InheritedEnvironment();
 // is behind the start. The callback is always called once. The program with windows sets it.
 using StartTokens = QList<QPair<QString, QString>>;
 using StartTokenSource = std::function<void(std::function<void(const StartTokens&)> then)>;
+// Told after each start that got tokens: the variables it got and whether it started; for a
+// watched start, once more if it ends in failure.
+using StartOutcome = desktop::StartOutcome;
+using StartOutcomeSink = std::function<void(const QList<QPair<QString, QString>>& tokenVariables, StartOutcome outcome)>;
 
 struct ProcessStart {
     QString program;  // host path of the program

@@ -81,6 +81,8 @@ public:
 
     // Where each start gets its fresh activation tokens from. Until one is set, starts get none.
     void setStartTokenSource(StartTokenSource source) { startTokens_ = std::move(source); }
+    // Who hears how each start with tokens went (the desktop tells a start as busy until it ends).
+    void setStartOutcomeSink(StartOutcomeSink sink) { startOutcome_ = std::move(sink); }
 
     // Where an open that did not happen is told, on the event loop, after the call that asked
     // for it; until one is set, nowhere.
@@ -103,6 +105,7 @@ private:
     bool OpenFile(const QString& fileArgument);
     // `notStarted` is for a start made later, from its tokens, that fails.
     bool Start(ProcessStart process, ProcessEndWatcher onEnd = {}, std::function<void()> notStarted = {});
+    bool StartWithTokens(ProcessStart process, ProcessEndWatcher onEnd, const StartTokens& tokens);
     ProcessEndWatcher WatchOpener(const QString& target);
     OpenFailure FailureAbout(const QString& target) const;
     void TellOpenFailed(const QString& target, OpenFailure::Why why) const;
@@ -117,6 +120,7 @@ private:
     BatchRunner batchRunner_;
     LinkReader linkReader_;
     StartTokenSource startTokens_;
+    StartOutcomeSink startOutcome_;
     OpenFailureReport openFailureReport_;
     // Ends with the shell: a start whose tokens come after that is not made.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
