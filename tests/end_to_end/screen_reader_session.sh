@@ -140,6 +140,12 @@ ORCA
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
 
+  # ---- password boxes and questions after questions (screen_reader_passwords.sh) ----
+  . "$HERE/screen_reader_passwords.sh"
+  password_box_cases
+  question_after_question_cases
+  # ---- end of password boxes and questions after questions ----
+
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
   hears '|Velmo Strell frame.|' '|Command box text.|' '|The hotkey is in use by another program.|'
@@ -162,7 +168,7 @@ command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modul
   unavailable "speech-dispatcher is not installed (Debian package speech-dispatcher)"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf /tmp/srs_last; cp -r "$work" /tmp/srs_last 2>/dev/null; rm -rf "$work"' EXIT
 # A home of this test alone: Orca's settings, the accessibility bus and speech stay in it.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
