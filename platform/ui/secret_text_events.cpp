@@ -21,6 +21,8 @@ void Tell(QAccessibleEvent* event) {
 }
 
 void TellMasked(QAccessibleEvent* event) {
+    if (IsUnseenSecretChange(*event))
+        return;
     const std::unique_ptr<QAccessibleEvent> masked = MaskedTextEvent(*event);
     Tell(masked ? masked.get() : event);
 }
@@ -72,6 +74,21 @@ std::unique_ptr<QAccessibleEvent> MaskedTextEvent(QAccessibleEvent& event) {
     if (masked)
         masked->setChild(event.child());
     return masked;
+}
+
+bool IsUnseenSecretChange(QAccessibleEvent& event) {
+    const auto* box = qobject_cast<const QLineEdit*>(event.object());
+    if (!box || box->echoMode() == QLineEdit::Normal || box->isVisible())
+        return false;
+    switch (event.type()) {
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::ValueChanged:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TextCaretMoved: return true;
+    default: return false;
+    }
 }
 
 void InstallSecretMasking() {

@@ -24,7 +24,11 @@ QString TextToTell(const QLineEdit& box, const QString& text);
 // nothing.
 std::unique_ptr<QAccessibleEvent> MaskedTextEvent(QAccessibleEvent& event);
 
-// Puts MaskedTextEvent between every control and the accessibility bus; once, after the
+// A text event of a masked box that is not on screen: nobody sees that change, and a reader
+// is told the box's text (its mask) when the box is shown.
+bool IsUnseenSecretChange(QAccessibleEvent& event);
+
+// Puts MaskedTextEvent and IsUnseenSecretChange between every control and the accessibility bus; once, after the
 // application object is made.
 void InstallSecretMasking();
 
