@@ -32,7 +32,8 @@ hears_no_secret() {
 # and no event anywhere holds the secret.
 bus_kept_the_secret() {
   local leaks
-  leaks=$(awk -F' [|] ' '$2 == "password text" && ($4 !~ /^([*]*|-?[0-9]+|[(].*[)])$/ || $5 !~ /^([*]*|[?])$/)' "$work/bus")
+  leaks=$(awk -F' [|] ' '$2 == "password text" && ($5 !~ /^([*]*|[?])$/ ||
+    ($1 ~ /^object:text-changed/ ? $4 !~ /^[*]*$/ : $4 !~ /^(-?[0-9]+|[(].*[)])?$/))' "$work/bus")
   [ -z "$leaks" ] || fail "a password box told the bus its text: $leaks"
   ! grep -qiF -- "$secret" "$work/bus" || fail "the bus carried the password: $(grep -iF -- "$secret" "$work/bus" | head -3)"
   grep -q '^object:text-changed:insert | password text | .* | \*' "$work/bus" ||
