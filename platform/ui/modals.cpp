@@ -26,7 +26,16 @@ void ActivateOwnerOf(QWidget& closed) {
     });
 }
 
+void ActivateOnceShown(QWidget& window) {
+    QPointer<QWidget> shown = &window;
+    QTimer::singleShot(0, &window, [shown] {
+        if (shown && shown->isVisible() && QApplication::activeModalWidget() == shown && !shown->isActiveWindow())
+            shown->activateWindow();
+    });
+}
+
 int ScreenModals::run(QDialog& dialog) {
+    ActivateOnceShown(dialog);
     const int result = dialog.exec();
     ActivateOwnerOf(dialog);
     return result;

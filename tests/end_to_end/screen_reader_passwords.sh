@@ -108,7 +108,9 @@ password_box_cases() {
   hears 'Properties of : hello'
 
   # The settings prompt, then the Password Protection window holding the password.
-  press "properties window, Alt+P and Return on Password Protection" keys alt+p Return
+  press "properties window, Alt+P" keys alt+p
+  hears '|Password Protection.|'
+  press "Passwords menu, Return on Password Protection" keys Return
   focus_in 'Password Protection'
   hears 'Password Protection dialog Enter password for hello' 'password text'
   press "settings prompt, the password typed" typed "$secret"
@@ -123,7 +125,9 @@ password_box_cases() {
   hears 'Properties of : hello'
 
   # The delete prompt.
-  press "properties window, Alt+S and Return on Delete Shortcut" keys alt+s Return
+  press "properties window, Alt+S" keys alt+s
+  hears '|Delete Shortcut.|'
+  press "Shortcut Options menu, Return on Delete Shortcut" keys Return
   focus_in 'Enter password to delete...'
   hears 'Enter password to delete dot dot dot  dialog Enter password for hello.' 'password text'
   press "delete prompt, the password typed" typed "$secret"

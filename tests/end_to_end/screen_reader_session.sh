@@ -166,6 +166,8 @@ done
 orca=$(command -v orca) || unavailable "Orca is not installed (Debian package orca)"
 command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
   unavailable "speech-dispatcher is not installed (Debian package speech-dispatcher)"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  unavailable "the accessibility bus's Python binding is not installed (Debian package python3-pyatspi)"
 
 work=$(mktemp -d)
 trap 'rm -rf /tmp/srs_${SRS_TAG:-last}; cp -r "$work" /tmp/srs_${SRS_TAG:-last} 2>/dev/null; rm -rf "$work"' EXIT
