@@ -170,7 +170,7 @@ command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modul
   unavailable "the accessibility bus's Python binding is not installed (Debian package python3-pyatspi)"
 
 work=$(mktemp -d)
-trap 'rm -rf /tmp/srs_${SRS_TAG:-last}; cp -r "$work" /tmp/srs_${SRS_TAG:-last} 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 # A home of this test alone: Orca's settings, the accessibility bus and speech stay in it.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
