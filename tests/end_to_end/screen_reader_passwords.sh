@@ -50,7 +50,7 @@ password_box_cases() {
   press "bar, Return on new file" keys Return
   focus_in 'File Shortcut'
   hears '|File Shortcut dialog.|' '|Type your file shortcut name: text.|'
-  press "File Shortcut window, the name, the path and Tab to Password Controlled" typed 'hello'
+  press "File Shortcut window, the name, the path and Tab to Password Controlled" typed 'locked'
   keys Tab; typed 'c:\notes.txt'; keys Tab Tab
   hears 'Password Controlled check box'
   press "Password Controlled, Space" keys space
@@ -68,51 +68,48 @@ password_box_cases() {
   hears '|Command box text.|'
 
   # The launch prompt of the protected shortcut.
-  press "bar, hello" typed 'hello'
-  press "bar, Return on hello" keys Return
+  press "bar, locked" typed 'locked'
+  press "bar, Return on locked" keys Return
   focus_in 'Password Protection'
-  hears 'Password Protection dialog' 'Enter password for hello' 'password text'
+  hears 'Password Protection dialog' 'Enter password for locked' 'password text'
   press "launch prompt, the password typed" typed "$secret"
   hears_no_secret
   press "launch prompt, Return" keys Return
   focus_in 'Velmo Strell'
   hears '|Command box text.|'
 
-  # The properties window of hello, from the Options window's file shortcuts; a second
-  # shortcut before it lets the arrows choose hello.
-  printf 'aaa\r\n' >"$work/prefix/drive_c/velmos/aaa"
-  printf 'c:\\notes.txt\r\n' >"$work/prefix/drive_c/velmos/aaa.ex"
+  # The properties window of locked, the last of the Options window's file shortcuts.
   press "bar, Tab and Return on Options" keys Tab Return
   focus_in 'Options'
   hears '|Options dialog.|' '|exit.|'
   press "Options window, Tab Tab Tab" keys Tab Tab Tab
   hears 'File Shortcuts.' 'selected radio button'
   press "Options window, shift+Tab to the file shortcuts" keys shift+Tab
-  hears '|File shortcuts.|' '|aaa.|'
-  press "file shortcuts, Down" keys Down
-  hears '|hello.|'
+  hears '|File shortcuts.|'
+  press "file shortcuts, End" keys End
+  hears '|locked.|'
   press "file shortcuts, Menu" keys Menu
-  hears '|Properties of hello.|'
+  hears '|Properties of locked.|'
   press "pop-up menu, Return on Properties" keys Return
-  focus_in 'Properties of : hello'
-  hears 'Properties of : hello' '|Path is locked by a password.|'
+  focus_in 'Properties of : locked'
+  hears 'Properties of : locked' '|Path is locked by a password.|'
 
   # The unlock prompt.
   press "properties window, Tab and Return on Unlock Password" keys Tab Return
   focus_in 'Password Protection'
-  hears 'Password Protection dialog Enter password for hello' 'password text'
+  hears 'Password Protection dialog Enter password for locked' 'password text'
   press "unlock prompt, the password typed" typed "$secret"
   hears_no_secret
   press "unlock prompt, Return" keys Return
-  focus_in 'Properties of : hello'
-  hears 'Properties of : hello'
+  focus_in 'Properties of : locked'
+  hears 'Properties of : locked'
 
   # The settings prompt, then the Password Protection window holding the password.
   press "properties window, Alt+P" keys alt+p
   hears '|Password Protection.|'
   press "Passwords menu, Return on Password Protection" keys Return
   focus_in 'Password Protection'
-  hears 'Password Protection dialog Enter password for hello' 'password text'
+  hears 'Password Protection dialog Enter password for locked' 'password text'
   press "settings prompt, the password typed" typed "$secret"
   hears_no_secret
   press "settings prompt, Return" keys Return
@@ -121,19 +118,19 @@ password_box_cases() {
   press "Password Protection window, Ctrl+A and BackSpace" keys ctrl+a BackSpace
   hears_no_secret
   press "Password Protection window, Tab Tab Tab and Return on Cancel" keys Tab Tab Tab Return
-  focus_in 'Properties of : hello'
-  hears 'Properties of : hello'
+  focus_in 'Properties of : locked'
+  hears 'Properties of : locked'
 
   # The delete prompt.
   press "properties window, Alt+S" keys alt+s
   hears '|Delete Shortcut.|'
   press "Shortcut Options menu, Return on Delete Shortcut" keys Return
   focus_in 'Enter password to delete...'
-  hears 'Enter password to delete dot dot dot  dialog Enter password for hello.' 'password text'
+  hears 'Enter password to delete dot dot dot  dialog Enter password for locked.' 'password text'
   press "delete prompt, the password typed" typed "$secret"
   hears_no_secret
   press "delete prompt, Return" keys Return
-  hears '|alert Delete Command.|' '|Are you sure you want to delete: (hello)?|' '|OK push button.|'
+  hears '|alert Delete Command.|' '|Are you sure you want to delete: (locked)?|' '|OK push button.|'
   press "Are you sure you want to delete, Return" keys Return
   focus_in 'Options'
   hears '|File shortcuts.|'
