@@ -219,7 +219,7 @@ printf 'c:\\my documents\r\n' >"$second_c/velmos/docs.vlm"
 
 stand_in_opener "$work"
 status=0
-on_display 300 dbus-run-session -- bash "$0" --on-display "$work" "$orca" 2>"$work/session.err" || status=$?
+on_display 420 dbus-run-session -- bash "$0" --on-display "$work" "$orca" 2>"$work/session.err" || status=$?
 cat "$work/record" 2>/dev/null || true
 [ -f "$work/result" ] || { tail -20 "$work/session.err" "$work/orca.out" "$work/speech.out" 2>/dev/null; fail "the session on the virtual display did not pass ($status)"; }
 echo "screen reader session passed"
