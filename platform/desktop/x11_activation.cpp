@@ -2,11 +2,15 @@
 
 #include "platform/desktop/native_resources.h"
 #include "platform/desktop/startup/startup_id_check.h"
+#include "platform/desktop/startup/startup_message_send.h"
 #include "platform/desktop/startup/startup_notification.h"
 #include "platform/desktop/x11_connection.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -37,23 +41,6 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 std::uint32_t ServerTime(QWindow* window) {
     const auto time = static_cast<std::uint32_t>(ScreenNumber("gettimestamp", window));
     return time != 0 ? time : static_cast<std::uint32_t>(XCB_CURRENT_TIME);
-}
-
-void SendStartupMessage(xcb_connection_t* connection, xcb_window_t root, xcb_window_t sender,
-                        const std::string& message) {
-    const xcb_atom_t begin = AtomNamed(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = AtomNamed(connection, "_NET_STARTUP_INFO");
-    bool first = true;
-    for (const std::string& piece : StartupMessagePieces(message)) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 8;
-        event.window = sender;
-        event.type = first ? begin : more;
-        std::memcpy(event.data.data8, piece.data(), sizeof event.data.data8);
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
-        first = false;
-    }
 }
 
 std::string ProgramName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(); }
@@ -98,7 +85,53 @@ void WriteStartupId(xcb_connection_t* connection, xcb_window_t id, const std::st
                             static_cast<std::uint32_t>(startupId.size()), startupId.data());
 }
 
+// Focus-in events of the window are the moments to ask the server whether it has the focus.
+class X11ActivationRequest : public ActivationRequest, private QAbstractNativeEventFilter {
+public:
+    X11ActivationRequest(xcb_connection_t* connection, QWindow* window, QObject* parent)
+        : ActivationRequest(parent), connection_(connection), window_(window),
+          id_(static_cast<xcb_window_t>(window->winId())) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~X11ActivationRequest() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    // The server answers after it has handled every request sent before.
+    void Confirm() {
+        if (focusCame() || !window_)
+            return;
+        xcb_get_input_focus_reply_t* reply =
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+        const bool focused = reply && reply->focus == id_;
+        std::free(reply);
+        if (focused)
+            ReportFocused();
+    }
+
+private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || focusCame())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_FOCUS_IN &&
+            reinterpret_cast<const xcb_focus_in_event_t*>(event)->event == id_)
+            QMetaObject::invokeMethod(this, [this] { Confirm(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+    xcb_connection_t* connection_;
+    QPointer<QWindow> window_;
+    xcb_window_t id_;
+};
+
 }  // namespace
+
+ActivationRequest* ActivateOnX11Watched(xcb_connection_t* connection, QWindow* window, const ActivationTokens& tokens,
+                                        QObject* parent) {
+    auto* request = new X11ActivationRequest(connection, window, parent);
+    ActivateOnX11(connection, window, tokens);
+    request->Confirm();
+    return request;
+}
 
 void ActivateOnX11(xcb_connection_t* connection, QWindow* window, const ActivationTokens& tokens) {
     const auto id = static_cast<xcb_window_t>(window->winId());
