@@ -1,18 +1,18 @@
 // velmos.exe: the Velmo Strell command bar.
+#include "launcher/command_line/claim_answer.h"
 #include "launcher/command_line/display_check.h"
 #include "launcher/command_line/early_answer.h"
 #include "launcher/window/hotkey_arming.h"
 #include "launcher/window/launcher_application.h"
+#include "launcher/window/launcher_window.h"
 #include "launcher/window/open_failure_notice.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/descriptor_safe_display.h"
 #include "platform/desktop/platform_choice.h"
 #include "platform/desktop/startup/sequence_end.h"
 #include "platform/desktop/transient_hints.h"
-#include "platform/desktop/wayland_activation.h"
 #include "platform/desktop/window_activation.h"
-#include "platform/desktop/x11_connection.h"
-#include "platform/desktop/x11_hotkey.h"
 #include "platform/instance/channel/channel_claim.h"
 #include "platform/instance/channel/channel_name.h"
 #include "platform/instance/single_instance.h"
@@ -31,21 +31,22 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 using launcher::Program;
 
-// The command line's answer, and a display that does not open said in one line.
+// A display that does not open, said in one line.
 std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::desktop::SessionEnvironment& session) {
-    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
-        return status;
-    const launcher::DisplayEnvironment display =
-        launcher::DisplayEnvironment::current(platform::desktop::ChosenPlatformPlugin(session));
-    if (launcher::UsesX11(display) && !platform::desktop::X11DisplayOpens()) {
+    const std::string plugin =
+        platform::desktop::EffectivePlatformPlugin(session, platform::desktop::PlatformArgument(argc, argv));
+    const launcher::DisplayEnvironment display = launcher::DisplayEnvironment::current(plugin);
+    if (launcher::UsesX11(display) && !platform::desktop::PluginDisplayOpens(plugin)) {
         std::fputs(launcher::UnreachableDisplay(Program::Launcher, display).c_str(), stderr);
         return 1;
     }
-    if (launcher::UsesWayland(display) && !platform::desktop::WaylandDisplayOpens()) {
+    if (launcher::UsesWayland(display) && !platform::desktop::PluginDisplayOpens(plugin)) {
         std::fputs(launcher::UnreachableWaylandDisplay(Program::Launcher, display).c_str(), stderr);
         return 1;
     }
@@ -58,49 +59,15 @@ int EndWithoutWindow(int status, const platform::desktop::ActivationTokens& toke
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // The desktop's consent for this start, taken before Qt's plugins would spend it on their own.
-    const platform::desktop::ActivationTokens startTokens = platform::desktop::ActivationTokens::takeFromEnvironment();
-    const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
-    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
-        return EndWithoutWindow(*status, startTokens);
-
-    // A prefix made now links c:\my documents to the user's own documents folder.
-    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
-                              platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
-
-    // One launcher per prefix: a later start shows the running one and ends, before Qt has
-    // started in it.
-    const std::string channel = platform::instance::ChannelName(QFile::encodeName(fs.prefix()).toStdString());
-    const platform::instance::ChannelClaim claim =
-        platform::instance::ClaimChannel(channel, startTokens);
-    switch (claim.role) {
-    case platform::instance::ChannelClaim::Role::HandedOver:
-        if (claim.answer != platform::instance::ShowAnswer::Refused)
-            return 0;
-        std::fputs(platform::instance::RefusedFocusLine("velmos.exe").c_str(), stderr);
-        return EndWithoutWindow(1, startTokens);
-    case platform::instance::ChannelClaim::Role::Unanswered:
-        std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
-        return EndWithoutWindow(1, startTokens);
-    case platform::instance::ChannelClaim::Role::First:
-        break;
-    }
-
-    platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
-    platform::desktop::QtArguments qtArguments(argc, argv, session);
-    QApplication qtApp(qtArguments.argc(), qtArguments.argv());
-    platform::ui::ApplyClassicStyle(qtApp);
-    platform::ui::InstallAccessibleControls();
-    qtApp.setQuitOnLastWindowClosed(false);
-    platform::desktop::TransientHints transientHints;
-    fontConfiguration.wait();
-
+// The launcher's own part, all of it gone when this returns.
+int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const platform::instance::ChannelPlace& channelPlace,
+                int listener, const platform::desktop::ActivationTokens& startTokens) {
     platform::shell::HostShell shell(fs);
-    shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
+    shell.setStartTokenSource(&platform::desktop::RequestStartTokenVariables);
     shell.setStartOutcomeSink(&platform::desktop::TellStartOutcome);
+    // Ours on the desktop's connection, ended before Qt's connection and the shell are: a
+    // start still waiting for its token then goes without.
+    platform::desktop::DesktopSession desktop;
     platform::shell::UseOwnBatchRunner(shell);
     platform::shelllink::FollowShellLinks(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;
@@ -109,18 +76,63 @@ int main(int argc, char** argv) {
     // The launcher's own folder as a DOS path; the z: drive maps the whole host.
     const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
     launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
-    platform::instance::SingleInstance instance(channel, claim.listener);
+    platform::instance::SingleInstance instance(channelPlace.name, listener);
+    // The summon's work belongs to the request's answer: nothing of it outlives the deadline.
     QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp,
-                     [&app, &instance](const platform::desktop::ActivationTokens& tokens) {
-                         launcher::WhenInFront(launcher::SummonLauncher(app.window(), tokens),
-                                               [&instance](bool focused) { instance.answerSummons(focused); });
+                     [&app](const platform::desktop::ActivationTokens& tokens, platform::instance::SummonAnswer* answer) {
+                         platform::desktop::ActivationRequest* request =
+                             launcher::SummonLauncher(app.window(), tokens, answer);
+                         QObject::connect(request, &platform::desktop::ActivationRequest::focused, answer,
+                                          [answer] { answer->answer(true); });
                      });
     shell.setOpenFailureReport(
         [&app](const platform::shell::OpenFailure& failure) { launcher::TellOpenFailure(app, app.window(), failure); });
     app.start(ownFolder.value_or(QStringLiteral("c:\\")), startTokens);
     if (app.ended())
         return EndWithoutWindow(0, startTokens);
-    platform::desktop::X11Hotkey hotkey;
-    launcher::ArmHotkey(app, app.window(), hotkey);
+    if (!channelPlace.brief.empty())
+        app.window().showStatus(QString::fromStdString(channelPlace.brief));
+    launcher::ArmHotkey(app, app.window(), desktop.hotkey());
     return qtApp.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The desktop's consent for this start, taken before Qt's plugins would spend it on their own.
+    const platform::desktop::ActivationTokens startTokens = platform::desktop::ActivationTokens::takeFromEnvironment();
+    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
+        return EndWithoutWindow(*status, startTokens);
+
+    // A prefix made now links c:\my documents to the user's own documents folder.
+    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
+                              platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
+
+    // One launcher per prefix: a later start shows the running one and ends, before Qt has
+    // started in it or a display connection is opened.
+    const platform::instance::ChannelPlace channelPlace =
+        platform::instance::ChannelFor(QFile::encodeName(fs.prefix()).toStdString());
+    const std::string& channel = channelPlace.name;
+    const platform::instance::ChannelClaim claim =
+        platform::instance::ClaimChannel(channel, startTokens);
+    if (const std::optional<int> status = launcher::AnswerFromClaim(claim, channelPlace))
+        return *status == 0 ? 0 : EndWithoutWindow(*status, startTokens);
+    const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
+    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session)) {
+        ::unlink(channel.c_str());
+        return EndWithoutWindow(*status, startTokens);
+    }
+
+    platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
+    platform::desktop::QtArguments qtArguments(argc, argv, session);
+    platform::desktop::DescriptorSafeDisplay descriptorSafeDisplay;
+    QApplication qtApp(qtArguments.argc(), qtArguments.argv());
+    descriptorSafeDisplay.connectionMade();
+    platform::ui::ApplyClassicStyle(qtApp);
+    platform::ui::InstallAccessibleControls();
+    qtApp.setQuitOnLastWindowClosed(false);
+    platform::desktop::TransientHints transientHints;
+    fontConfiguration.wait();
+
+    return platform::desktop::DesktopSession::End(RunLauncher(qtApp, fs, channelPlace, claim.listener, startTokens));
 }
