@@ -152,6 +152,22 @@ ORCA
   question_after_question_cases
   # ---- end of password boxes and questions after questions ----
 
+  # Display Properties: the path box is no Tab stop; the customised option and Browse say
+  # the path the setting names.
+  # The questions leave the focus in the command box.
+  press "bar, display, Return" typed 'display'
+  keys Return
+  focus_in 'Display Properties'
+  hears 'Display Properties dialog' 'Cancel push button'
+  press "Display Properties, shift+Tab shift+Tab to Browse" keys shift+Tab shift+Tab
+  hears 'Browse push button' 'Path: c:\velmos\sky.bmp'
+  press "Display Properties, shift+Tab to the customised option" keys shift+Tab
+  hears 'Customised picture (Current)' 'radio button' 'Path: c:\velmos\sky.bmp'
+  press "Display Properties, Escape" keys Escape
+  focus_in 'Velmo Strell'
+  hears '|Command box text.|'
+  folder_delete_by_keyboard
+
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
   hears '|Velmo Strell frame.|' '|Command box text.|' '|The hotkey is in use by another program.|'
@@ -209,6 +225,8 @@ cp "$dist"/* "$drive_c/velmos/"
 # The folder shortcut work names a folder that is not there.
 printf '"docs c:\\my documents\r\nwork c:\\work"\r\n' >"$drive_c/velmos/dirname.vlm"
 printf 'ctrl+alt+v\r\n' >"$drive_c/velmos/hotkey.vlm"
+# The background picture setting names a picture file.
+printf 'c:\\velmos\\sky.bmp\r\n' >"$drive_c/velmos/wallpaper.vlm"
 . "$HERE/screen_reader_lists.sh" && lists_fixture "$drive_c/velmos"
 # A second prefix past its first start, whose launcher finds that hotkey held by the first.
 second_c=$("$prefix_tool" "$work/second")
