@@ -192,7 +192,17 @@ command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modul
   unavailable "the accessibility bus's Python binding is not installed (Debian package python3-pyatspi)"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Orca's and speech-dispatcher's last writes may still be landing in it as the session ends:
+# removed again until it is gone, and a passed session never fails on its clean-up.
+remove_work() {
+  local try
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 0.5
+  done
+  echo "screen reader session: could not remove $work" >&2
+}
+trap remove_work EXIT
 # A home of this test alone: Orca's settings, the accessibility bus and speech stay in it.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
