@@ -162,7 +162,10 @@ command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modul
   unavailable "speech-dispatcher is not installed (Debian package speech-dispatcher)"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Nothing of the session stays, also when a timeout kills the test.
+guard_test_run "$work"
+trap end_test_run EXIT
+hold_test_load
 # A home of this test alone: Orca's settings, the accessibility bus and speech stay in it.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
@@ -204,7 +207,7 @@ printf 'c:\\my documents\r\n' >"$second_c/velmos/docs.vlm"
 
 stand_in_opener "$work"
 status=0
-on_display 300 dbus-run-session -- bash "$0" --on-display "$work" "$orca" 2>"$work/session.err" || status=$?
+on_display "$session_seconds" dbus-run-session -- bash "$0" --on-display "$work" "$orca" 2>"$work/session.err" || status=$?
 cat "$work/record" 2>/dev/null || true
 [ -f "$work/result" ] || { tail -20 "$work/session.err" "$work/orca.out" "$work/speech.out" 2>/dev/null; fail "the session on the virtual display did not pass ($status)"; }
 echo "screen reader session passed"
