@@ -32,10 +32,11 @@ fi
 # Session users (velmo-e2e-<pid of their test>) whose test has ended: left behind.
 stray_users() {
   local name pid
-  getent passwd | cut -d: -f1 | grep '^velmo-e2e-' | while read -r name; do
+  getent passwd | cut -d: -f1 | { grep '^velmo-e2e-' || true; } | while read -r name; do
     pid=${name##*-}
     [ -d "/proc/$pid" ] || echo "$name"
   done
+  return 0
 }
 
 printf '%-24s %4s  %-8s %6s  %s\n' test run result seconds "left behind / failure"
