@@ -61,7 +61,7 @@ for test in "${tests[@]}"; do
     [ -z "$left" ] || all_passed=
     printf '%-24s %4s  %-8s %6s  %s\n' "$test" "$run" "$result" "$seconds" "${left:+left: $left}"
     if [ "$result" != passed ]; then
-      grep -E '^(FAILED|skipped):' "$log" | head -3 | cut -c1-300 | sed 's/^/      /' || true
+      grep -E '^([0-9]+: )?(FAILED|skipped):' "$log" | sed -E 's/^[0-9]+: //' | head -3 | cut -c1-300 | sed 's/^/      /' || true
     fi
   done
   printf '%-24s  %d of %d passed\n' "$test" "$passed" "$runs"

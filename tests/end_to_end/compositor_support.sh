@@ -4,13 +4,15 @@
 
 # as_session_user work command...: runs the command as the session's user, with nothing of
 # this environment but what the command line gives. As root that is a new user, removed again
-# by end_session_user; otherwise the user running the test.
+# by end_session_user; otherwise the user running the test. The mark of a guarded test
+# (session_support.sh) comes along, so that the test's watcher finds the session's processes.
 session_user=
 as_session_user() {
-  local work=$1
+  local work=$1 mark=()
   shift
+  [ -z "${VELMO_TEST_RUN:-}" ] || mark=("VELMO_TEST_RUN=$VELMO_TEST_RUN")
   if [ "$(id -u)" != 0 ]; then
-    env -i "$@"
+    env -i "${mark[@]}" "$@"
     return
   fi
   if [ -z "$session_user" ]; then
@@ -24,7 +26,7 @@ as_session_user() {
     mkdir -p /tmp/.X11-unix
     chown root:root /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
   fi
-  setpriv --reuid="$session_user" --regid="$session_user" --clear-groups env -i "$@"
+  setpriv --reuid="$session_user" --regid="$session_user" --clear-groups env -i "${mark[@]}" "$@"
 }
 
 # end_session_user: ends what the session's user runs, removes what it left in the shared
