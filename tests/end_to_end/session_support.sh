@@ -3,9 +3,9 @@
 # when something is wrong, so it is generous: a loaded machine or a sanitizer build may be
 # many times slower.
 wait_seconds=${VELMO_WAIT_SECONDS:-60}
-# A whole session's bound, which the session keeps itself: it ends well before ctest's (900 s)
+# A whole session's bound, which the session keeps itself: it ends well before ctest's (600 s)
 # would kill it, so that its own trap tidies up and its logs are shown.
-session_seconds=${VELMO_SESSION_SECONDS:-780}
+session_seconds=${VELMO_SESSION_SECONDS:-480}
 
 # missing_component variable reason: a real component the session needs is not there. Where
 # the variable is set (the test command sets it, having installed the component) that is a
