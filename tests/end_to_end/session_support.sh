@@ -149,6 +149,6 @@ end_test_run() {
 # does, as a parallel build would (tools/test.sh --under-load sets it).
 hold_test_load() {
   [ "${VELMO_TEST_LOAD:-0}" -gt 0 ] || return 0
-  bash "$(dirname "${BASH_SOURCE[0]}")/busy_loops.sh" "$VELMO_TEST_LOAD" $$ &
+  bash "$(dirname "${BASH_SOURCE[0]}")/busy_loops.sh" "$VELMO_TEST_LOAD" $$ 2>/dev/null &
   echo "under load: $((VELMO_TEST_LOAD * $(nproc))) busy loops on $(nproc) cores"
 }
