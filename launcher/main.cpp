@@ -3,6 +3,7 @@
 #include "launcher/command_line/early_answer.h"
 #include "launcher/window/hotkey_arming.h"
 #include "launcher/window/launcher_application.h"
+#include "launcher/window/open_failure_notice.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/desktop/platform_choice.h"
@@ -57,7 +58,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
         return *status;
 
-    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
+    // A prefix made now links c:\my documents to the user's own documents folder.
+    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
+                              platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
 
     // One launcher per prefix: a later start shows the running one and ends, before Qt has
     // started in it.
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
                          launcher::WhenInFront(launcher::SummonLauncher(app.window(), tokens),
                                                [&instance](bool focused) { instance.answerSummons(focused); });
                      });
+    shell.setOpenFailureReport(
+        [&app](const platform::shell::OpenFailure& failure) { launcher::TellOpenFailure(app, app.window(), failure); });
     app.start(ownFolder.value_or(QStringLiteral("c:\\")));
     if (app.ended())
         return 0;

@@ -23,13 +23,19 @@ int main(int argc, char** argv) {
     qtApp.setQuitOnLastWindowClosed(false);
     platform::desktop::TransientHints transientHints;
 
-    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix());
+    // A prefix made now links c:\my documents to the user's own documents folder.
+    platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
+                              platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
     platform::shell::HostShell shell(fs);
     shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
     // The removal batch file runs in a process of its own that outlives the setup program.
     platform::shell::UseOwnBatchRunner(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;
     platform::ui::ScreenModals modals;
+    shell.setOpenFailureReport([&messageBoxes](const platform::shell::OpenFailure& failure) {
+        messageBoxes.show(platform::shell::OpenFailureLine(failure), QStringLiteral("Velmo Strell Setup"),
+                          platform::ui::Buttons::Ok, platform::ui::Icon::Exclamation);
+    });
 
     // The setup program's own folder as a DOS path; the z: drive maps the whole host.
     const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());

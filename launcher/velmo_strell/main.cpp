@@ -3,11 +3,11 @@
 // prepares the prefix and starts the launcher there with the same arguments.
 #include "launcher/command_line/early_answer.h"
 #include "launcher/starter/distribution_folder.h"
-#include "launcher/starter/documents_folder.h"
 #include "launcher/starter/install_folder.h"
 #include "platform/instance/channel/channel_claim.h"
 #include "platform/instance/channel/channel_name.h"
 #include "platform/prefix/default_prefix.h"
+#include "platform/prefix/documents_folder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         return Fail("the launcher's files are missing (no velmos.exe in dist/ or ../lib/velmo-strell/ beside this "
                     "program)");
     const std::string documents =
-        launcher::starter::PrefixExists(prefix) ? std::string() : launcher::starter::DocumentsFolderToLink(prefix);
+        launcher::starter::PrefixExists(prefix) ? std::string() : platform::prefix::DocumentsFolderForNewPrefix(prefix);
     const launcher::starter::PreparedInstallFolder install = launcher::starter::PrepareInstallFolder(prefix, dist, documents);
     if (install.path.empty())
         return Fail(install.problem);

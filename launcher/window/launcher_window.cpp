@@ -6,6 +6,7 @@
 #include "launcher/window/command_interpreter.h"
 #include "launcher/window/fast_strell.h"
 #include "launcher/window/target_resolution.h"
+#include "platform/desktop/on_screen_place.h"
 #include "platform/desktop/window_place.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/buttons.h"
@@ -139,6 +140,8 @@ void LauncherWindow::applySavedPosition(const SavedPosition& saved) {
         platform::ui::MoveTwips(this, leftTwips(), *top);
     if (left)
         platform::ui::MoveTwips(this, *left, topTwips());
+    // Shown whole, though saved off the screens now there; the files keep the saved place.
+    platform::desktop::MoveOnScreen(this);
     if (top || left)
         platform::desktop::KeepPlaceWhenShown(this);
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/sway_ipc.h"
 
+#include "platform/desktop/on_screen_place.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -143,10 +145,15 @@ bool MoveSwayFrame(const QString& title, QPoint place) {
     const std::optional<QJsonObject> window = OwnWindow(sway, title);
     if (!window)
         return false;
+    // Whole on screen with sway's own frame, which Qt does not know.
+    const QJsonObject rect = window->value(QLatin1String("rect")).toObject();
+    const int titleHeight = window->value(QLatin1String("deco_rect")).toObject().value(QLatin1String("height")).toInt();
+    const QPoint shown = OnScreensNow(QRect(place, QSize(rect.value(QLatin1String("width")).toInt(),
+                                                         rect.value(QLatin1String("height")).toInt() + titleHeight)));
     const QString command = QStringLiteral("[con_id=%1] move absolute position %2 %3")
                                 .arg(window->value(QLatin1String("id")).toInteger())
-                                .arg(place.x())
-                                .arg(place.y());
+                                .arg(shown.x())
+                                .arg(shown.y());
     const std::optional<QJsonDocument> answer = sway.ask(RunCommand, command.toUtf8());
     // sway answers a command with one result per command run.
     return answer && !answer->array().isEmpty() &&

@@ -31,6 +31,12 @@ enum class AttributeStore {
     Sidecar,        // a per-folder file that DOS listings never show
 };
 
+// What c:\my documents of a prefix made now is.
+enum class NewPrefixDocuments {
+    FolderInPrefix,       // an empty folder of its own (test prefixes)
+    LinkToUsersDocuments, // a link to the desktop's documents folder, made when missing
+};
+
 // One entry of a directory query.
 struct DirEntry {
     QString name;         // as stored on disk (".", ".." for the folder entries)
@@ -99,7 +105,8 @@ public:
     // Opens the prefix, creating it with default drives when it is missing:
     // c: -> ../drive_c (with windows\system\, windows\start menu\programs\startup\,
     // my documents\) and z: -> /. The current drive becomes c:, every current folder its root.
-    explicit DosFs(const QString& prefixFolder, AttributeStore store = AttributeStore::Automatic);
+    explicit DosFs(const QString& prefixFolder, AttributeStore store = AttributeStore::Automatic,
+                   NewPrefixDocuments documents = NewPrefixDocuments::FolderInPrefix);
 
     // $VELMO_PREFIX, else $XDG_DATA_HOME/velmo-strell, else ~/.local/share/velmo-strell.
     static QString defaultPrefix();

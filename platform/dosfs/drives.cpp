@@ -2,6 +2,7 @@
 
 #include "platform/dosfs/host.h"
 #include "platform/prefix/default_prefix.h"
+#include "platform/prefix/documents_folder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,23 +46,36 @@ bool MakeLink(const QString& target, const QString& linkPath) {
     return ::symlink(detail::HostBytes(target).constData(), detail::HostBytes(linkPath).constData()) == 0;
 }
 
-void CreateDefaultDrives(const QString& prefix) {
+// The user's documents, linked in where asked; a my documents already there stays as it is.
+void MakeMyDocuments(const QString& prefix, const QString& driveC, NewPrefixDocuments documents) {
+    const QString myDocuments = driveC + QStringLiteral("/my documents");
+    if (documents == NewPrefixDocuments::LinkToUsersDocuments && !detail::HostEntryPresent(myDocuments)) {
+        const std::string users =
+            platform::prefix::DocumentsFolderForNewPrefix(QFile::encodeName(prefix).toStdString());
+        if (!users.empty() && MakeLink(QFile::decodeName(QByteArray::fromStdString(users)), myDocuments))
+            return;
+    }
+    QDir().mkpath(myDocuments);
+}
+
+void CreateDefaultDrives(const QString& prefix, NewPrefixDocuments documents) {
     QDir dir;
     if (!dir.mkpath(DevicesFolder(prefix)))
         return;
     const QString driveC = prefix + QStringLiteral("/drive_c");
-    for (const char* folder : {"windows/system", "windows/start menu/programs/startup", "my documents"})
+    for (const char* folder : {"windows/system", "windows/start menu/programs/startup"})
         dir.mkpath(driveC + QLatin1Char('/') + QLatin1String(folder));
+    MakeMyDocuments(prefix, driveC, documents);
     MakeLink(QStringLiteral("../drive_c"), DriveEntry(prefix, QLatin1Char('c')));
     MakeLink(QStringLiteral("/"), DriveEntry(prefix, QLatin1Char('z')));
 }
 
 }  // namespace
 
-DosFs::DosFs(const QString& prefixFolder, AttributeStore store)
+DosFs::DosFs(const QString& prefixFolder, AttributeStore store, NewPrefixDocuments documents)
     : prefix_(QDir::cleanPath(QDir(prefixFolder).absolutePath())), store_(store) {
     if (!detail::HostEntryPresent(DevicesFolder(prefix_)))
-        CreateDefaultDrives(prefix_);
+        CreateDefaultDrives(prefix_, documents);
     if (store_ == AttributeStore::Automatic) {
         store_ = detail::ProbeExtendedAttributes(prefix_) ? AttributeStore::ExtendedAttribute
                                                           : AttributeStore::Sidecar;

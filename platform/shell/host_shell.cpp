@@ -130,9 +130,50 @@ QString HostShell::HostFolderOf(const QString& dosFolder) const {
 
 bool HostShell::OpenOnHost(const QString& target, const QString& hostWorkingFolder) {
     const QString opener = ResolveProgram(opener_);
-    if (opener.isEmpty())
+    if (opener.isEmpty()) {
+        TellOpenFailed(target, OpenFailure::Why::OpenerMissing);
         return false;
-    return Start({opener, {target}, hostWorkingFolder});
+    }
+    if (Start({opener, {target}, hostWorkingFolder}, WatchOpener(target)))
+        return true;
+    TellOpenFailed(target, OpenFailure::Why::OpenerDoesNotStart);
+    return false;
+}
+
+namespace {
+
+void Tell(const OpenFailureReport& report, const OpenFailure& failure) {
+    // After the call that asked: its caller's own steps come first.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [report, failure] { report(failure); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+// What the opener's end says of the target, told when it is a failure. The watch may outlive
+// this shell: it keeps what it needs.
+ProcessEndWatcher HostShell::WatchOpener(const QString& target) {
+    if (!openFailureReport_)
+        return {};
+    return [report = openFailureReport_, failure = FailureAbout(target)](const ProcessEnd& end) mutable {
+        if (const auto why = FailureOfOpenerEnd(end)) {
+            failure.why = *why;
+            failure.status = end.exited ? end.status : 128 + end.status;
+            Tell(report, failure);
+        }
+    };
+}
+
+OpenFailure HostShell::FailureAbout(const QString& target) const {
+    return {IsUrl(target) ? target : fs_.toDos(target).value_or(target), QFileInfo(opener_).fileName()};
+}
+
+void HostShell::TellOpenFailed(const QString& target, OpenFailure::Why why) const {
+    if (!openFailureReport_)
+        return;
+    OpenFailure failure = FailureAbout(target);
+    failure.why = why;
+    Tell(openFailureReport_, failure);
 }
 
 bool HostShell::RunHostProgram(const QString& hostProgram, const QStringList& arguments,
@@ -159,11 +200,11 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
     return Start(WineInstallerStart(*lookup.wine, hostPackage, hostWorkingFolder));
 }
 
-bool HostShell::Start(ProcessStart process) {
+bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd) {
     if (startTokens_)
         for (const auto& [name, value] : startTokens_())
             process.environment.insert(name, value);
-    return starter_.start(process);
+    return onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
 }
 
 // The user sees no message for a target that does not start; this line is for one who wonders.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 
 namespace platform::shell {
@@ -29,29 +30,51 @@ struct ProcessStart {
     bool operator==(const ProcessStart&) const = default;
 };
 
+// How a watched process ended.
+struct ProcessEnd {
+    bool exited = true;  // false: ended by a signal
+    int status = 0;      // the exit status, or the signal's number
+    std::chrono::milliseconds ranFor{0};
+};
+using ProcessEndWatcher = std::function<void(const ProcessEnd&)>;
+
 class ProcessStarter {
 public:
     virtual ~ProcessStarter() = default;
     // Starts the process without waiting for it; gives whether it started.
     virtual bool start(const ProcessStart& process) = 0;
+    // The same, and tells `onEnd` on the event loop how the process ended, if it ends while
+    // this program runs. Where a starter cannot watch, it only starts.
+    virtual bool startWatched(const ProcessStart& process, ProcessEndWatcher onEnd) {
+        (void)onEnd;
+        return start(process);
+    }
 };
 
 // The real thing: a detached process, in a session of its own.
 class DetachedProcessStarter : public ProcessStarter {
 public:
     bool start(const ProcessStart& process) override;
+    bool startWatched(const ProcessStart& process, ProcessEndWatcher onEnd) override;
 };
 
 // Records every start for tests; starts nothing.
 class RecordingProcessStarter : public ProcessStarter {
 public:
     bool start(const ProcessStart& process) override;
+    bool startWatched(const ProcessStart& process, ProcessEndWatcher onEnd) override;
 
     const QList<ProcessStart>& starts() const { return starts_; }
-    void clear() { starts_.clear(); }
+    void clear() {
+        starts_.clear();
+        watchers_.clear();
+    }
+    // Ends the start of that index, as watched (a start not watched hears nothing).
+    void end(qsizetype start, const ProcessEnd& end) const;
 
 private:
     QList<ProcessStart> starts_;
+    QList<ProcessEndWatcher> watchers_;  // one per start; empty where not watched
 };
 
 }  // namespace platform::shell

@@ -3,6 +3,7 @@
 // was written for does it. Nothing is ever handed to a command interpreter: every start is an
 // argument vector, detached, and the caller never waits.
 
+#include "platform/shell/open_failure.h"
 #include "platform/shell/process_starter.h"
 
 #include <QList>
@@ -80,6 +81,10 @@ public:
     // Where each start gets its fresh activation tokens from. Until one is set, starts get none.
     void setStartTokenSource(StartTokenSource source) { startTokens_ = std::move(source); }
 
+    // Where an open that did not happen is told, on the event loop, after the call that asked
+    // for it; until one is set, nowhere.
+    void setOpenFailureReport(OpenFailureReport report) { openFailureReport_ = std::move(report); }
+
 private:
     enum class Call { ShellOpen, ProgramStart };
 
@@ -95,7 +100,10 @@ private:
     bool RunBatchFile(const QString& hostBatchFile, const QString& hostWorkingFolder);
     bool OpenFolder(const QString& folderArgument);
     bool OpenFile(const QString& fileArgument);
-    bool Start(ProcessStart process);
+    bool Start(ProcessStart process, ProcessEndWatcher onEnd = {});
+    ProcessEndWatcher WatchOpener(const QString& target);
+    OpenFailure FailureAbout(const QString& target) const;
+    void TellOpenFailed(const QString& target, OpenFailure::Why why) const;
     void TellWhyNotStarted(const QString& host, const char* what, const QString& why) const;
     QString ExistingHostPath(const QString& dosPath) const;
     QString HostFolderOf(const QString& dosFolder) const;
@@ -107,6 +115,7 @@ private:
     BatchRunner batchRunner_;
     LinkReader linkReader_;
     StartTokenSource startTokens_;
+    OpenFailureReport openFailureReport_;
 };
 
 // One call as the recording double saw it.

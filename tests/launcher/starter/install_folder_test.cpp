@@ -1,4 +1,3 @@
-#include "launcher/starter/documents_folder.h"
 #include "launcher/starter/install_folder.h"
 #include "launcher/starter/program_files.h"
 #include "platform/dosfs/dosfs.h"
@@ -128,47 +127,6 @@ TEST_F(InstallFolderTest, ADriveCThatIsNotReadyIsSaidAndNothingIsWritten) {
     EXPECT_EQ("", install.path);
     EXPECT_EQ("drive c: of " + Host(QStringLiteral("prefix")) + " is not ready", install.problem);
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("gone"))));
-}
-
-// The documents folder a new prefix links to, from xdg-user-dir's answer and ~/Documents.
-class DocumentsFolderTest : public InstallFolderTest {
-protected:
-    void SetUp() override {
-        home_ = qgetenv("HOME");
-        qputenv("HOME", QFile::encodeName(Path(QStringLiteral("home"))));
-        QDir().mkpath(Path(QStringLiteral("home")));
-    }
-    void TearDown() override {
-        qputenv("HOME", home_);
-        QFile::remove(UserDirs());
-    }
-    static QString UserDirs() { return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"); }
-    void XdgDocuments(const QByteArray& line) {
-        QFile file(UserDirs());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("XDG_DOCUMENTS_DIR=\"" + line + "\"\n");
-    }
-    std::string Linked(const QString& prefix) { return launcher::starter::DocumentsFolderToLink(Host(prefix)); }
-    QByteArray home_;
-};
-
-TEST_F(DocumentsFolderTest, TheUsersDocumentsFolderUnlessItIsHomeOrHoldsThePrefix) {
-    QFile::remove(UserDirs());
-    EXPECT_EQ("", Linked(QStringLiteral("home/.local/share/velmo-strell")));  // no Documents: none
-    QDir().mkpath(Path(QStringLiteral("home/Documents")));
-    EXPECT_EQ(Host(QStringLiteral("home/Documents")), Linked(QStringLiteral("home/.local/share/velmo-strell")));
-
-    QDir().mkpath(Path(QStringLiteral("home/Papers")));
-    XdgDocuments("$HOME/Papers");
-    EXPECT_EQ(Host(QStringLiteral("home/Papers")), Linked(QStringLiteral("home/.local/share/velmo-strell")));
-    // A prefix inside the documents folder: the walk of the documents would enter it.
-    EXPECT_EQ(Host(QStringLiteral("home/Documents")), Linked(QStringLiteral("home/Papers/velmo")));
-    // "Not set" is the home folder itself; then ~/Documents.
-    XdgDocuments("$HOME/");
-    EXPECT_EQ(Host(QStringLiteral("home/Documents")), Linked(QStringLiteral("elsewhere/prefix")));
-    XdgDocuments("$HOME/Missing");
-    EXPECT_EQ(Host(QStringLiteral("home/Documents")), Linked(QStringLiteral("elsewhere/prefix")));
-    EXPECT_EQ("", Linked(QStringLiteral("home/Documents/velmo")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -70,6 +71,24 @@ TEST_F(LauncherWindowTest, OpensAtTheSavedPosition) {
     EXPECT_EQ(3000, window().topTwips());
     EXPECT_EQ(1500, window().leftTwips());
     EXPECT_EQ(QStringLiteral("3000"), state().SavedTop.value_or(QString()));
+}
+
+// Saved on a larger screen: shown whole on this one, and the saved place kept until the user
+// moves the bar or leaves.
+TEST_F(LauncherWindowTest, APlaceOffTheScreenComesBackOnItAndStaysSaved) {
+    PrepareInstallDir();
+    prefix_.put(QStringLiteral("c:\\velmos\\top.txt"), "28500\r\n", Hidden);   // 1900 pixels
+    prefix_.put(QStringLiteral("c:\\velmos\\left.txt"), "36000\r\n", Hidden);  // 2400 pixels
+    StartLauncher();
+    const QRect screen = window().screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window().frameGeometry())) << window().frameGeometry().x() << ","
+                                                           << window().frameGeometry().y();
+    EXPECT_EQ(screen.right() + 1 - window().frameGeometry().width(), window().pos().x());
+    EXPECT_EQ(QByteArray("28500\r\n"), prefix_.bytes(QStringLiteral("c:\\velmos\\top.txt")));
+    EXPECT_EQ(QByteArray("36000\r\n"), prefix_.bytes(QStringLiteral("c:\\velmos\\left.txt")));
+    window().close();
+    EXPECT_EQ(" " + QByteArray::number(window().leftTwips()) + " \r\n",
+              prefix_.bytes(QStringLiteral("c:\\velmos\\left.txt")));
 }
 
 TEST_F(LauncherWindowTest, ANonNumericCoordinateKeepsTheDesignedOne) {
