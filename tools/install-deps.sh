@@ -5,7 +5,8 @@
 #                            compiler for the small Windows program the Wine tests start,
 #                            the Wayland compositors the summon sessions run under, and the
 #                            screen reader Orca, speech-dispatcher and the accessibility bus
-#   install-deps.sh --package  only what building the Debian package needs (tools/package.sh)
+#   install-deps.sh --package  only what making the Debian package needs (tools/package.sh):
+#                            dpkg's tools, git, and the Build-Depends of debian/control
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -16,7 +17,7 @@ packages=(
   libglib2.0-bin desktop-file-utils
   fonts-lato
   libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev x11-utils
-  dpkg-dev file lintian appstream
+  dpkg-dev debhelper file lintian appstream
   openbox xdg-user-dirs
   libwayland-dev libwayland-bin wayland-protocols qt6-wayland
 )
@@ -28,20 +29,18 @@ if [ "${1:-}" = --test ]; then
   # hardening-check, for the package's programs.
   packages+=(devscripts)
 fi
-# A library the shipped programs build with belongs in this list too.
+# A library the shipped programs build with belongs in debian/control's Build-Depends, which
+# --package installs, and in the first list.
 if [ "${1:-}" = --package ]; then
-  packages=(
-    build-essential cmake ninja-build pkg-config dpkg-dev file
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
-    libwayland-dev libwayland-bin wayland-protocols
-    libcrypt-dev libfontconfig-dev libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev
-  )
+  packages=(build-essential dpkg-dev git)
 fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+top=$(cd "$(dirname "$0")/.." && pwd)
+build_deps_met() { [ "${1:-}" != --package ] || (cd "$top" && dpkg-checkbuilddeps 2>/dev/null); }
+[ ${#missing[@]} -eq 0 ] && build_deps_met "${1:-}" && exit 0
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
@@ -68,4 +67,6 @@ apt_get() {
   done
 }
 apt_get update -q
-apt_get install -y -q --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || apt_get install -y -q --no-install-recommends "${missing[@]}"
+# The package's build dependencies, as debian/control names them.
+build_deps_met "${1:-}" || apt_get build-dep -y -q --no-install-recommends "$top"

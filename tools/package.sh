@@ -1,24 +1,45 @@
 #!/usr/bin/env bash
-# Makes the Debian package as it ships and prints its path: installs only what building it
-# needs (not the tests' tools), builds only the shipped programs, optimised and with Debian's
-# hardening flags, and packs them stripped.
-#   tools/package.sh [build folder (default build-package)] [cmake options...]
+# Makes the Debian source package, the package and its -dbgsym as debian/ describes them, and
+# prints the package's path: installs the build dependencies that debian/control names, exports
+# the checked-out tree with git (so no build folder reaches the source package) and builds it
+# there with dpkg-buildpackage.
+#   tools/package.sh [output folder (default build-package)]
+# The output folder gets the exported tree, velmo-strell_<version>.dsc and .tar.xz, the .deb,
+# the -dbgsym's .deb, the .buildinfo and .changes, and the build's log (build.log).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-dir=$(realpath -m "${1:-$top/build-package}")
-shift || true
+out=$(realpath -m "${1:-$top/build-package}")
 "$top/tools/install-deps.sh" --package >&2
-# The flags Debian builds its packages with: fortified functions, the stack protector and
-# full RELRO (read-only relocations, bound at start). Fortify at level 3, which also checks
-# copies whose sizes only show at run time, as the setup program's are; no debugging
-# symbols, since nothing ships them.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP=-g
-flags() { (cd "$top" && dpkg-buildflags --get "$1"); }
-cppflags=$(flags CPPFLAGS)
-cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-  -DCMAKE_CXX_FLAGS="${cppflags/_FORTIFY_SOURCE=2/_FORTIFY_SOURCE=3} $(flags CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" -DVELMO_TESTS=OFF -DVELMO_BENCHMARKS=OFF "$@" >&2
-cmake --build "$dir" -j"$(nproc)" >&2
-rm -f "$dir"/velmo-strell*.deb
-(cd "$dir" && cpack -G DEB >&2)
-ls "$dir"/velmo-strell_*.deb
+git -C "$top" rev-parse --git-dir >/dev/null 2>&1 ||
+  { echo "package.sh: $top is no git checkout; in an unpacked source package run dpkg-buildpackage -us -uc" >&2; exit 1; }
+
+version=$(dpkg-parsechangelog -l "$top/debian/changelog" -S Version)
+source=$out/velmo-strell-$version
+mkdir -p "$out"
+rm -rf "$source" "$out"/velmo-strell_* "$out"/velmo-strell-dbgsym_*
+# The committed tree, with the changes to tracked files that are not committed yet, if any.
+tree=$(git -C "$top" stash create)
+if [ -n "$tree" ]; then
+  echo "package.sh: the package holds changes that are not committed" >&2
+else
+  tree=HEAD
+fi
+mkdir "$source"
+git -C "$top" archive "$tree" | tar -x -C "$source"
+
+status=0
+(cd "$source" && dpkg-buildpackage -us -uc -Jauto) >"$out/build.log" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  tail -n 60 "$out/build.log" >&2
+  echo "package.sh: dpkg-buildpackage failed (status $status); the whole log is $out/build.log" >&2
+  exit 1
+fi
+
+package=$(ls "$out"/velmo-strell_"$version"_*.deb)
+# apt takes a package of the installed version for the installed one and keeps it.
+installed=$(dpkg-query -W -f='${Version}' velmo-strell 2>/dev/null || true)
+if [ "$installed" = "$version" ]; then
+  echo "package.sh: velmo-strell $version is installed already, and apt keeps it (\"already the newest version\")." >&2
+  echo "  For an upgrade, first add a changelog entry of a newer version: dch -v $version.1 'What changed.'" >&2
+fi
+echo "$package"

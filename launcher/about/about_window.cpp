@@ -24,7 +24,7 @@ using platform::ui::SetTwipsGeometry;
 
 namespace {
 
-const QString ProductTitle = QStringLiteral("Velmo Strell Version 1.0");
+const QString ProductTitle = QStringLiteral("Velmo Strell Version " VELMO_VERSION);
 const QColor LightGrey(0xC0, 0xC0, 0xC0);
 
 QFont TitleFont() {

@@ -100,9 +100,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The command line, which needs no display, for both programs.
+# The version is the top entry's of debian/changelog.
+version=$(sed -n '1s/^velmo-strell (\([^)]*\)).*/\1/p' "$(dirname "$0")/../../debian/changelog")
 for program in "$strell" "$launcher"; do
   name=$(basename "$program")
-  [ "$("$program" --version)" = "Velmo Strell 1.0" ] || fail "$name --version: $("$program" --version)"
+  [ "$("$program" --version)" = "Velmo Strell $version" ] || fail "$name --version: $("$program" --version), not $version"
   "$program" --help | grep -q 'VELMO_PREFIX' || fail "$name --help does not name VELMO_PREFIX"
   status=0
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >"$work/out" 2>"$work/err" || status=$?

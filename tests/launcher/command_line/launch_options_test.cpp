@@ -1,6 +1,7 @@
 #include "launcher/command_line/display_check.h"
 #include "launcher/command_line/launch_options.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,7 +70,8 @@ TEST(LaunchOptionsTest, HelpNamesTheProgramThePrefixVariableAndTheDefaultPrefix)
             EXPECT_NE(std::string::npos, help.find(named)) << named;
         EXPECT_EQ(program == Program::Starter, help.find("c:\\my documents") != std::string::npos);
     }
-    EXPECT_EQ("Velmo Strell 1.0\n", launcher::VersionText());
+    // The version itself comes from debian/changelog; the sessions compare it with that.
+    EXPECT_THAT(launcher::VersionText(), testing::MatchesRegex("Velmo Strell [0-9]+(\\.[0-9]+)+\n"));
 }
 
 TEST(LaunchOptionsTest, AMissingDisplayIsOneLineNamingBothVariables) {
