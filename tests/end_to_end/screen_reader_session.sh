@@ -136,7 +136,10 @@ ORCA
   hears '|work.|'
   press "folder shortcuts, Menu" keys Menu
   hears '|Properties of work.|'
-  press "pop-up menu and Options window, Escape Escape" keys Escape Escape
+  # One key at a time: a second Escape typed while the menu still closes is the menu's, and lost.
+  press "pop-up menu, Escape" keys Escape
+  hears '|Folder shortcuts.|' '|work.|'
+  press "Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
 
