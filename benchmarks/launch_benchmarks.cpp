@@ -400,8 +400,12 @@ void BM_SummonAgainstVelmosShow(benchmark::State& state) {
     state.counters["slowest_ms"] = strellSlowest;
 }
 
-// The median and the slowest of the summons' times, as counters.
-void MedianAndSlowest(benchmark::State& state, std::vector<double> milliseconds) {
+// A summon that did not bring the bar within the timer's ten seconds counts that long.
+constexpr double LostSummonMs = 10000;
+
+// The median and the slowest of the summons' times, and how many were lost, as counters.
+void MedianAndSlowest(benchmark::State& state, std::vector<double> milliseconds, int lost) {
+    state.counters["lost"] = lost;
     if (milliseconds.empty())
         return;
     std::sort(milliseconds.begin(), milliseconds.end());
@@ -426,18 +430,18 @@ void BM_SummonUnderSway(benchmark::State& state) {
         return;
     }
     std::vector<double> milliseconds;
+    int lost = 0;
     for (auto _ : state) {
         const auto summon = timer.run({VELMO_STRELL, "--show"}, launcher.environment, "Velmo Strell");
-        if (!summon) {
-            state.SkipWithError("a summon did not give the bar the focus");
-            break;
-        }
-        state.SetIterationTime(*summon / 1000.0);
-        milliseconds.push_back(*summon);
+        if (!summon)
+            ++lost;
+        state.SetIterationTime(summon.value_or(LostSummonMs) / 1000.0);
+        if (summon)
+            milliseconds.push_back(*summon);
     }
     kill(running, SIGTERM);
     waitpid(running, nullptr, 0);
-    MedianAndSlowest(state, milliseconds);
+    MedianAndSlowest(state, milliseconds, lost);
 }
 
 // The window manager's name, as it gives it on its check window; empty when none runs.
@@ -483,21 +487,28 @@ void BM_SummonUnderMutter(benchmark::State& state) {
     const InstalledLauncher launcher;
     const pid_t running = benchmarks::SpawnProgram({VELMO_STRELL}, launcher.environment);
     const unsigned bar = running < 0 ? 0 : timer.waitForOtherActive(Clock::now() + std::chrono::seconds(20));
+    if (bar == 0) {
+        if (running > 0) {
+            kill(running, SIGTERM);
+            waitpid(running, nullptr, 0);
+        }
+        state.SkipWithError("velmo-strell showed no active bar");
+        return;
+    }
     std::vector<double> milliseconds;
+    int lost = 0;
     for (auto _ : state) {
         const auto summon = timer.run({VELMO_STRELL, "--show"}, launcher.environment);
-        if (bar == 0 || !summon || summon->activeWindow != bar) {
-            state.SkipWithError("a summon did not make the bar the active window");
-            break;
-        }
-        state.SetIterationTime(summon->millisecondsToActive / 1000.0);
-        milliseconds.push_back(summon->millisecondsToActive);
+        const bool made = summon && summon->activeWindow == bar;
+        if (!made)
+            ++lost;
+        state.SetIterationTime((made ? summon->millisecondsToActive : LostSummonMs) / 1000.0);
+        if (made)
+            milliseconds.push_back(summon->millisecondsToActive);
     }
-    if (running > 0) {
-        kill(running, SIGTERM);
-        waitpid(running, nullptr, 0);
-    }
-    MedianAndSlowest(state, milliseconds);
+    kill(running, SIGTERM);
+    waitpid(running, nullptr, 0);
+    MedianAndSlowest(state, milliseconds, lost);
 }
 
 }  // namespace

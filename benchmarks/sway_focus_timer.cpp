@@ -2,24 +2,24 @@
 
 #include "benchmarks/spawn_program.h"
 
+#include "platform/desktop/sway_ipc.h"
 #include "platform/desktop/x11_connection.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,82 +28,36 @@ namespace benchmarks {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using platform::desktop::SwayIpc;
+namespace sway_message = platform::desktop::sway_message;
+namespace sway_event = platform::desktop::sway_event;
 
-constexpr char Magic[] = "i3-ipc";
-constexpr std::size_t MagicSize = sizeof Magic - 1;
-constexpr std::size_t HeaderSize = MagicSize + 8;
-constexpr uint32_t RunCommand = 0;
-constexpr uint32_t Subscribe = 2;
-constexpr uint32_t GetTree = 4;
 const std::string OwnTitle = "another program";
 
-int ConnectTo(const char* path) {
-    sockaddr_un address{};
-    if (!path || std::strlen(path) >= sizeof address.sun_path)
-        return -1;
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, path);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
+// Runs this program's event loop until `done` says so or the deadline passes.
+template <typename Done>
+bool RunUntil(Done done, Clock::time_point deadline) {
+    while (!done()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(std::min(left, std::chrono::milliseconds(50)), &loop, &QEventLoop::quit);
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return fd;
-}
-
-bool Send(int fd, uint32_t type, const std::string& payload) {
-    std::string message(Magic, MagicSize);
-    const auto length = static_cast<uint32_t>(payload.size());
-    message.append(reinterpret_cast<const char*>(&length), 4);
-    message.append(reinterpret_cast<const char*>(&type), 4);
-    message += payload;
-    return ::send(fd, message.data(), message.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(message.size());
-}
-
-// Reads into `buffer` what the socket has, waiting until the deadline; false at the deadline
-// or when the connection is gone.
-bool ReadMore(int fd, std::string& buffer, Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0)
-        return false;
-    pollfd ready{fd, POLLIN, 0};
-    if (::poll(&ready, 1, static_cast<int>(left)) <= 0)
-        return false;
-    char chunk[65536];
-    const ssize_t got = ::read(fd, chunk, sizeof chunk);
-    if (got <= 0)
-        return false;
-    buffer.append(chunk, static_cast<std::size_t>(got));
     return true;
 }
 
-// Takes one whole message's payload off the front of the buffer, if there is one.
-std::optional<std::string> TakeMessage(std::string& buffer) {
-    if (buffer.size() < HeaderSize)
-        return std::nullopt;
-    uint32_t length = 0;
-    std::memcpy(&length, buffer.data() + MagicSize, 4);
-    if (buffer.size() < HeaderSize + length)
-        return std::nullopt;
-    std::string payload = buffer.substr(HeaderSize, length);
-    buffer.erase(0, HeaderSize + length);
-    return payload;
-}
-
-std::optional<std::string> Reply(int fd, Clock::time_point deadline) {
-    std::string buffer;
-    for (;;) {
-        if (auto payload = TakeMessage(buffer))
-            return payload;
-        if (!ReadMore(fd, buffer, deadline))
-            return std::nullopt;
-    }
-}
-
-bool FocusedWindowIs(const std::string& event, const std::string& title) {
-    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(event)).object();
-    return object.value("change").toString() == QLatin1String("focus") &&
-           object.value("container").toObject().value("name").toString().toStdString() == title;
+// sway's answer to one message, taken from the event loop; the client's deadline ends the wait.
+std::optional<QJsonDocument> Answer(SwayIpc& sway, std::uint32_t type, const QByteArray& payload) {
+    bool answered = false;
+    std::optional<QJsonDocument> answer;
+    sway.ask(type, payload, [&](std::optional<QJsonDocument> reply) {
+        answer = std::move(reply);
+        answered = true;
+    });
+    RunUntil([&] { return answered; }, Clock::now() + std::chrono::seconds(10));
+    return answer;
 }
 
 // The title of the focused window in sway's tree, or empty.
@@ -123,14 +77,23 @@ QString FocusedIn(const QJsonObject& node) {
 }  // namespace
 
 SwayFocusTimer::SwayFocusTimer() {
-    commands_ = ConnectTo(std::getenv("SWAYSOCK"));
-    events_ = ConnectTo(std::getenv("SWAYSOCK"));
-    if (commands_ < 0 || events_ < 0) {
+    const QString socket = qEnvironmentVariable("SWAYSOCK");
+    if (socket.isEmpty()) {
         problem_ = "needs a running sway (SWAYSOCK names its IPC socket)";
         return;
     }
-    const auto deadline = Clock::now() + std::chrono::seconds(5);
-    if (!Send(events_, Subscribe, R"(["window"])") || !Reply(events_, deadline)) {
+    sway_ = std::make_unique<SwayIpc>(socket);
+    QObject::connect(sway_.get(), &SwayIpc::eventArrived, [this](std::uint32_t type, const QJsonObject& event) {
+        if (type == sway_event::Window && event.value("change").toString() == QLatin1String("focus"))
+            focused_.push_back(event.value("container").toObject().value("name").toString().toStdString());
+    });
+    bool answered = false, subscribed = false;
+    sway_->subscribe({QStringLiteral("window")}, [&](bool agreed) {
+        subscribed = agreed;
+        answered = true;
+    });
+    RunUntil([&] { return answered; }, Clock::now() + std::chrono::seconds(5));
+    if (!subscribed) {
         problem_ = "sway does not answer a subscription to window events";
         return;
     }
@@ -162,34 +125,26 @@ SwayFocusTimer::SwayFocusTimer() {
 SwayFocusTimer::~SwayFocusTimer() {
     if (connection_)
         xcb_disconnect(connection_);
-    for (const int fd : {commands_, events_})
-        if (fd >= 0)
-            ::close(fd);
 }
 
 bool SwayFocusTimer::waitForFocus(const std::string& title, Clock::time_point deadline) {
-    for (;;) {
-        while (const auto event = TakeMessage(pending_)) {
-            if (FocusedWindowIs(*event, title))
-                return true;
-        }
-        if (!ReadMore(events_, pending_, deadline))
+    return RunUntil(
+        [&] {
+            while (!focused_.empty()) {
+                const bool match = focused_.front() == title;
+                focused_.pop_front();
+                if (match)
+                    return true;
+            }
             return false;
-    }
+        },
+        deadline);
 }
 
-// Forgets the events sway has sent so far (a message read in part stays, to be read whole).
+// Forgets the events sway has sent so far.
 void SwayFocusTimer::DropEvents() {
-    pollfd ready{events_, POLLIN, 0};
-    char chunk[65536];
-    while (::poll(&ready, 1, 0) > 0) {
-        const ssize_t got = ::read(events_, chunk, sizeof chunk);
-        if (got <= 0)
-            break;
-        pending_.append(chunk, static_cast<std::size_t>(got));
-    }
-    while (TakeMessage(pending_)) {
-    }
+    QCoreApplication::processEvents();
+    focused_.clear();
 }
 
 // Asked again while sway has not taken the new window in yet.
@@ -197,14 +152,13 @@ bool SwayFocusTimer::FocusOwnWindow() {
     const auto deadline = Clock::now() + std::chrono::seconds(10);
     while (Clock::now() < deadline) {
         // A window that has the focus already gets no focus event.
-        if (!Send(commands_, GetTree, ""))
-            return false;
-        const auto tree = Reply(commands_, deadline);
+        const auto tree = Answer(*sway_, sway_message::GetTree, {});
         if (!tree)
             return false;
-        if (FocusedIn(QJsonDocument::fromJson(QByteArray::fromStdString(*tree)).object()).toStdString() == OwnTitle)
+        if (FocusedIn(tree->object()).toStdString() == OwnTitle)
             return true;
-        if (!Send(commands_, RunCommand, "[title=\"^" + OwnTitle + "$\"] focus") || !Reply(commands_, deadline))
+        const QByteArray focus = QByteArray::fromStdString("[title=\"^" + OwnTitle + "$\"] focus");
+        if (!Answer(*sway_, sway_message::RunCommand, focus))
             return false;
         if (waitForFocus(OwnTitle, std::min(deadline, Clock::now() + std::chrono::milliseconds(250))))
             return true;

@@ -1,14 +1,21 @@
 #pragma once
 // Measures a summon under sway as sway itself reports it: with a window of this program
 // focused (an X11 one, through sway's Xwayland), from starting a command until sway's IPC
-// announces that the window with the title asked for has the focus.
+// announces that the window with the title asked for has the focus. sway is heard through
+// the launcher's own IPC client, its events taken from this program's Qt event loop.
 
 #include <chrono>
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 struct xcb_connection_t;
+
+namespace platform::desktop {
+class SwayIpc;
+}
 
 namespace benchmarks {
 
@@ -35,10 +42,9 @@ private:
     bool FocusOwnWindow();
     void DropEvents();
 
-    int commands_ = -1;  // IPC connection for commands
-    int events_ = -1;    // IPC connection subscribed to window events
+    std::unique_ptr<platform::desktop::SwayIpc> sway_;
+    std::deque<std::string> focused_;  // titles of the windows sway focused, not yet looked at
     xcb_connection_t* connection_ = nullptr;
-    std::string pending_;  // bytes of window events read but not yet taken apart
     std::string problem_;
 };
 

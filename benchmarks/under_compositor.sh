@@ -3,7 +3,9 @@
 # focus_on_window_activation focus, or mutter with one virtual monitor, each with its Xwayland.
 # As root (compositors refuse it) the command runs as a throw-away user, who must be able to
 # read it. VELMO_MUTTER_MONITOR=2560x1600 gives mutter a monitor big enough for a scale of 2.
-#   benchmarks/under_compositor.sh sway|mutter command...
+# --busy[=N] keeps every core busy meanwhile, with N busy loops per core (1 by default), as a
+# parallel build does: the figures of a loaded machine.
+#   benchmarks/under_compositor.sh [--busy[=N]] sway|mutter command...
 set -euo pipefail
 tests=$(cd "$(dirname "$0")/../tests/end_to_end" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,10 +22,20 @@ if [ "${1:-}" = --inside ]; then
   exit "$status"
 fi
 
+busy=()
+case ${1:-} in
+  --busy) loops=1; shift ;;
+  --busy=*) loops=${1#--busy=}; shift ;;
+  *) loops=0 ;;
+esac
 compositor=$1
 shift
 work=$(mktemp -d)
-trap 'end_session_user; rm -rf "$work"' EXIT
+trap 'for p in ${busy[@]+"${busy[@]}"}; do kill "$p" 2>/dev/null; done; end_session_user; rm -rf "$work"' EXIT
+for _ in $(seq $((loops * $(nproc)))); do
+  (while :; do :; done) &
+  busy+=($!)
+done
 chmod 755 "$work"
 mkdir -p "$work/home" "$work/bin" "$work/scripts" && mkdir -m 700 "$work/runtime"
 cp "$tests"/{session_support.sh,compositor_support.sh,mutter_keyboard.py} "$here/under_compositor.sh" "$work/scripts/"

@@ -7,6 +7,7 @@
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
 #include "platform/desktop/platform_choice.h"
+#include "platform/desktop/startup/sequence_end.h"
 #include "platform/desktop/transient_hints.h"
 #include "platform/desktop/wayland_activation.h"
 #include "platform/desktop/window_activation.h"
@@ -51,12 +52,20 @@ std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::d
     return std::nullopt;
 }
 
+// Ends with no window of this start's own: the desktop's sequence for the start ends too.
+int EndWithoutWindow(int status, const platform::desktop::ActivationTokens& tokens) {
+    platform::desktop::EndStartupSequence(tokens.startupId);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The desktop's consent for this start, taken before Qt's plugins would spend it on their own.
+    const platform::desktop::ActivationTokens startTokens = platform::desktop::ActivationTokens::takeFromEnvironment();
     const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
     if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
-        return *status;
+        return EndWithoutWindow(*status, startTokens);
 
     // A prefix made now links c:\my documents to the user's own documents folder.
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
@@ -66,16 +75,16 @@ int main(int argc, char** argv) {
     // started in it.
     const std::string channel = platform::instance::ChannelName(QFile::encodeName(fs.prefix()).toStdString());
     const platform::instance::ChannelClaim claim =
-        platform::instance::ClaimChannel(channel, platform::desktop::ActivationTokens::fromEnvironment());
+        platform::instance::ClaimChannel(channel, startTokens);
     switch (claim.role) {
     case platform::instance::ChannelClaim::Role::HandedOver:
         if (claim.answer != platform::instance::ShowAnswer::Refused)
             return 0;
         std::fputs(platform::instance::RefusedFocusLine("velmos.exe").c_str(), stderr);
-        return 1;
+        return EndWithoutWindow(1, startTokens);
     case platform::instance::ChannelClaim::Role::Unanswered:
         std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
-        return 1;
+        return EndWithoutWindow(1, startTokens);
     case platform::instance::ChannelClaim::Role::First:
         break;
     }
@@ -91,6 +100,7 @@ int main(int argc, char** argv) {
 
     platform::shell::HostShell shell(fs);
     shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
+    shell.setStartOutcomeSink(&platform::desktop::TellStartOutcome);
     platform::shell::UseOwnBatchRunner(shell);
     platform::shelllink::FollowShellLinks(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;
@@ -107,9 +117,9 @@ int main(int argc, char** argv) {
                      });
     shell.setOpenFailureReport(
         [&app](const platform::shell::OpenFailure& failure) { launcher::TellOpenFailure(app, app.window(), failure); });
-    app.start(ownFolder.value_or(QStringLiteral("c:\\")));
+    app.start(ownFolder.value_or(QStringLiteral("c:\\")), startTokens);
     if (app.ended())
-        return 0;
+        return EndWithoutWindow(0, startTokens);
     platform::desktop::X11Hotkey hotkey;
     launcher::ArmHotkey(app, app.window(), hotkey);
     return qtApp.exec();

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
                               platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
     platform::shell::HostShell shell(fs);
     shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
+    shell.setStartOutcomeSink(&platform::desktop::TellStartOutcome);
     // The removal batch file runs in a process of its own that outlives the setup program.
     platform::shell::UseOwnBatchRunner(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;

@@ -17,10 +17,10 @@ const QString ExplorerCommand = QStringLiteral("c:\\windows\\explorer.exe ");
 }  // namespace
 
 CommandInterpreter::CommandInterpreter(const CommandBarRoles& roles, CommandBox& box, TargetResolution& targets,
-                                       std::function<void()> savePosition)
-    : roles_(roles), services_(roles.services), box_(box), targets_(targets), savePosition_(std::move(savePosition)) {
+                                       PositionSaver savePositionThen)
+    : roles_(roles), services_(roles.services), box_(box), targets_(targets), savePositionThen_(std::move(savePositionThen)) {
     builtInCommands_ = {
-        {QStringLiteral("exit"), false, [this] { savePosition_(); roles_.bar.endProgram(); }},
+        {QStringLiteral("exit"), false, [this] { savePositionThen_([this] { roles_.bar.endProgram(); }); }},
         // the box keeps "help" until the viewer has closed
         {QStringLiteral("help"), false, [this] { roles_.help.showHelpViewer(); }},
         {QStringLiteral("new file"), true, [this] { roles_.shortcuts.showNewFileShortcutWindow(); }},

@@ -16,9 +16,11 @@ class TargetResolution;
 
 class CommandInterpreter {
 public:
-    // savePosition saves the launcher window's position, as "exit" does before it ends.
+    // savePositionThen saves the launcher window's position, as "exit" does before it ends,
+    // and then runs what it is given.
+    using PositionSaver = std::function<void(std::function<void()> then)>;
     CommandInterpreter(const CommandBarRoles& roles, CommandBox& box, TargetResolution& targets,
-                       std::function<void()> savePosition);
+                       PositionSaver savePositionThen);
 
     // A character typed into the command box, before the box inserts it.
     void onCharacter(int characterCode);
@@ -38,7 +40,7 @@ private:
     Services& services_;
     CommandBox& box_;
     TargetResolution& targets_;
-    std::function<void()> savePosition_;
+    PositionSaver savePositionThen_;
     QList<BuiltInCommand> builtInCommands_;  // in the order they are matched
 };
 

@@ -32,9 +32,9 @@ LauncherApplication::LauncherApplication(PlatformServices services, RoleStandIns
 
 LauncherApplication::~LauncherApplication() = default;
 
-void LauncherApplication::start(const QString& launcherFolder) {
+void LauncherApplication::start(const QString& launcherFolder, const platform::desktop::ActivationTokens& startTokens) {
     window_ = std::make_unique<LauncherWindow>(commandBarRoles());
-    RunStartUp(commandBarRoles(), *window_, launcherFolder);
+    RunStartUp(commandBarRoles(), *window_, launcherFolder, startTokens);
 }
 
 OptionsRoles LauncherApplication::optionsRoles() {

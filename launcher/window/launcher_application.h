@@ -15,6 +15,7 @@
 #include "launcher/shortcut_windows/change_window_openers.h"
 #include "launcher/window/command_bar_openers.h"
 #include "launcher/window/command_bar_roles.h"
+#include "platform/desktop/activation_tokens.h"
 
 #include <QPointer>
 
@@ -58,8 +59,9 @@ public:
     explicit LauncherApplication(PlatformServices services, RoleStandIns standIns = {});
     ~LauncherApplication() override;
 
-    // Creates the launcher window and runs the start-up sequence.
-    void start(const QString& launcherFolder);
+    // Creates the launcher window and runs the start-up sequence; the bar goes in front with
+    // the desktop's tokens for this start, when it gave some.
+    void start(const QString& launcherFolder, const platform::desktop::ActivationTokens& startTokens = {});
     LauncherWindow& window() { return *window_; }
 
     // What ending the program does; the default leaves the event loop.

@@ -46,8 +46,8 @@ LauncherWindow::LauncherWindow(const CommandBarRoles& roles)
     platform::ui::MoveTwips(this, DesignedLeft, DesignedTop);
 
     targets_ = std::make_unique<TargetResolution>(services_);
-    interpreter_ = std::make_unique<CommandInterpreter>(roles_, *commandBox_, *targets_,
-                                                        [this] { savePosition(); });
+    interpreter_ = std::make_unique<CommandInterpreter>(
+        roles_, *commandBox_, *targets_, [this](std::function<void()> then) { savePositionThen(std::move(then)); });
     commandBox_->onCharacter = [this](int code) { interpreter_->onCharacter(code); };
     commandBox_->onKeyDown = [this](int code) { SchedulePrediction(code); };
     commandBox_->onKeyUp = [this](int code) { RecallHistory(code); };
@@ -149,19 +149,20 @@ void LauncherWindow::applySavedPosition(const SavedPosition& saved) {
 int LauncherWindow::topTwips() const { return platform::ui::PixelsToTwips(pos().y()); }
 int LauncherWindow::leftTwips() const { return platform::ui::PixelsToTwips(pos().x()); }
 
-void LauncherWindow::savePosition() {
-    // Where the desktop does not tell the place, the one saved is the only one there is.
-    const std::optional<QPoint> place = platform::desktop::WindowPlace(this);
-    if (!place)
-        return;
-    SaveWindowPosition(services_.fs(), services_.state().InstallDir, platform::ui::PixelsToTwips(place->y()),
-                       platform::ui::PixelsToTwips(place->x()));
+void LauncherWindow::savePositionThen(std::function<void()> then) {
+    platform::desktop::WhenPlaceKnown(this, [this, then = std::move(then)](std::optional<QPoint> place) {
+        // Where the desktop does not tell the place, the one saved is the only one there is.
+        if (place)
+            SaveWindowPosition(services_.fs(), services_.state().InstallDir, platform::ui::PixelsToTwips(place->y()),
+                               platform::ui::PixelsToTwips(place->x()));
+        then();
+    });
 }
 
+// The window stays on screen until its place is read: a window gone from the screen has none.
 void LauncherWindow::closeEvent(QCloseEvent* event) {
-    savePosition();
-    event->accept();
-    roles_.bar.endProgram();
+    event->ignore();
+    savePositionThen([this] { roles_.bar.endProgram(); });
 }
 
 }  // namespace launcher

@@ -46,8 +46,9 @@ public:
     // Sets top, then left, from the saved texts; absent or non-numeric values leave the
     // designed coordinate.
     void applySavedPosition(const SavedPosition& saved);
-    // Writes the current position to the position files.
-    void savePosition();
+    // Writes the current position to the position files once the desktop has told it (at once
+    // where it needs no asking), then goes on with `then`.
+    void savePositionThen(std::function<void()> then);
     // Top and left of the window frame, in twips.
     int topTwips() const;
     int leftTwips() const;

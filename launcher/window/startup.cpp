@@ -23,7 +23,8 @@ void ApplyWallpaper(Services& services, LauncherWindow& window, const QString& w
         window.showPicture(*picture);
 }
 
-void RunStartUp(const CommandBarRoles& roles, LauncherWindow& window, const QString& launcherFolder) {
+void RunStartUp(const CommandBarRoles& roles, LauncherWindow& window, const QString& launcherFolder,
+                const platform::desktop::ActivationTokens& startTokens) {
     Services& services = roles.services;
     LauncherState& state = services.state();
     const InstallLocation where = FindInstallDir(services.fs(), launcherFolder);
@@ -49,7 +50,7 @@ void RunStartUp(const CommandBarRoles& roles, LauncherWindow& window, const QStr
 
     window.show();
     // The desktop's consent for the start, when it gave one, is the first window's.
-    platform::desktop::ActivateOnRequest(&window, platform::desktop::ActivationTokens::fromEnvironment());
+    platform::desktop::ActivateOnRequest(&window, startTokens);
     window.commandBox()->setFocus();
 }
 

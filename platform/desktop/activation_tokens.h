@@ -11,6 +11,10 @@ namespace platform::desktop {
 inline constexpr const char* WaylandTokenVariable = "XDG_ACTIVATION_TOKEN";
 inline constexpr const char* StartupIdVariable = "DESKTOP_STARTUP_ID";
 
+// How a start that got fresh tokens went, for the desktop that shows starts as busy: it did
+// not start, it started, or it started and then ended in failure (no window will come).
+enum class StartOutcome { NotStarted, Started, Failed };
+
 struct ActivationTokens {
     std::string wayland;    // XDG_ACTIVATION_TOKEN
     std::string startupId;  // DESKTOP_STARTUP_ID
@@ -23,6 +27,23 @@ struct ActivationTokens {
         const char* wayland = std::getenv(WaylandTokenVariable);
         const char* startupId = std::getenv(StartupIdVariable);
         return {wayland ? wayland : "", startupId ? startupId : ""};
+    }
+
+    // The same, taken out of the environment: nothing else in the process (Qt's plugins) can
+    // spend them, and nothing started later inherits them.
+    static ActivationTokens takeFromEnvironment() {
+        ActivationTokens tokens = fromEnvironment();
+        ::unsetenv(WaylandTokenVariable);
+        ::unsetenv(StartupIdVariable);
+        return tokens;
+    }
+
+    // Puts them back for a program that takes this one's place (execv).
+    void handOnInEnvironment() const {
+        if (!wayland.empty())
+            ::setenv(WaylandTokenVariable, wayland.c_str(), 1);
+        if (!startupId.empty())
+            ::setenv(StartupIdVariable, startupId.c_str(), 1);
     }
 };
 

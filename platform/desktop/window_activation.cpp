@@ -73,4 +73,17 @@ QList<QPair<QString, QString>> StartTokenVariables() {
     return variables;
 }
 
+void TellStartOutcome(const QList<QPair<QString, QString>>& tokenVariables, StartOutcome outcome) {
+    xcb_connection_t* connection = DisplayConnection();
+    if (outcome == StartOutcome::NotStarted || !connection)
+        return;
+    for (const auto& [name, value] : tokenVariables)
+        if (name == QLatin1String(StartupIdVariable)) {
+            if (outcome == StartOutcome::Started)
+                AnnounceX11Start(connection, value.toStdString());
+            else
+                EndX11Start(connection, value.toStdString());
+        }
+}
+
 }  // namespace platform::desktop

@@ -33,4 +33,9 @@ ActivationTokens TokensForStart();
 // The same as the environment variables a started program gets.
 QList<QPair<QString, QString>> StartTokenVariables();
 
+// Tells the desktop how the start that got these variables went: on X11 a start that
+// succeeded is announced now and its sequence ended after a while, should the program show no
+// window, or at once when it ends in failure; one that did not start is never announced.
+void TellStartOutcome(const QList<QPair<QString, QString>>& tokenVariables, StartOutcome outcome);
+
 }  // namespace platform::desktop

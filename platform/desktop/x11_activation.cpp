@@ -1,11 +1,12 @@
 #include "platform/desktop/x11_activation.h"
 
 #include "platform/desktop/native_resources.h"
-#include "platform/desktop/startup_notification.h"
+#include "platform/desktop/startup/startup_notification.h"
 #include "platform/desktop/x11_connection.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -54,6 +55,22 @@ void SendStartupMessage(xcb_connection_t* connection, xcb_window_t root, xcb_win
     }
 }
 
+std::string ProgramName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(); }
+
+// The window startup messages of starts are sent from: one of its own that lives as long as
+// the connection, since a sequence's end may come after every window of ours has gone.
+xcb_window_t StartupMessageSender(xcb_connection_t* connection, xcb_window_t root) {
+    static xcb_connection_t* madeOn = nullptr;
+    static xcb_window_t sender = XCB_WINDOW_NONE;
+    if (madeOn != connection) {
+        sender = xcb_generate_id(connection);
+        xcb_create_window(connection, 0, sender, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        madeOn = connection;
+    }
+    return sender;
+}
+
 void RequestActivation(xcb_connection_t* connection, xcb_window_t root, xcb_window_t id, std::uint32_t time) {
     if (!WindowManagerRuns(connection, root)) {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, time);
@@ -91,20 +108,31 @@ void ActivateOnX11(xcb_connection_t* connection, QWindow* window, const Activati
 
 ActivationTokens X11StartTokens(xcb_connection_t* connection, QWindow* window) {
     const auto userTime = static_cast<std::uint32_t>(ScreenNumber("appusertime", window));
-    if (userTime == 0 || !window)
-        return {};
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const xcb_window_t root = RootOf(connection, id);
-    if (root == XCB_WINDOW_NONE)
+    if (userTime == 0 || !window || RootOf(connection, static_cast<xcb_window_t>(window->winId())) == XCB_WINDOW_NONE)
         return {};
     static std::atomic<unsigned> sequence{0};
-    const std::string program = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
-    const std::string startupId = NewStartupId(program, ::getpid(), ++sequence, userTime);
-    const std::string screen = std::to_string(ScreenNumber("x11screen", window));
-    SendStartupMessage(connection, root, id,
+    return {"", NewStartupId(ProgramName(), ::getpid(), ++sequence, userTime)};
+}
+
+void AnnounceX11Start(xcb_connection_t* connection, const std::string& startupId) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    QWindow* window = QGuiApplication::focusWindow();
+    const std::string screen = std::to_string(window ? ScreenNumber("x11screen", window) : 0);
+    const std::string program = ProgramName();
+    SendStartupMessage(connection, root, StartupMessageSender(connection, root),
                        StartupMessage("new", {{"ID", startupId}, {"NAME", program}, {"SCREEN", screen}}));
     xcb_flush(connection);
-    return {"", startupId};
+    // Ended twice when the program ended it or failed before: the desktop forgets the ID at the first.
+    QTimer::singleShot(X11StartTimeoutMs, qApp, [startupId] {
+        if (xcb_connection_t* connection = DisplayConnection())
+            EndX11Start(connection, startupId);
+    });
+}
+
+void EndX11Start(xcb_connection_t* connection, const std::string& startupId) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    SendStartupMessage(connection, root, StartupMessageSender(connection, root), StartupMessage("remove", {{"ID", startupId}}));
+    xcb_flush(connection);
 }
 
 }  // namespace platform::desktop

@@ -201,10 +201,20 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
 }
 
 bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd) {
-    if (startTokens_)
-        for (const auto& [name, value] : startTokens_())
-            process.environment.insert(name, value);
-    return onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
+    const QList<QPair<QString, QString>> tokens = startTokens_ ? startTokens_() : QList<QPair<QString, QString>>();
+    for (const auto& [name, value] : tokens)
+        process.environment.insert(name, value);
+    const bool told = startOutcome_ && !tokens.isEmpty();
+    if (onEnd && told)
+        onEnd = [onEnd = std::move(onEnd), sink = startOutcome_, tokens](const ProcessEnd& end) {
+            if (!end.exited || end.status != 0)
+                sink(tokens, StartOutcome::Failed);
+            onEnd(end);
+        };
+    const bool started = onEnd ? starter_.startWatched(process, std::move(onEnd)) : starter_.start(process);
+    if (told)
+        startOutcome_(tokens, started ? StartOutcome::Started : StartOutcome::NotStarted);
+    return started;
 }
 
 // The user sees no message for a target that does not start; this line is for one who wonders.

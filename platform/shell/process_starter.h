@@ -2,6 +2,8 @@
 // The one place the shell hands a process to the host: a program, its argument vector, its
 // environment and its working folder. Nothing passes through a command interpreter.
 
+#include "platform/desktop/activation_tokens.h"
+
 #include <QList>
 #include <QPair>
 #include <QProcessEnvironment>
@@ -20,6 +22,10 @@ QProcessEnvironment InheritedEnvironment();
 // Fresh activation tokens for one start, as environment variables (name, value) to add; none
 // when no input of the user's is behind the start. The program with windows sets the source.
 using StartTokenSource = std::function<QList<QPair<QString, QString>>()>;
+// Told after each start that got tokens: the variables it got and whether it started; for a
+// watched start, once more if it ends in failure.
+using StartOutcome = desktop::StartOutcome;
+using StartOutcomeSink = std::function<void(const QList<QPair<QString, QString>>& tokenVariables, StartOutcome outcome)>;
 
 struct ProcessStart {
     QString program;  // host path of the program

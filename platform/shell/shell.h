@@ -80,6 +80,8 @@ public:
 
     // Where each start gets its fresh activation tokens from. Until one is set, starts get none.
     void setStartTokenSource(StartTokenSource source) { startTokens_ = std::move(source); }
+    // Who hears how each start with tokens went (the desktop tells a start as busy until it ends).
+    void setStartOutcomeSink(StartOutcomeSink sink) { startOutcome_ = std::move(sink); }
 
     // Where an open that did not happen is told, on the event loop, after the call that asked
     // for it; until one is set, nowhere.
@@ -115,6 +117,7 @@ private:
     BatchRunner batchRunner_;
     LinkReader linkReader_;
     StartTokenSource startTokens_;
+    StartOutcomeSink startOutcome_;
     OpenFailureReport openFailureReport_;
 };
 

@@ -136,7 +136,7 @@ ORCA
   hears '|work.|'
   press "folder shortcuts, Menu" keys Menu
   hears '|Properties of work.|'
-  # One key at a time: a second Escape typed while the menu still closes is the menu's, and lost.
+  # One key at a time: under load the second of two quick ones was lost now and then.
   press "pop-up menu, Escape" keys Escape
   hears '|Folder shortcuts.|' '|work.|'
   press "Options window, Escape" keys Escape

@@ -1,91 +1,175 @@
 #include "platform/desktop/sway_ipc.h"
+#include "tests/platform/desktop/fake_sway.h"
 #include "tests/support/environment_value.h"
 
+#include <QJsonArray>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstring>
-#include <mutex>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-using platform::desktop::MoveSwayFrame;
-using platform::desktop::SwayFramePlace;
-using testing_support::EnvironmentValue;
+using namespace std::chrono_literals;
+using platform::desktop::SwayIpc;
+using testing_support::FakeSway;
+using testing_support::Frame;
+using testing_support::SwayMessage;
+using testing_support::SwayReply;
+namespace sway_message = platform::desktop::sway_message;
+namespace sway_event = platform::desktop::sway_event;
 
-// sway's side of its IPC socket: answers each message with the reply set for its type and
-// records the commands it was sent.
-class FakeSway {
-public:
-    explicit FakeSway(const std::string& path) : path_(path) {
-        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strcpy(address.sun_path, path.c_str());
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 8);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~FakeSway() {
-        stop_ = true;
-        thread_.join();
-        ::close(listener_);
-    }
-    std::string tree;
-    std::string commandReply = R"([{"success": true}])";
-    std::atomic<bool> garbled{false};
-    std::vector<std::string> commands() {
-        std::lock_guard lock(mutex_);
-        return commands_;
-    }
+constexpr auto Patience = 300ms;
 
-private:
-    void Serve() {
-        while (!stop_) {
-            pollfd ready{listener_, POLLIN, 0};
-            if (::poll(&ready, 1, 10) <= 0)
-                continue;
-            const int fd = ::accept(listener_, nullptr, nullptr);
-            char header[14];
-            while (::recv(fd, header, sizeof header, MSG_WAITALL) == sizeof header) {
-                std::uint32_t length = 0, type = 0;
-                std::memcpy(&length, header + 6, 4);
-                std::memcpy(&type, header + 10, 4);
-                std::string payload(length, '\0');
-                if (length > 0)
-                    ::recv(fd, payload.data(), length, MSG_WAITALL);
-                if (type == 0) {
-                    std::lock_guard lock(mutex_);
-                    commands_.push_back(payload);
-                }
-                const std::string body = type == 4 ? tree : commandReply;
-                std::string reply = garbled ? std::string("i3-ipX") : std::string("i3-ipc");
-                const auto bodyLength = static_cast<std::uint32_t>(body.size());
-                reply.append(reinterpret_cast<const char*>(&bodyLength), 4);
-                reply.append(reinterpret_cast<const char*>(&type), 4);
-                reply += body;
-                ::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL);
-            }
-            ::close(fd);
-        }
-    }
-    std::string path_;
-    int listener_ = -1;
-    std::atomic<bool> stop_{false};
-    std::thread thread_;
-    std::mutex mutex_;
-    std::vector<std::string> commands_;
+// One question's outcome, as the callback got it.
+struct Outcome {
+    bool answered = false;
+    std::optional<QJsonDocument> reply;
 };
+
+SwayIpc::Answer Into(Outcome& outcome) {
+    return [&outcome](std::optional<QJsonDocument> reply) {
+        outcome.answered = true;
+        outcome.reply = std::move(reply);
+    };
+}
+
+class SwayIpcTest : public ::testing::Test {
+protected:
+    std::string path() const { return dir_.filePath(QStringLiteral("sway.sock")).toStdString(); }
+    QTemporaryDir dir_;
+};
+
+// Replies answer the questions in the order asked; events between them go to the listeners
+// only; a subscription is renewed on a connection made again.
+TEST_F(SwayIpcTest, RepliesInOrderAndEventsBesideThem) {
+    FakeSway sway(path(), [](const SwayMessage& message) -> std::vector<SwayReply> {
+        if (message.type == sway_message::Subscribe)
+            return {Frame(2, R"({"success": true})")};
+        if (message.type == sway_message::GetTree)
+            return {Frame(sway_event::Window, R"({"change": "focus"})"), Frame(4, R"({"id": 1})")};
+        return {Frame(0, message.payload == "good" ? R"([{"success": true}, {"success": true}])"
+                                                    : R"([{"success": true}, {"success": false}])")};
+    });
+    SwayIpc client(QString::fromStdString(path()), Patience);
+    std::vector<QString> events;
+    QObject::connect(&client, &SwayIpc::eventArrived, [&](std::uint32_t type, const QJsonObject& event) {
+        EXPECT_EQ(sway_event::Window, type);
+        events.push_back(event.value(QLatin1String("change")).toString());
+    });
+    std::optional<bool> subscribed, good, bad;
+    Outcome tree;
+    client.subscribe({QStringLiteral("window")}, [&](bool agreed) { subscribed = agreed; });
+    client.ask(sway_message::GetTree, {}, Into(tree));
+    client.runCommand(QStringLiteral("good"), [&](bool ran) { good = ran; });
+    client.runCommand(QStringLiteral("bad"), [&](bool ran) { bad = ran; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bad.has_value(); }, 5000));
+    EXPECT_EQ(std::optional(true), subscribed);
+    ASSERT_TRUE(tree.reply);
+    EXPECT_EQ(1, tree.reply->object().value(QLatin1String("id")).toInt());
+    EXPECT_EQ(std::optional(true), good);
+    EXPECT_EQ(std::optional(false), bad);
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("focus")}, events);
+    EXPECT_EQ((std::vector<SwayMessage>{{1, 2, R"(["window"])"}, {1, 4, ""}, {1, 0, "good"}, {1, 0, "bad"}}),
+              sway.messages());
+}
+
+// A reply later than the patience answers nothing: the question hears "no answer" at its
+// deadline, and the next question, on a new connection that hears the same events, gets its own.
+TEST_F(SwayIpcTest, ALateReplyNeverAnswersAnotherQuestion) {
+    FakeSway sway(path(), [](const SwayMessage& message) -> std::vector<SwayReply> {
+        if (message.type == sway_message::Subscribe)
+            return {Frame(2, R"({"success": true})")};
+        if (message.payload == "slow")
+            return {Frame(0, R"([{"success": true}])", 3 * Patience)};
+        return {Frame(0, R"([{"success": false}])")};
+    });
+    SwayIpc client(QString::fromStdString(path()), Patience);
+    client.subscribe({QStringLiteral("binding")});
+    std::optional<bool> slow, next;
+    const auto asked = std::chrono::steady_clock::now();
+    client.runCommand(QStringLiteral("slow"), [&](bool ran) { slow = ran; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slow.has_value(); }, 5000));
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    EXPECT_EQ(std::optional(false), slow);
+    EXPECT_GE(waited, Patience);
+    EXPECT_LT(waited, 3 * Patience);
+    client.runCommand(QStringLiteral("next"), [&](bool ran) { next = ran; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.has_value(); }, 5000));
+    QTest::qWait(static_cast<int>((3 * Patience).count()));  // the slow reply arrives, on the old connection
+    EXPECT_EQ(std::optional(false), next);
+    EXPECT_EQ((std::vector<SwayMessage>{{1, 2, R"(["binding"])"}, {1, 0, "slow"}, {2, 2, R"(["binding"])"}, {2, 0, "next"}}),
+              sway.messages());
+}
+
+// No socket, nobody listening, bytes that are not sway's, a reply to no question, a reply
+// that is no JSON: every question is answered, with nothing, and never before ask returns.
+TEST_F(SwayIpcTest, EveryQuestionIsAnsweredWhenSwayFails) {
+    const struct {
+        const char* what;
+        std::vector<SwayReply> replies;  // empty: nobody listens
+    } cases[] = {
+        {"nobody listens", {}},
+        {"not sway's bytes", {{"i3-ipX\x02\0\0\0\x04\0\0\0{}", {}}}},
+        {"a reply of another type", {Frame(0, "[]")}},
+        {"no JSON", {Frame(4, "not json")}},
+        {"the connection closed", {{"", {}, true}}},
+    };
+    for (const auto& c : cases) {
+        std::optional<FakeSway> sway;
+        if (!c.replies.empty())
+            sway.emplace(path(), [&](const SwayMessage&) { return c.replies; });
+        SwayIpc client(QString::fromStdString(path()), Patience);
+        Outcome tree;
+        client.ask(sway_message::GetTree, {}, Into(tree));
+        EXPECT_FALSE(tree.answered) << c.what;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tree.answered; }, 5000)) << c.what;
+        EXPECT_EQ(std::nullopt, tree.reply) << c.what;
+        ::unlink(path().c_str());
+    }
+    SwayIpc nowhere(QString(), Patience);
+    Outcome tree;
+    nowhere.ask(sway_message::GetTree, {}, Into(tree));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tree.answered; }, 5000));
+    EXPECT_EQ(std::nullopt, tree.reply);
+}
+
+// An event stays subscribed while anyone still takes it; once nobody does, the next question
+// goes on a connection made again that hears only what is still wanted.
+TEST_F(SwayIpcTest, AnEventNobodyTakesAnyMoreIsHeardNoMore) {
+    FakeSway sway(path(), [](const SwayMessage& message) -> std::vector<SwayReply> {
+        if (message.type == sway_message::Subscribe)
+            return {Frame(2, R"({"success": true})")};
+        return {Frame(4, "{}")};
+    });
+    SwayIpc client(QString::fromStdString(path()), Patience);
+    client.subscribe({QStringLiteral("window")});
+    client.subscribe({QStringLiteral("window"), QStringLiteral("binding")});
+    const auto askTree = [&client] {
+        Outcome tree;
+        client.ask(sway_message::GetTree, {}, Into(tree));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tree.answered; }, 5000));
+    };
+    client.unsubscribe({QStringLiteral("window")});
+    askTree();
+    client.unsubscribe({QStringLiteral("window")});
+    QTest::qWait(50);
+    askTree();
+    EXPECT_EQ((std::vector<SwayMessage>{{1, 2, R"(["window"])"},
+                                        {1, 2, R"(["window","binding"])"},
+                                        {1, 4, ""},
+                                        {2, 2, R"(["binding"])"},
+                                        {2, 4, ""}}),
+              sway.messages());
+}
+
+TEST_F(SwayIpcTest, SessionClientOnlyWhereSwaysSocketIsNamed) {
+    const testing_support::EnvironmentValue socket("SWAYSOCK", QByteArray());
+    EXPECT_FALSE(platform::desktop::SwayIpcNamed());
+    EXPECT_EQ(nullptr, SwayIpc::session());
+}
 
 std::string Window(int id, long pid, const char* name, int x, int y) {
     return "{\"id\": " + std::to_string(id) + ", \"pid\": " + std::to_string(pid) + ", \"name\": \"" + name +
@@ -93,49 +177,21 @@ std::string Window(int id, long pid, const char* name, int x, int y) {
            "}, \"deco_rect\": {\"x\": 0, \"y\": 0, \"height\": 25}, \"nodes\": [], \"floating_nodes\": []}";
 }
 
-class SwayIpcTest : public ::testing::Test {
-protected:
-    std::string socketPath() const { return dir_.filePath(QStringLiteral("sway.sock")).toStdString(); }
-    QTemporaryDir dir_;
-};
-
 // Only this process's window of that title is ours, wherever sway keeps it in its tree;
 // the place is its frame's, title bar included.
-TEST_F(SwayIpcTest, TheFramePlaceOfOurOwnWindow) {
-    FakeSway sway(socketPath());
-    const EnvironmentValue socket("SWAYSOCK", QByteArray::fromStdString(socketPath()));
+TEST(SwayTreeTest, OurOwnWindowAndItsFramePlace) {
     const long pid = ::getpid();
-    sway.tree = "{\"id\": 1, \"nodes\": [{\"id\": 2, \"nodes\": [" + Window(5, pid + 1, "Velmo Strell", 10, 40) +
-                "], \"floating_nodes\": [" + Window(7, pid, "Other", 20, 50) + ", " +
-                Window(9, pid, "Velmo Strell", 640, 325) + "]}]}";
-    EXPECT_EQ(std::optional<QPoint>(QPoint(640, 300)), SwayFramePlace(QStringLiteral("Velmo Strell")));
-    EXPECT_EQ(std::nullopt, SwayFramePlace(QStringLiteral("Nobody")));
-
-    EXPECT_TRUE(MoveSwayFrame(QStringLiteral("Velmo Strell"), QPoint(200, 500)));
-    sway.commandReply = R"([{"success": false, "error": "no"}])";
-    EXPECT_FALSE(MoveSwayFrame(QStringLiteral("Velmo Strell"), QPoint(1, 2)));
-    EXPECT_FALSE(MoveSwayFrame(QStringLiteral("Nobody"), QPoint(3, 4)));
-    EXPECT_EQ((std::vector<std::string>{"[con_id=9] move absolute position 200 500",
-                                        "[con_id=9] move absolute position 1 2"}),
-              sway.commands());
-}
-
-TEST_F(SwayIpcTest, NoSwayOrNoAnswerOfSwaysIsNoPlace) {
-    {
-        const EnvironmentValue socket("SWAYSOCK", QByteArray());
-        EXPECT_EQ(std::nullopt, SwayFramePlace(QStringLiteral("Velmo Strell")));
-        EXPECT_FALSE(platform::desktop::SwayIpcNamed());
-    }
-    const EnvironmentValue socket("SWAYSOCK", QByteArray::fromStdString(socketPath()));
-    EXPECT_EQ(std::nullopt, SwayFramePlace(QStringLiteral("Velmo Strell")));  // nobody listens
-    FakeSway sway(socketPath());
-    sway.tree = Window(9, ::getpid(), "Velmo Strell", 1, 2);
-    sway.garbled = true;
-    EXPECT_EQ(std::nullopt, SwayFramePlace(QStringLiteral("Velmo Strell")));
-    EXPECT_FALSE(MoveSwayFrame(QStringLiteral("Velmo Strell"), QPoint(3, 4)));
-    sway.garbled = false;
-    sway.tree = "not json";
-    EXPECT_EQ(std::nullopt, SwayFramePlace(QStringLiteral("Velmo Strell")));
+    const std::string tree = "{\"id\": 1, \"nodes\": [{\"id\": 2, \"nodes\": [" + Window(5, pid + 1, "Velmo Strell", 10, 40) +
+                             "], \"floating_nodes\": [" + Window(7, pid, "Other", 20, 50) + ", " +
+                             Window(9, pid, "Velmo Strell", 640, 325) + "]}]}";
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(tree)).object();
+    const auto own = platform::desktop::FindOwnSwayWindow(root, QStringLiteral("Velmo Strell"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(9, own->id);
+    EXPECT_EQ(QPoint(640, 300), own->framePlace);
+    EXPECT_EQ(std::nullopt, platform::desktop::FindOwnSwayWindow(root, QStringLiteral("Nobody")));
+    EXPECT_EQ(QStringLiteral("[con_id=9] move absolute position 200 -5"),
+              platform::desktop::SwayMoveCommand(9, QPoint(200, -5)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // How the host shell starts each kind of target, on a Wine prefix and on one that is not
 // Wine's, seen through a recording process starter: argument vector, environment, folder.
+#include "platform/shell/open_failure.h"
 #include "platform/shell/process_starter.h"
 #include "platform/shell/shell.h"
 #include "platform/shell/target_kind.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -300,6 +302,46 @@ TEST_F(StartChoiceTest, EachStartGetsFreshTokensAndNeverTheInheritedOnes) {
             EXPECT_FALSE(environment.value(QStringLiteral("PATH")).isEmpty()) << i;  // the rest is inherited
         }
     }
+}
+
+}  // namespace
+}  // namespace platform::shell
+
+namespace platform::shell {
+namespace {
+
+// The desktop hears of each start with tokens, real ones included: the tokens it got and
+// whether it started (a program whose interpreter is missing does not), and for a watched
+// open, once more when the opener ends in failure; a start without tokens is nobody's business.
+TEST_F(StartChoiceTest, EachStartWithTokensIsToldAsItWent) {
+    prefix_.put(QStringLiteral("c:\\apps\\broken.exe"), "#!/nowhere/interpreter\n");
+    SetExecutable(QStringLiteral("c:\\apps\\broken.exe"));
+    QFile failing(tools_.filePath(QStringLiteral("failing-opener")));
+    ASSERT_TRUE(failing.open(QIODevice::WriteOnly));
+    failing.write("#!/bin/sh\nexit 4\n");
+    failing.close();
+    failing.setPermissions(failing.permissions() | QFileDevice::ExeOwner);
+    HostShell real(prefix_.fs());
+    real.setOpenFailureReport([](const OpenFailure&) {});  // opens are watched
+    std::vector<std::pair<QString, StartOutcome>> told;
+    real.setStartOutcomeSink([&told](const QList<QPair<QString, QString>>& tokens, StartOutcome outcome) {
+        told.emplace_back(tokens.value(0).second, outcome);
+    });
+    EXPECT_TRUE(real.shellExecute(nullptr, "c:\\apps\\host.exe"));  // no source yet: no tokens
+    int minted = 0;
+    real.setStartTokenSource([&minted] {
+        return QList<QPair<QString, QString>>{{QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("id-%1").arg(++minted)}};
+    });
+    EXPECT_FALSE(real.shellExecute(nullptr, "c:\\apps\\broken.exe"));
+    EXPECT_TRUE(real.shellExecute(nullptr, "c:\\apps\\host.exe"));
+    real.setOpener(Canonical(failing.fileName()));
+    EXPECT_TRUE(real.shellExecute(nullptr, "report.txt"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told.size() == 4; }, 10000));
+    EXPECT_EQ((std::vector<std::pair<QString, StartOutcome>>{{"id-1", StartOutcome::NotStarted},
+                                                             {"id-2", StartOutcome::Started},
+                                                             {"id-3", StartOutcome::Started},
+                                                             {"id-3", StartOutcome::Failed}}),
+              told);
 }
 
 }  // namespace

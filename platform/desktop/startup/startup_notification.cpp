@@ -1,4 +1,4 @@
-#include "platform/desktop/startup_notification.h"
+#include "platform/desktop/startup/startup_notification.h"
 
 #include <charconv>
 
