@@ -16,6 +16,7 @@ struct FileShortcutPresets {
     Opener opener = Opener::New;
     QString name;               // ChangePath, ErrorSolving
     QString path;               // AddDocument: the document's full path
+    QString oldPath;            // ChangePath: the path it has now, told to a screen reader
     bool passwordProtected = false;  // ChangePath: the shortcut has a password file
     QString unlockedPassword;   // ChangePath: the password that unlocked the properties window
 };

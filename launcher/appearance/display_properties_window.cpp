@@ -15,6 +15,7 @@
 #include "platform/ui/widgets.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,16 +103,16 @@ void DisplayPropertiesWindow::BuildOptions() {
         o.option->installEventFilter(this);
     }
     SetCaption(blueOption_, BlueCaption + CurrentMark);
+    blueOption_->setChecked(true);
 }
 
 void DisplayPropertiesWindow::BuildPathControls() {
     QLabel* label = platform::ui::AddLabel(this, QStringLiteral("Path:"), QStringLiteral("Label1"), {120, 1320, 615, 375});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Read-only, and left out of the Tab order: it hands the focus on whenever it gets it.
+    // Read-only. Tab reaches it, so that its path can be read; a click hands the focus on.
     pathBox_ = platform::ui::AddTextBox(this, QStringLiteral("Text1"), QStringLiteral("Picture path"), {600, 1200, 3135, 375});
     pathBox_->setReadOnly(true);
-    pathBox_->setFocusPolicy(Qt::ClickFocus);
     pathBox_->installEventFilter(this);
 }
 
@@ -130,7 +131,8 @@ void DisplayPropertiesWindow::BuildButtons() {
 
     setTabOrder(blueOption_, greyOption_);
     setTabOrder(greyOption_, customOption_);
-    setTabOrder(customOption_, browse);
+    setTabOrder(customOption_, pathBox_);
+    setTabOrder(pathBox_, browse);
     setTabOrder(browse, save);
     setTabOrder(save, cancel);
     setTabOrder(cancel, preview);
@@ -176,11 +178,13 @@ void DisplayPropertiesWindow::RunOpeningSteps() {
     blueOption_->setEnabled(false);
     if (wallpaper == WallpaperNone) {
         SetCaption(greyOption_, GreyCaption + CurrentMark);
+        greyOption_->setChecked(true);
         customOption_->setEnabled(false);
         ShowPreview(PreviewState::Grey);
         return;
     }
     SetCaption(customOption_, CustomCaption + CurrentMark);
+    customOption_->setChecked(true);
     greyOption_->setEnabled(false);
     if (const auto picture = platform::ui::LoadPicture(services_.fs(), wallpaper))
         customPicture_->setPixmap(QPixmap::fromImage(*picture));
@@ -190,8 +194,11 @@ void DisplayPropertiesWindow::RunOpeningSteps() {
 
 bool DisplayPropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        if (watched == pathBox_)
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (watched == pathBox_ && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
             PassFocusOnFromPath();
+        else if (watched == pathBox_)
+            EnableAllOptions();
         else
             EnableAllOptions();
     }

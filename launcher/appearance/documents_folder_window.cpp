@@ -34,8 +34,7 @@ DocumentsFolderWindow::DocumentsFolderWindow(Services& services, HelpOpener& hel
     BuildControls();
 
     const QString& current = services_.state().DocsFolder;
-    folderBox_->setText(current.isEmpty() ? defaultFolder() : current);
-    folderBox_->selectAll();
+    platform::ui::PrefillTextBox(folderBox_, current.isEmpty() ? defaultFolder() : current, true);
     folderBox_->setFocus();
 }
 

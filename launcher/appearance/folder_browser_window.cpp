@@ -42,6 +42,10 @@ void FolderBrowserWindow::BuildControls() {
     QPushButton* select = platform::ui::AddButton(this, QStringLiteral("Select"), QStringLiteral("SelectButton"),
                                                   {360, 2880, 975, 375});
     connect(select, &QPushButton::clicked, this, &QDialog::accept);
+    // Select takes the open folder, not the highlighted one: the button says which it is.
+    const auto nameSelect = [this, select] { select->setAccessibleName(QStringLiteral("Select ") + folders_->path()); };
+    connect(folders_, &platform::ui::FolderList::pathChanged, select, nameSelect);
+    nameSelect();
 
     QPushButton* cancel = platform::ui::AddButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelButton"),
                                                   {1800, 2880, 855, 375});

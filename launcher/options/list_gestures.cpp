@@ -1,5 +1,7 @@
 #include "launcher/options/list_gestures.h"
 
+#include "platform/ui/return_key.h"
+
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -9,6 +11,15 @@ namespace launcher {
 QString CurrentListEntry(const QListWidget* list) {
     const QListWidgetItem* item = list->currentItem();
     return item && item->isSelected() ? item->text() : QString();
+}
+
+bool ChooseCurrentItem(QListWidget* list) {
+    QListWidgetItem* item = list->currentItem();
+    if (!item)
+        return false;
+    if (!item->isSelected())
+        list->setCurrentItem(item, QItemSelectionModel::ClearAndSelect);
+    return true;
 }
 
 namespace {
@@ -63,7 +74,7 @@ bool ListPopupTrigger::KeyEvent(QEvent* event) {
                          (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
     if (!menuKey)
         return false;
-    if (HasCurrentItem(list_)) {
+    if (ChooseCurrentItem(list_)) {
         const QRect place = list_->visualItemRect(list_->currentItem());
         open_(list_->viewport()->mapToGlobal(place.center()), platform::ui::OpenedBy::Keyboard);
     }
@@ -78,12 +89,11 @@ EnterActivates::EnterActivates(QListWidget* list, std::function<void(const QStri
 bool EnterActivates::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!platform::ui::IsReturnKey(*key))
         return false;
-    const QString entry = CurrentListEntry(list_);
-    if (!entry.isEmpty())
-        activate_(entry);
+    if (!key->isAutoRepeat() && ChooseCurrentItem(list_))
+        activate_(CurrentListEntry(list_));
     return true;
 }
 

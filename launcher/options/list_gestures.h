@@ -16,9 +16,14 @@ namespace launcher {
 // The current item of a list: the highlighted one; empty when none is.
 QString CurrentListEntry(const QListWidget* list);
 
+// A key that acts on a list takes its current item (the one with the focus frame) as the
+// choice, selected or not: it is selected then, as a click would. False when the list has
+// no current item.
+bool ChooseCurrentItem(QListWidget* list);
+
 // The right mouse button moves nothing and selects nothing; its release opens the list's
 // pop-up menu there, while the list has a current item. The menu key (or Shift+F10) opens it
-// at the current item.
+// at the current item, which it chooses first.
 class ListPopupTrigger : public QObject {
     Q_OBJECT
 public:
@@ -38,7 +43,7 @@ private:
     Open open_;
 };
 
-// Enter on the current item does what a double-click on it does.
+// Enter on the current item does what a double-click on it does, once per press.
 class EnterActivates : public QObject {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "launcher/app/services.h"
 #include "launcher/flows/database_flows.h"
 #include "launcher/options/document_listing.h"
+#include "launcher/options/list_gestures.h"
 #include "launcher/options/options_selection.h"
 #include "launcher/options/options_window.h"
 #include "launcher/stores/shortcut_database.h"
@@ -45,11 +46,15 @@ protected:
     }
 };
 
-// A choice is a click on a name, or moving to it with the keys.
+// A choice is a click on a name, moving to it with the keys, or selecting it with Space.
 void RecordChoices(QListWidget* list, const std::function<void(const QString&)>& record) {
     QObject::connect(list, &QListWidget::itemClicked, list, [record](QListWidgetItem* item) { record(item->text()); });
     QObject::connect(list, &QListWidget::currentItemChanged, list, [record](QListWidgetItem* item) {
         if (item && item->isSelected())
+            record(item->text());
+    });
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, record] {
+        if (const QListWidgetItem* item = list->currentItem(); item && item->isSelected())
             record(item->text());
     });
 }
@@ -75,12 +80,40 @@ void OptionsWindow::prepareToShow() {
 }
 
 void OptionsWindow::ReloadShortcutLists() {
+    const int folderRow = folderShortcuts_->currentRow();
+    const int webRow = webShortcuts_->currentRow();
     folderShortcuts_->clear();
     webShortcuts_->clear();
     EnterInstallDir(services_);
     fileShortcuts_->setPath(services_.state().InstallDir);
     FillShortcutLists();
-    ShowView(OptionsView::FileShortcuts);
+    if (!isVisible()) {
+        ShowView(OptionsView::FileShortcuts);
+        return;
+    }
+    // A change made from the window leaves the user where they were: on the same view, in its
+    // list, at the same place (or the last entry, after a delete at the end).
+    KeepPlace(folderShortcuts_, folderRow);
+    KeepPlace(webShortcuts_, webRow);
+    ShowView(view_);
+    views_[static_cast<int>(view_)].list->setFocus();
+}
+
+void OptionsWindow::KeepPlace(QListWidget* list, int row) {
+    if (row >= 0 && list->count() > 0)
+        list->setCurrentRow(qMin(row, list->count() - 1), QItemSelectionModel::NoUpdate);
+}
+
+void OptionsWindow::RecordKeyboardChoice(QListWidget* list) {
+    const QString entry = CurrentListEntry(list);
+    if (entry.isEmpty())
+        return;
+    if (list == fileShortcuts_)
+        selection_.SelectedShortcut = entry;
+    else if (list == folderShortcuts_)
+        ChooseFolderShortcut(selection_, entry);
+    else if (list == webShortcuts_)
+        ChooseWebShortcut(selection_, entry);
 }
 
 void OptionsWindow::refreshFileShortcutList() { fileShortcuts_->refresh(); }

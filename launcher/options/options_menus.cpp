@@ -120,11 +120,15 @@ void OptionsWindow::BuildPopupMenus() {
 }
 
 void OptionsWindow::OpenFilesPopup(const QPoint& where, platform::ui::OpenedBy by) {
+    if (by == platform::ui::OpenedBy::Keyboard)
+        RecordKeyboardChoice(fileShortcuts_);
     filesMenu_->actions().first()->setText(PropertiesCaption(selection_.SelectedShortcut));
     platform::ui::ShowPopupMenu(*filesMenu_, where, by);
 }
 
 void OptionsWindow::OpenFoldersPopup(QListWidget* list, const QPoint& where, platform::ui::OpenedBy by) {
+    if (by == platform::ui::OpenedBy::Keyboard)
+        RecordKeyboardChoice(list);
     foldersMenu_->actions().first()->setText(PropertiesCaption(CurrentListEntry(list)));
     platform::ui::ShowPopupMenu(*foldersMenu_, where, by);
 }

@@ -4,6 +4,7 @@
 #include "launcher/passwords/password_store.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/return_key.h"
 #include "platform/ui/text_boxes.h"
 #include "platform/ui/widgets.h"
 
@@ -34,8 +35,9 @@ PasswordPrompt::PasswordPrompt(Services& services, const QString& systemName, co
 }
 
 void PasswordPrompt::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Enter();
+    if (platform::ui::IsReturnKey(*event)) {
+        if (!event->isAutoRepeat())
+            Enter();
         return;
     }
     if (event->key() == Qt::Key_Escape)

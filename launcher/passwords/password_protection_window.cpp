@@ -3,6 +3,7 @@
 #include "launcher/app/help_opener.h"
 #include "launcher/app/services.h"
 #include "launcher/passwords/password_store.h"
+#include "platform/ui/announcements.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
@@ -60,8 +61,11 @@ void PasswordProtectionWindow::setMode(ProtectionMode mode) {
     mode_ = mode;
     const bool protectedMode = mode == ProtectionMode::PasswordProtected;
     const QString caption = protectedMode ? QStringLiteral("Password Protected") : QStringLiteral("No Password");
+    const bool told = modeButton_->text() != caption && modeButton_->hasFocus();
     modeButton_->setText(caption);
     modeButton_->setAccessibleName(caption);
+    if (told)
+        platform::ui::Announce(modeButton_, caption);
     // The box keeps its text while disabled.
     passwordLabel_->setEnabled(protectedMode);
     passwordBox_->setEnabled(protectedMode);

@@ -3,6 +3,7 @@
 #include "launcher/app/services.h"
 #include "launcher/pickers/picker_result.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/announcements.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/drive_list.h"
 #include "platform/ui/file_list.h"
@@ -120,8 +121,10 @@ void FilePickerWindow::ChooseFileType(int entry) {
         files_->setPattern(PatternOfTypeEntry(types_->itemText(entry)));
 }
 
+// The focus stays in the file list: the path the box now holds is told.
 void FilePickerWindow::FillPathFromFile(const QString& name) {
     pathField_->setText(platform::dosfs::JoinPath(files_->path(), name));
+    platform::ui::Announce(files_, QStringLiteral("Path: ") + pathField_->text());
 }
 
 void FilePickerWindow::Open() {

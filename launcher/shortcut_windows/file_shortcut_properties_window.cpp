@@ -11,6 +11,7 @@
 #include "launcher/shortcut_windows/file_shortcut_rename_window.h"
 #include "launcher/shortcut_windows/properties_menu_frame.h"
 #include "launcher/stores/file_shortcut_store.h"
+#include "platform/ui/announcements.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
@@ -118,8 +119,11 @@ void FileShortcutPropertiesWindow::setLockState(LockState lock, const QString& u
     unlockedPassword_ = lock == LockState::Unlocked ? unlockedPassword : QString();
     ShowPath(lock == LockState::Locked ? LockedPathText : targetPath_);
     const QString caption = lock == LockState::Unlocked ? LockCaption : UnlockCaption;
+    const bool told = passwordButton_->text() != caption && passwordButton_->hasFocus();
     passwordButton_->setText(caption);
     passwordButton_->setAccessibleName(caption);
+    if (told)
+        platform::ui::Announce(passwordButton_, caption);
     passwordButton_->setVisible(lock != LockState::NoPassword);
 }
 
@@ -176,6 +180,7 @@ void FileShortcutPropertiesWindow::ChangeFilePath() {
     FileShortcutPresets presets;
     presets.opener = FileShortcutPresets::Opener::ChangePath;
     presets.name = name_;
+    presets.oldPath = targetPath_;
     presets.passwordProtected = lock_ == LockState::Unlocked;
     presets.unlockedPassword = unlockedPassword_;
     changes_.showFileShortcutWindow(presets);

@@ -6,6 +6,7 @@
 #include "launcher/shortcut_windows/rename_window_controls.h"
 #include "launcher/stores/file_shortcut_store.h"
 #include "platform/ui/keys.h"
+#include "platform/ui/return_key.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
@@ -61,8 +62,9 @@ bool FileShortcutRenameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool FileShortcutRenameWindow::NameBoxKey(QKeyEvent* key) {
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Save();
+    if (platform::ui::IsReturnKey(*key)) {
+        if (!key->isAutoRepeat())
+            Save();
         return true;
     }
     // Only keys that type a character count; Shift or an arrow key leaves the flag alone.

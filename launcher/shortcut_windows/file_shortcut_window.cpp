@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +48,17 @@ const QString NewShortcutTitle = QStringLiteral("New Shortcut");
 bool TypesCharacter(const QKeyEvent& key) {
     return !key.text().isEmpty() && !key.modifiers().testFlag(Qt::ControlModifier) &&
            key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab;
+}
+
+bool ByTab(const QFocusEvent& focus) {
+    return focus.reason() == Qt::TabFocusReason || focus.reason() == Qt::BacktabFocusReason;
+}
+
+QString ChangePathDescription(const FileShortcutPresets& presets) {
+    QString told = QStringLiteral("Change the path of the file shortcut ") + presets.name + QLatin1Char('.');
+    if (!presets.oldPath.isEmpty())
+        told += QStringLiteral(" Its path is now ") + presets.oldPath + QLatin1Char('.');
+    return told;
 }
 
 }  // namespace
@@ -127,6 +139,8 @@ void FileShortcutWindow::ApplyPresets(const FileShortcutPresets& presets) {
             passwordBox_->setEnabled(false);
         }
         pathBox_->setFocus();
+        // The disabled name box is no Tab stop: the window tells whose path is changed.
+        setAccessibleDescription(ChangePathDescription(presets));
         break;
     case Opener::ErrorSolving:
         nameBox_->setText(presets.name);
@@ -141,7 +155,9 @@ bool FileShortcutWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (TypesCharacter(key))
             TypedIntoName(key.text() == QLatin1String(" "));
-    } else if (watched == helpButton_ && event->type() == QEvent::FocusIn && !nameBox_->isEnabled()) {
+    } else if (watched == helpButton_ && event->type() == QEvent::FocusIn && !nameBox_->isEnabled() &&
+               !ByTab(static_cast<const QFocusEvent&>(*event))) {
+        // Tab reaches Help; the focus coming any other way goes on to the path box.
         pathBox_->setFocus();
     }
     return QDialog::eventFilter(watched, event);

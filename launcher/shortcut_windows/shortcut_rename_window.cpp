@@ -6,6 +6,7 @@
 #include "launcher/shortcut_windows/renamed_shortcut_name.h"
 #include "launcher/stores/shortcut_database.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -51,8 +52,7 @@ ShortcutRenameWindow::ShortcutRenameWindow(Services& services, OptionsLink& list
     platform::ui::MoveTwips(this, 3780, 3510);
 
     // Typing replaces the old name.
-    nameField_->setText(oldName_);
-    nameField_->selectAll();
+    platform::ui::PrefillTextBox(nameField_, oldName_, true);
     nameField_->setFocus();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/ui/accessible_controls.h"
 
+#include "platform/ui/accessible_combo_box.h"
 #include "platform/ui/accessible_text_box.h"
+#include "platform/ui/accessible_text_focus.h"
 #include "platform/ui/status_line.h"
 
 #include <QAccessible>
@@ -80,6 +82,20 @@ private:
     }
 };
 
+// A drop-down tells its choices as AccessibleDropDown says, from when it is first polished.
+class ComboBoxChoiceTeller : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish)
+            if (auto* combo = qobject_cast<QComboBox*>(watched))
+                TellComboBoxChoices(combo);
+        return false;
+    }
+};
+
 }  // namespace
 
 QAccessibleInterface* AccessibleControlFactory(const QString& className, QObject* object) {
@@ -90,6 +106,8 @@ QAccessibleInterface* AccessibleControlFactory(const QString& className, QObject
         return AccessibleStatusLineFor(line);
     if (auto* box = qobject_cast<QLineEdit*>(object))
         return new AccessibleTextBox(box);
+    if (auto* combo = qobject_cast<QComboBox*>(object); combo && !combo->isEditable())
+        return new AccessibleDropDown(combo);
     // A window made of a plain widget (no dialog, no main window): Qt calls it a filler.
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
@@ -100,6 +118,8 @@ void InstallAccessibleControls() {
     QAccessible::installFactory(&AccessibleControlFactory);
     qApp->installEventFilter(new ListFocusTeller(qApp));
     qApp->installEventFilter(new CaretSettler(qApp));
+    qApp->installEventFilter(new ComboBoxChoiceTeller(qApp));
+    qApp->installEventFilter(MakeTextBoxFocusQuieter(qApp));
 }
 
 }  // namespace platform::ui

@@ -1,5 +1,6 @@
 #include "platform/ui/buttons.h"
 
+#include "platform/ui/return_key.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/widgets.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 bool IsReturn(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+    return IsReturnKey(event) && modifiers == Qt::NoModifier;
 }
 
 }  // namespace
@@ -22,6 +23,11 @@ PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(ca
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
+    // A held Return clicks once, whether this button takes it or Qt's own handling would.
+    if (IsRepeatedReturn(*event)) {
+        event->accept();
+        return;
+    }
     if (IsReturn(*event) && !autoDefault() && !isDefault()) {
         click();
         event->accept();

@@ -13,7 +13,7 @@ namespace platform::ui {
 // A push button as on the desktop the windows were designed for: Return presses it while it
 // has the focus, as Space does. It keeps the look of a plain button (no default frame, no
 // room kept for one): only a button that a window makes its default answers Return from the
-// window's other controls.
+// window's other controls. A held Return clicks it once.
 class PushButton : public QPushButton {
 public:
     PushButton(const QString& caption, QWidget* parent);

@@ -2,6 +2,7 @@
 
 #include "platform/dosfs/dosfs.h"
 #include "platform/ui/folder_list.h"
+#include "platform/ui/return_key.h"
 
 #include <QKeyEvent>
 
@@ -54,8 +55,12 @@ void FileList::follow(FolderList& folders) {
 }
 
 void FileList::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
-        emit fileDoubleClicked(currentItem()->text());
+    if (IsReturnKey(*event) && currentItem()) {
+        // As a double-click does, Enter selects the file it acts on.
+        if (!event->isAutoRepeat()) {
+            setCurrentItem(currentItem(), QItemSelectionModel::ClearAndSelect);
+            emit fileDoubleClicked(currentItem()->text());
+        }
         event->accept();
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/folder_list.h"
 
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/return_key.h"
 
 #include <QKeyEvent>
 #include <QStyle>
@@ -93,12 +94,31 @@ void FolderList::openFolderAt(int row) {
 }
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentRow() >= 0) {
-        openFolderAt(currentRow());
+    if (IsReturnKey(*event) && currentRow() >= 0) {
+        if (!event->isAutoRepeat())
+            openFolderAt(currentRow());
         event->accept();
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+// A list that moves while the focus is elsewhere (a drive chosen in the drive box) tells a
+// screen reader nothing of its new current folder and selection: Qt's list view tells the
+// focus is on it, and Orca then reads this list instead of the control that has the focus.
+// The list's own accessibility news is all that is left out.
+void FolderList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void FolderList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    if (hasFocus())
+        QListWidget::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void FolderList::Rebuild() {
@@ -124,6 +144,10 @@ void FolderList::AddEntry(const QString& text, const QString& fullPath, int leve
         style()->standardIcon(open ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon), text, this);
     entry->setData(FullPathRole, fullPath);
     entry->setData(LevelRole, level);
+    // What the open-folder picture shows a sighted user: the folders of the path are open,
+    // the last of them is the list's folder; the others are only listed.
+    if (open)
+        entry->setData(Qt::AccessibleTextRole, text + QStringLiteral(", open"));
 }
 
 }  // namespace platform::ui

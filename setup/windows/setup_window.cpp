@@ -96,6 +96,8 @@ void SetupWindow::BuildLabels() {
                                              QStringLiteral("WelcomeLabel"), {480, 1800, 6600, 600});
     welcome->setFont(WelcomeFont());
     PaintWhite(welcome);
+    // A screen reader reads a frame by its name alone: the heading goes with it.
+    setAccessibleDescription(welcome->text());
 
     QLabel* trademark = platform::ui::AddLabel(this, QStringLiteral("TM"), QStringLiteral("TrademarkLabel"), {1500, 480, 375, 255});
     QFont small = trademark->font();

@@ -86,6 +86,7 @@ ORCA
   active_named() { local w; w=$(window_named "$1"); [ -n "$w" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$w" ]; }
   focus_in() { wait_until active_named "$1" || fail "$case_name: the window \"$1\" has no focus"; }
   start_on() { VELMO_PREFIX=$work/$1 "$work/$1/drive_c/velmos/velmos.exe" & pids+=($!); }
+  . "$HERE/screen_reader_lists.sh"
 
   # The first start, by keyboard alone.
   press "first start" start_on prefix
@@ -142,6 +143,11 @@ ORCA
   press "Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
+
+  # ---- the Options lists by keyboard, the picker's drive box (screen_reader_lists.sh) ----
+  options_lists_by_keyboard
+  picker_drive_box
+  # ---- end of the lists' cases ----
 
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
@@ -201,6 +207,7 @@ cp "$dist"/* "$drive_c/velmos/"
 # The folder shortcut work names a folder that is not there.
 printf '"docs c:\\my documents\r\nwork c:\\work"\r\n' >"$drive_c/velmos/dirname.vlm"
 printf 'ctrl+alt+v\r\n' >"$drive_c/velmos/hotkey.vlm"
+. "$HERE/screen_reader_lists.sh" && lists_fixture "$drive_c/velmos"
 # A second prefix past its first start, whose launcher finds that hotkey held by the first.
 second_c=$("$prefix_tool" "$work/second")
 mkdir -p "$second_c/velmos"

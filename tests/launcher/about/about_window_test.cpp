@@ -1,6 +1,7 @@
 #include "launcher/about/contact_details.h"
 
 #include "tests/support/accessibility.h"
+#include "tests/support/held_key.h"
 #include "tests/support/launcher_fixture.h"
 #include "tests/support/widget_actions.h"
 
@@ -132,6 +133,32 @@ TEST_F(AboutWindowTest, TheEmailAddressIsLabelledByItsCaption) {
         ASSERT_EQ(1, labels.size());
         EXPECT_EQ(email, labels.first().first);
         testing_support::ExpectAccessibleNames(about);
+        Click(about, "CloseButton");
+    });
+}
+
+// The address is a link that Tab reaches and Return or Space opens, once for a held key, as
+// the mouse does; a screen reader is told it is a link it can press.
+TEST_F(AboutWindowTest, TheEmailAddressIsALinkReachedByTab) {
+    OpenAbout([this](QDialog& about) {
+        auto* email = Control<QLabel>(about, "EmailLabel");
+        QStringList stops;
+        for (int i = 0; i < 4 && QApplication::focusWidget() != email; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &about, Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+        ASSERT_EQ(email, QApplication::focusWidget()) << stops.join(' ').toStdString();
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(email);
+        EXPECT_EQ(QAccessible::Link, link->role());
+        EXPECT_EQ(launcher::contact::EmailAddress(), link->text(QAccessible::Name));
+        ASSERT_NE(nullptr, link->actionInterface());
+        EXPECT_TRUE(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        testing_support::HoldKey(email, Qt::Key_Return, 3);
+        QTest::keyClick(email, Qt::Key_Space);
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_EQ(3, shell_.calls().size());
+        for (const ShellCall& call : shell_.calls())
+            EXPECT_EQ((QStringLiteral("mailto:") + launcher::contact::EmailAddress()).toStdString(), call.file.toStdString());
         Click(about, "CloseButton");
     });
 }

@@ -231,7 +231,10 @@ TEST_F(DisplayPropertiesTest, OpensInTheStateTheSettingNames) {
                 EXPECT_EQ(c.captions[i], Option(w, names[i])->text().toStdString()) << names[i];
                 EXPECT_EQ(c.captions[i], Option(w, names[i])->accessibleName().toStdString()) << names[i];
                 EXPECT_EQ(c.enabled[i], Option(w, names[i])->isEnabled()) << names[i];
-                EXPECT_FALSE(Option(w, names[i])->isChecked()) << names[i];
+                // The one that reads "(Current)" is the one checked.
+                EXPECT_EQ(QString::fromLatin1(c.captions[i]).endsWith(QStringLiteral("(Current)")),
+                          Option(w, names[i])->isChecked())
+                    << names[i];
             }
             EXPECT_EQ(c.path, PathBox(w)->text().toStdString());
             EXPECT_EQ(c.preview, ShownPreview(w).toStdString());
@@ -292,8 +295,8 @@ TEST_F(DisplayPropertiesTest, OptionsComeBackWithTheFocusAndThePathBoxPassesItOn
                 EXPECT_TRUE(Option(w, option)->isEnabled()) << option;
             Click(w, "Command3");
         });
-        // By the keyboard from the last button: Tab reaches an option, and the path box is
-        // never a stop on the way round, forwards or backwards.
+        // By the keyboard from the last button: Tab reaches an option, and the path box is a
+        // stop on the way round that keeps the focus, so that its path can be read.
         OpenDisplay([&](QDialog& w) {
             QWidget* preview = Control<QWidget>(w, "Command4");
             preview->setFocus();
@@ -307,7 +310,7 @@ TEST_F(DisplayPropertiesTest, OptionsComeBackWithTheFocusAndThePathBoxPassesItOn
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 stops << QApplication::focusWidget()->objectName();
             }
-            EXPECT_FALSE(stops.contains(QStringLiteral("Text1"))) << stops.join(' ').toStdString();
+            EXPECT_TRUE(stops.contains(QStringLiteral("Text1"))) << stops.join(' ').toStdString();
             EXPECT_TRUE(stops.contains(QStringLiteral("Command1"))) << stops.join(' ').toStdString();
             // and backwards from the options, past them to the buttons
             Control<QWidget>(w, "Option2")->setFocus();
@@ -411,11 +414,12 @@ TEST_F(DisplayPropertiesTest, SaveWritesTheChoiceAndChangesTheLauncherAtOnce) {
 // the close box leave everything as it was.
 TEST_F(DisplayPropertiesTest, NothingIsSavedUnlessConfirmed) {
     Start("grey\r\n");
+    boxes_.expect(SaveQuestion, Title, Buttons::YesNo, Icon::None, Answer::No);
     boxes_.expect(InvalidMessage, Title, Buttons::Ok, Icon::Critical);
     boxes_.expect(InvalidMessage, Title, Buttons::Ok, Icon::Critical);
     boxes_.expect(SaveQuestion, Title, Buttons::YesNo, Icon::None, Answer::No);
     OpenDisplay([this](QDialog& w) {
-        Click(w, "Command2");  // no option chosen: nothing happens
+        Click(w, "Command2");  // the current choice, checked at opening: No to the question
         Choose(w, "Option3");
         Choose(w, "Option2");
         Click(w, "Command2");  // empty path

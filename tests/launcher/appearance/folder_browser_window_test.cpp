@@ -5,6 +5,7 @@
 #include "tests/support/launcher_fixture.h"
 #include "tests/support/widget_actions.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,7 +87,9 @@ TEST_F(FolderBrowserWindowTest, LooksAsDesignedAndStartsAtTheCurrentFolder) {
     });
 }
 
-// Select takes the folder last opened; a folder only highlighted after it does not count.
+// Select takes the folder last opened; a folder only highlighted after it does not count. A
+// screen reader is told so, as a sighted user sees it by the open-folder pictures: the open
+// folders are read as open, and the button names the folder it takes.
 TEST_F(FolderBrowserWindowTest, SelectTakesTheFolderLastOpened) {
     const QString chosen = BrowseFromDocumentsFolder([](QDialog& browser) {
         auto* folders = Control<FolderList>(browser, "FolderList");
@@ -94,6 +97,12 @@ TEST_F(FolderBrowserWindowTest, SelectTakesTheFolderLastOpened) {
         EXPECT_EQ("c:\\velmos\\letters", folders->path().toStdString());
         Highlight(folders, "old");
         EXPECT_EQ(QStringLiteral("old"), folders->currentItem()->text());
+        EXPECT_EQ(QStringLiteral("Select c:\\velmos\\letters"), testing_support::AccessibleName(Control<QPushButton>(browser, "SelectButton")));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(folders);
+        QStringList told;
+        for (int i = 0; i < list->childCount(); ++i)
+            told << list->child(i)->text(QAccessible::Name);
+        EXPECT_EQ((QStringList{"c:\\, open", "velmos, open", "letters, open", "old"}), told);
         Click(browser, "SelectButton");
     });
     EXPECT_EQ("c:\\velmos\\letters", chosen.toStdString());

@@ -110,7 +110,9 @@ TEST_F(DatabaseShortcutCommandsTest, CommandsActOnTheRecordOfTheExactName) {
         Click(folders, QStringLiteral("docs"));
         RightClickAndChoose(folders, QStringLiteral("docs"), "del2");
         EXPECT_EQ((QStringList{"my docs", "gone", "ab"}), Entries(folders));
-        EXPECT_TRUE(List(d, "File1")->isVisible()) << "the reload shows the file shortcuts";
+        EXPECT_TRUE(folders->isVisible()) << "the reload keeps the view";
+        EXPECT_EQ(folders, d.focusWidget());
+        EXPECT_EQ(QStringLiteral("gone"), folders->currentItem()->text()) << "the entry that took the deleted one's place";
         Close(d);
     });
     EXPECT_EQ(QList<ShellCall>{FileManagerCall(QStringLiteral("c:\\beta"))}, shell_.calls());

@@ -137,6 +137,28 @@ QStringList RightClickAndChoose(QListWidget* list, const QString& entry, const c
     return captions;
 }
 
+QStringList KeyAndChoose(QListWidget* list, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* item) {
+    QStringList captions;
+    QTimer chooser;
+    chooser.setSingleShot(true);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        QAction* chosen = menu->findChild<QAction*>(QString::fromLatin1(item));
+        EXPECT_NE(nullptr, chosen) << item;
+        if (chosen)
+            chosen->trigger();
+        menu->close();
+    });
+    chooser.start(0);
+    QTest::keyClick(list, key, modifiers);
+    QApplication::processEvents();
+    return captions;
+}
+
 void PressKeyIn(QDialog& options, Qt::Key key) {
     // The window a key goes to is the active one; the test platform activates no window when
     // another one closes.

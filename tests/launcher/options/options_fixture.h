@@ -97,6 +97,9 @@ void DoubleClick(QListWidget* list, const QString& entry);
 // pop-up's item by its system name. Gives the pop-up's captions ("-" for a separator), empty
 // when no pop-up opened.
 QStringList RightClickAndChoose(QListWidget* list, const QString& entry, const char* item);
+// Presses the key (the menu key, Shift+F10) in the list and chooses the pop-up's item by its
+// system name; the captions as above.
+QStringList KeyAndChoose(QListWidget* list, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* item);
 void PressKeyIn(QDialog& options, Qt::Key key);
 void ClickButton(QDialog& options, const char* systemName);
 void Close(QDialog& options);

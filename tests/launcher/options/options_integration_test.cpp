@@ -143,12 +143,14 @@ protected:
     static QByteArray DatabaseOf(const QString& text) { return '"' + text.toLatin1() + "\"\r\n"; }
 
     // After a change the lists are read again and the file shortcuts view is shown.
+    // The change leaves the window on the kind's view, the focus in its list at an entry.
     void ExpectListReloaded(QDialog& options, const QStringList& names) {
         QListWidget* list = List(options, GetParam().list);
         EXPECT_EQ(names, Entries(list));
-        EXPECT_FALSE(list->isVisible());
-        EXPECT_TRUE(List(options, "File1")->isVisible());
-        ClickButton(options, GetParam().viewOption);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_FALSE(List(options, "File1")->isVisible());
+        EXPECT_EQ(list, options.focusWidget());
+        EXPECT_NE(nullptr, list->currentItem());
     }
 
     void ExpectRenameQuestion(const QString& name) {

@@ -6,6 +6,7 @@
 #include "tests/support/role_fakes.h"
 #include "tests/support/widget_actions.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,6 +216,35 @@ TEST_F(PasswordWindowsTest, ProtectionWindowSwitchesModesKeepingTheText) {
     app().showPasswordProtectionWindow(ProtectionMode::PasswordProtected, QString());
     EXPECT_FALSE(Exists(QStringLiteral("plain.pas")));
     EXPECT_TRUE(properties_.locks.isEmpty());
+}
+
+// Space on the mode button switches its caption, and a screen reader is told the new one as a
+// notice: Qt tells it no name that Orca can speak.
+QStringList noticesShown;
+void RecordNotice(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::ObjectShow && event->accessibleInterface() &&
+        event->accessibleInterface()->role() == QAccessible::Notification)
+        noticesShown << event->accessibleInterface()->text(QAccessible::Name);
+}
+
+TEST_F(PasswordWindowsTest, TheModeButtonTellsItsNewCaption) {
+    modals_.on(QStringLiteral("Form14"), [&](QDialog& d) {
+        QPushButton* mode = Button(d, "ModeButton");
+        d.activateWindow();
+        mode->setFocus();
+        ASSERT_TRUE(mode->hasFocus());
+        const testing_support::AccessibleEventLog active;  // as with a screen reader listening
+        noticesShown.clear();
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(&RecordNotice);
+        QTest::keyClick(mode, Qt::Key_Space);
+        EXPECT_EQ(QStringLiteral("No Password"), mode->text());
+        QTest::keyClick(mode, Qt::Key_Space);
+        QAccessible::installUpdateHandler(previous);
+        EXPECT_EQ((QStringList{QStringLiteral("No Password"), QStringLiteral("Password Protected")}), noticesShown);
+        Click(d, "CancelButton");
+    });
+    properties_.shortcut = QStringLiteral("plain");
+    app().showPasswordProtectionWindow(ProtectionMode::PasswordProtected, QString());
 }
 
 TEST_F(PasswordWindowsTest, SavingProtectsTheShortcutAndRefusesAnEmptyPassword) {

@@ -4,6 +4,7 @@
 #include "tests/launcher/shortcut_windows/file_shortcut_fixture.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -119,6 +120,24 @@ TEST_F(FileShortcutPresetsTest, ChangingThePathOfAProtectedShortcutKeepsItsPassw
     EXPECT_NE(oldHash, Bytes(QStringLiteral("vault.pas")));
     EXPECT_TRUE(PasswordAccepted(QStringLiteral("vault"), QStringLiteral("Sesame")));
     EXPECT_TRUE(Hidden(QStringLiteral("vault.pas")));
+}
+
+// In the path-change mode the window tells a screen reader whose path it changes and what
+// the path is now (the name box, disabled, is no Tab stop), and Tab reaches Help: only a
+// focus that comes another way passes over it to the path box.
+TEST_F(FileShortcutPresetsTest, ChangingThePathTellsTheShortcutAndReachesHelpByTab) {
+    FileShortcutPresets presets = Presets(Opener::ChangePath, "editor", "");
+    presets.oldPath = QStringLiteral("c:\\tools\\edit.exe");
+    OpenWithPresets(presets, [&](QDialog& w) {
+        EXPECT_EQ(QStringLiteral("Change the path of the file shortcut editor. Its path is now c:\\tools\\edit.exe."),
+                  w.accessibleDescription());
+        Button(w, "Command1")->setFocus();
+        QTest::keyClick(Button(w, "Command1"), Qt::Key_Tab);
+        EXPECT_EQ(Button(w, "Command3"), QApplication::focusWidget());
+        QTest::keyClick(Button(w, "Command3"), Qt::Key_Backtab);
+        EXPECT_EQ(Button(w, "Command1"), QApplication::focusWidget());
+        w.reject();
+    });
 }
 
 TEST_F(FileShortcutPresetsTest, RepairingALostTargetSavesUnderThePresetName) {

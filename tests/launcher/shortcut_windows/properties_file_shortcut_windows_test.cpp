@@ -4,6 +4,7 @@
 #include "launcher/stores/file_shortcut_store.h"
 #include "tests/launcher/shortcut_windows/properties_test_app.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/held_key.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -180,6 +181,23 @@ TEST_F(FileShortcutPropertiesTest, RenamingAProtectedShortcutMovesItsPasswordAlo
     EXPECT_TRUE(Accepts(QStringLiteral("hidden plan"), QStringLiteral("Secret")));
     EXPECT_EQ(QStringLiteral("hidden plan"), options().selection().SelectedShortcut);
     EXPECT_EQ(1, lists_.refreshes);
+}
+
+// Return held in the name box saves once: one refusal of the empty name, not one for each
+// repeat of the key.
+TEST_F(FileShortcutPropertiesTest, AHeldReturnInTheRenameWindowSavesOnce) {
+    boxes_.expect(QStringLiteral("No name entered"), QStringLiteral("Rename"), Buttons::Ok, Icon::Critical);
+    modals_.on(QStringLiteral("Form12"), [&](QDialog& d) {
+        NameBox(d)->setText(QStringLiteral("   "));
+        HoldKey(NameBox(d), Qt::Key_Return, 3);
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    });
+    OpenProperties(QStringLiteral("plain"), [&](QDialog& d) {
+        Choose(d, "ren1");
+        Click(d, "Command1");
+    });
+    EXPECT_TRUE(Exists(QStringLiteral("plain")));
 }
 
 struct RenameStep {

@@ -3,15 +3,23 @@
 
 #include "platform/ui/accessible_controls.h"
 #include "platform/ui/accessible_text_box.h"
+#include "platform/ui/drive_list.h"
+#include "platform/ui/folder_list.h"
 #include "platform/ui/status_line.h"
+#include "platform/ui/text_boxes.h"
 #include "platform/ui/widgets.h"
 #include "tests/support/accessibility.h"
+#include "tests/support/scripted_message_boxes.h"
+#include "tests/support/test_prefix.h"
 
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -192,6 +200,113 @@ TEST(AccessibleControlsTest, AListTakingTheFocusTellsItsCurrentItem) {
         ASSERT_TRUE(list->hasFocus());
         EXPECT_EQ(QStringLiteral("focus List1 child %1").arg(c.told), log.events().last());
         EXPECT_TRUE(list->selectedItems().isEmpty());
+    }
+}
+
+// A drive box is named by what it is for and gives its drive as its value and text. A drive
+// chosen in it is told as the focus on that entry of its list while it has the focus, and
+// only then; the folder list that follows it tells nothing of its own move.
+TEST(AccessibleControlsTest, ADriveBoxTellsItsNameItsDriveAndANewChoice) {
+    testing_support::TestPrefix prefix;
+    testing_support::ScriptedMessageBoxes boxes;
+    QDialog window;
+    auto* drives = new platform::ui::DriveList(prefix.fs(), boxes, &window);
+    platform::ui::NameWidget(drives, QStringLiteral("Drive1"), QStringLiteral("Drives"));
+    drives->view()->setObjectName(QStringLiteral("DriveEntries"));
+    auto* folders = new platform::ui::FolderList(prefix.fs(), &window);
+    folders->setObjectName(QStringLiteral("Dir1"));
+    folders->move(0, 40);
+    auto* other = new QPushButton(QStringLiteral("Close"), &window);
+    other->move(0, 300);
+    drives->attach(*folders);
+    drives->showDrive(QLatin1Char('c'));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QAccessibleInterface* box = Accessible(drives);
+    EXPECT_EQ(QAccessible::ComboBox, box->role());
+    EXPECT_EQ(QStringLiteral("Drives"), box->text(QAccessible::Name));
+    EXPECT_EQ(QStringLiteral("c:"), box->text(QAccessible::Value));
+    ASSERT_NE(nullptr, box->textInterface());
+    EXPECT_EQ(QStringLiteral("c:"), box->textInterface()->text(0, box->textInterface()->characterCount()));
+    ASSERT_EQ(1, box->childCount());
+    EXPECT_EQ(drives->view(), box->child(0)->object());
+
+    const int c = drives->findText(QStringLiteral("c:"));
+    const int other_drive = c == 0 ? 1 : 0;
+    ASSERT_GE(drives->count(), 2);
+    const QString otherText = drives->itemText(other_drive);
+    const struct { bool focused; QStringList told; } cases[] = {
+        {true, {QStringLiteral("focus DriveEntries child %1").arg(other_drive)}},
+        {false, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.focused);
+        drives->showDrive(QLatin1Char('c'));
+        (k.focused ? static_cast<QWidget*>(drives) : other)->setFocus();
+        AccessibleEventLog log;
+        drives->setCurrentIndex(other_drive);
+        QApplication::processEvents();
+        EXPECT_EQ(otherText, box->text(QAccessible::Value));
+        EXPECT_EQ(k.told, log.events().filter(QStringLiteral("focus")));
+        EXPECT_TRUE(log.events().filter(QStringLiteral("Dir1")).filter(QRegularExpression("focus|event 3277[56]")).isEmpty())
+            << log.events().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// A box whose text is selected is read once as the focus comes (its selection is not told
+// first) and nothing is said of the selection it loses as the focus leaves; the box's own
+// filters still see both focus changes.
+TEST(AccessibleControlsTest, APrefilledBoxIsToldOnceAndNotAsUnselectedOnLeaving) {
+    QDialog window;
+    auto* button = new QPushButton(QStringLiteral("Close"), &window);
+    auto* box = new QLineEdit(QStringLiteral("c:\\my documents"), &window);
+    box->setObjectName(QStringLiteral("Text1"));
+    box->move(0, 40);
+    box->selectAll();
+    struct Counter : QObject {
+        int focusChanges = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            focusChanges += event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+            return false;
+        }
+    } counter;
+    box->installEventFilter(&counter);
+    window.show();
+    window.activateWindow();
+    button->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    AccessibleEventLog log;
+    QTest::keyClick(button, Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_TRUE(box->hasSelectedText());
+    EXPECT_EQ(QStringList{QStringLiteral("focus Text1")}, log.events().filter(QRegularExpression("^(focus|selection|caret)")));
+    log.clear();
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_TRUE(log.events().filter(QRegularExpression("^(selection|caret)")).isEmpty()) << log.events().join('|').toStdString();
+    EXPECT_EQ(2, counter.focusChanges);
+}
+
+// A box filled before its window is shown tells nothing then (the focus tells its text once
+// the window is shown); filled in a shown window, it tells the change as before.
+TEST(AccessibleControlsTest, ABoxFilledBeforeItsWindowIsShownTellsNothingThen) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        QDialog window;
+        auto* box = new QLineEdit(&window);
+        box->setObjectName(QStringLiteral("Text1"));
+        if (shown) {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        AccessibleEventLog log;
+        platform::ui::PrefillTextBox(box, QStringLiteral("c:\\my documents"), true);
+        EXPECT_EQ(QStringLiteral("c:\\my documents"), box->selectedText());
+        EXPECT_EQ(shown, !log.events().isEmpty()) << log.events().join('|').toStdString();
     }
 }
 

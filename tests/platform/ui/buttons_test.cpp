@@ -2,6 +2,7 @@
 // window's other controls Return presses the window's default button, if it has one.
 
 #include "platform/ui/buttons.h"
+#include "tests/support/held_key.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -100,6 +101,27 @@ TEST(ButtonsTest, LooksLikeAPlainButton) {
     const QImage focusedOurs = ours->grab().toImage();
     plain->setFocus();
     EXPECT_EQ(plain->grab().toImage(), focusedOurs);
+}
+
+// A held Return clicks the focused button once, and the default button once from a control
+// that passes Return on; Space held does the same.
+TEST(ButtonsTest, AHeldKeyClicksOnce) {
+    const struct { bool okIsDefault; const char* focused; Qt::Key key; int okClicks, cancelClicks; } cases[] = {
+        {false, "cancel", Qt::Key_Return, 0, 1},
+        {true, "ok", Qt::Key_Return, 1, 0},
+        {false, "cancel", Qt::Key_Enter, 0, 1},
+        {false, "cancel", Qt::Key_Space, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.focused) + " key " + std::to_string(c.key));
+        ButtonWindow w(c.okIsDefault);
+        QSignalSpy okClicked(w.ok, &QPushButton::clicked);
+        QSignalSpy cancelClicked(w.cancel, &QPushButton::clicked);
+        w.control(c.focused)->setFocus();
+        testing_support::HoldKey(w.control(c.focused), c.key, 5);
+        EXPECT_EQ(c.okClicks, okClicked.count());
+        EXPECT_EQ(c.cancelClicks, cancelClicked.count());
+    }
 }
 
 }  // namespace

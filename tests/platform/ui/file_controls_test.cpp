@@ -4,6 +4,7 @@
 #include "platform/ui/drive_list.h"
 #include "platform/ui/file_list.h"
 #include "platform/ui/folder_list.h"
+#include "tests/support/held_key.h"
 #include "tests/support/scripted_message_boxes.h"
 #include "tests/support/test_prefix.h"
 #include "tests/support/widget_actions.h"
@@ -175,6 +176,26 @@ TEST_F(FileControlsTest, FileListSignalsADoubleClickedFileOnly) {
     DoubleClick(*files_, 0);
     ASSERT_EQ(doubleClicked.count(), 1);
     EXPECT_EQ(doubleClicked.at(0).at(0).toString(), QStringLiteral("one.vlm"));
+}
+
+// Return held on a list acts once: the file list signals one double-click, the folder list
+// opens one folder (not the first subfolder of that one, and so on down).
+TEST_F(FileControlsTest, AHeldReturnActsOnce) {
+    prefix_.put(QStringLiteral("c:\\old\\alpha\\one.txt"), "x");
+    prefix_.makeFolders(QStringLiteral("c:\\old\\alpha\\deeper\\deepest"));
+    MakeLinkedControls();
+    ASSERT_TRUE(folders_->setPath(QStringLiteral("c:\\old")));
+    folders_->setCurrentRow(RowOf(*folders_, QStringLiteral("alpha")));
+    QSignalSpy pathChanged(folders_, &FolderList::pathChanged);
+    testing_support::HoldKey(folders_, Qt::Key_Return, 4);
+    EXPECT_EQ(folders_->path(), QStringLiteral("c:\\old\\alpha"));
+    EXPECT_EQ(pathChanged.count(), 1);
+
+    QSignalSpy doubleClicked(files_, &FileList::fileDoubleClicked);
+    files_->setCurrentRow(0);
+    testing_support::HoldKey(files_, Qt::Key_Return, 4);
+    ASSERT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(doubleClicked.at(0).at(0).toString(), QStringLiteral("one.txt"));
 }
 
 TEST_F(FileControlsTest, DriveListNamesTheDrivesAndMovesTheFolderList) {

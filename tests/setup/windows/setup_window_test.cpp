@@ -136,12 +136,13 @@ TEST_F(SetupWindowTest, ExitAndTheCloseBoxAskFirst) {
 }
 
 // By the keyboard: Return on the focused Exit button asks as its click does; to a screen reader
-// the setup window is a frame named by its caption.
+// the setup window is a frame named by its caption, which tells its heading with it.
 TEST_F(SetupWindowTest, ReturnPressesTheFocusedButtonAndTheWindowIsAFrame) {
     StartSetup();
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&setupWindow());
     EXPECT_EQ(QAccessible::Window, window->role());
     EXPECT_EQ(setupWindow().windowTitle(), window->text(QAccessible::Name));
+    EXPECT_EQ(QStringLiteral("Welcome to Velmo Strell setup"), window->text(QAccessible::Description));
     auto* exit = Control<QPushButton>(setupWindow(), "ExitButton");
     exit->setFocus();
     boxes_.expect(kExitQuestion, kSetupTitle, Buttons::OkCancel, Icon::None, Answer::Ok);
