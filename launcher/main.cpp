@@ -1,11 +1,14 @@
 // velmos.exe: the Velmo Strell command bar.
+#include "launcher/command_line/claim_answer.h"
 #include "launcher/command_line/display_check.h"
 #include "launcher/command_line/early_answer.h"
 #include "launcher/window/hotkey_arming.h"
 #include "launcher/window/launcher_application.h"
+#include "launcher/window/launcher_window.h"
 #include "launcher/window/open_failure_notice.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/descriptor_safe_display.h"
 #include "platform/desktop/platform_choice.h"
 #include "platform/desktop/startup/sequence_end.h"
 #include "platform/desktop/transient_hints.h"
@@ -31,14 +34,14 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 using launcher::Program;
 
-// The command line's answer, and a display that does not open said in one line.
-std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::desktop::SessionEnvironment& session) {
-    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
-        return status;
+// A display that does not open, said in one line.
+std::optional<int> AnswerBeforeStarting(const platform::desktop::SessionEnvironment& session) {
     const launcher::DisplayEnvironment display =
         launcher::DisplayEnvironment::current(platform::desktop::ChosenPlatformPlugin(session));
     if (launcher::UsesX11(display) && !platform::desktop::X11DisplayOpens()) {
@@ -63,8 +66,7 @@ int EndWithoutWindow(int status, const platform::desktop::ActivationTokens& toke
 int main(int argc, char** argv) {
     // The desktop's consent for this start, taken before Qt's plugins would spend it on their own.
     const platform::desktop::ActivationTokens startTokens = platform::desktop::ActivationTokens::takeFromEnvironment();
-    const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
-    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session))
+    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
         return EndWithoutWindow(*status, startTokens);
 
     // A prefix made now links c:\my documents to the user's own documents folder.
@@ -72,26 +74,25 @@ int main(int argc, char** argv) {
                               platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
 
     // One launcher per prefix: a later start shows the running one and ends, before Qt has
-    // started in it.
-    const std::string channel = platform::instance::ChannelName(QFile::encodeName(fs.prefix()).toStdString());
+    // started in it or a display connection is opened.
+    const platform::instance::ChannelPlace channelPlace =
+        platform::instance::ChannelFor(QFile::encodeName(fs.prefix()).toStdString());
+    const std::string& channel = channelPlace.name;
     const platform::instance::ChannelClaim claim =
         platform::instance::ClaimChannel(channel, startTokens);
-    switch (claim.role) {
-    case platform::instance::ChannelClaim::Role::HandedOver:
-        if (claim.answer != platform::instance::ShowAnswer::Refused)
-            return 0;
-        std::fputs(platform::instance::RefusedFocusLine("velmos.exe").c_str(), stderr);
-        return EndWithoutWindow(1, startTokens);
-    case platform::instance::ChannelClaim::Role::Unanswered:
-        std::fputs("velmos.exe: the launcher running on this prefix does not answer.\n", stderr);
-        return EndWithoutWindow(1, startTokens);
-    case platform::instance::ChannelClaim::Role::First:
-        break;
+    if (const std::optional<int> status = launcher::AnswerFromClaim(claim, channelPlace))
+        return *status == 0 ? 0 : EndWithoutWindow(*status, startTokens);
+    const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
+    if (const std::optional<int> status = AnswerBeforeStarting(session)) {
+        ::unlink(channel.c_str());
+        return EndWithoutWindow(*status, startTokens);
     }
 
     platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
     platform::desktop::QtArguments qtArguments(argc, argv, session);
+    platform::desktop::DescriptorSafeDisplay descriptorSafeDisplay;
     QApplication qtApp(qtArguments.argc(), qtArguments.argv());
+    descriptorSafeDisplay.connectionMade();
     platform::ui::ApplyClassicStyle(qtApp);
     platform::ui::InstallAccessibleControls();
     qtApp.setQuitOnLastWindowClosed(false);
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     app.start(ownFolder.value_or(QStringLiteral("c:\\")), startTokens);
     if (app.ended())
         return EndWithoutWindow(0, startTokens);
+    if (!channelPlace.brief.empty())
+        app.window().showStatus(QString::fromStdString(channelPlace.brief));
     platform::desktop::X11Hotkey hotkey;
     launcher::ArmHotkey(app, app.window(), hotkey);
     return qtApp.exec();

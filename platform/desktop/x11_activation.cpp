@@ -1,6 +1,7 @@
 #include "platform/desktop/x11_activation.h"
 
 #include "platform/desktop/native_resources.h"
+#include "platform/desktop/startup/startup_id_check.h"
 #include "platform/desktop/startup/startup_notification.h"
 #include "platform/desktop/x11_connection.h"
 
@@ -87,6 +88,16 @@ void RequestActivation(xcb_connection_t* connection, xcb_window_t root, xcb_wind
                    reinterpret_cast<const char*>(&request));
 }
 
+// The summon's own ID, or none: an earlier summon's must not stay on the window.
+void WriteStartupId(xcb_connection_t* connection, xcb_window_t id, const std::string& startupId) {
+    const xcb_atom_t property = AtomNamed(connection, "_NET_STARTUP_ID");
+    if (startupId.empty())
+        xcb_delete_property(connection, id, property);
+    else
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, property, AtomNamed(connection, "UTF8_STRING"), 8,
+                            static_cast<std::uint32_t>(startupId.size()), startupId.data());
+}
+
 }  // namespace
 
 void ActivateOnX11(xcb_connection_t* connection, QWindow* window, const ActivationTokens& tokens) {
@@ -94,11 +105,8 @@ void ActivateOnX11(xcb_connection_t* connection, QWindow* window, const Activati
     const xcb_window_t root = RootOf(connection, id);
     if (root == XCB_WINDOW_NONE)
         return;
-    const std::string& startupId = tokens.startupId;
-    if (!startupId.empty())
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, AtomNamed(connection, "_NET_STARTUP_ID"),
-                            AtomNamed(connection, "UTF8_STRING"), 8, static_cast<std::uint32_t>(startupId.size()),
-                            startupId.data());
+    const std::string startupId = UsableStartupId(tokens.startupId) ? tokens.startupId : std::string();
+    WriteStartupId(connection, id, startupId);
     const std::uint32_t time = TimestampOfStartupId(startupId).value_or(ServerTime(window));
     RequestActivation(connection, root, id, time);
     if (!startupId.empty())

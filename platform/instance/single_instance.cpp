@@ -2,6 +2,7 @@
 
 #include "platform/instance/channel/channel_socket.h"
 #include "platform/instance/channel/summon_request.h"
+#include "platform/instance/connection_gate.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -50,6 +51,7 @@ private:
         if (got > 0 && line_.find('\n') == std::string::npos && line_.size() <= LongestRequest)
             return;
         notifier_.setEnabled(false);
+        instance.gate_->spoke(this);
         if (line_ == ShowRequest) {
             instance.Waiting(this, {});
         } else if (const std::optional<desktop::ActivationTokens> tokens = ParseSummonRequest(line_)) {
@@ -70,14 +72,13 @@ SingleInstance::SingleInstance(std::string channel, int listener, QObject* paren
     : QObject(parent), name_(std::move(channel)), listener_(listener) {
     if (listener_ < 0)
         return;
-    listenerNotifier_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
-    connect(listenerNotifier_, &QSocketNotifier::activated, this, &SingleInstance::AcceptPending);
+    gate_ = new ConnectionGate(listener_, [this](int fd) { return new Request(fd, *this); }, this);
 }
 
 SingleInstance::~SingleInstance() {
     if (listener_ < 0)
         return;
-    delete listenerNotifier_;
+    delete gate_;
     ::close(listener_);
     ::unlink(name_.c_str());
 }
@@ -87,18 +88,16 @@ void SingleInstance::answerSummons(bool focused) {
         request->Answer(focused);
 }
 
-void SingleInstance::AcceptPending() {
-    for (int fd; (fd = AcceptFromSameUser(listener_)) >= 0;)
-        new Request(fd, *this);
-}
-
 void SingleInstance::Waiting(Request* request, const desktop::ActivationTokens& tokens) {
+    // Summons that wait together share one activation.
+    const bool first = waiting_.isEmpty();
     waiting_.append(request);
     QTimer::singleShot(AnswerLimitMs, request, [this, request] {
         if (waiting_.removeOne(request))
             request->Answer(false);
     });
-    emit showRequested(tokens);
+    if (first)
+        emit showRequested(tokens);
 }
 
 }  // namespace platform::instance

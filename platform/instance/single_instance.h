@@ -9,9 +9,9 @@
 
 #include <string>
 
-class QSocketNotifier;
-
 namespace platform::instance {
+
+class ConnectionGate;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -37,12 +37,11 @@ signals:
 
 private:
     class Request;
-    void AcceptPending();
     void Waiting(Request* request, const desktop::ActivationTokens& tokens);
 
     std::string name_;
     int listener_ = -1;
-    QSocketNotifier* listenerNotifier_ = nullptr;
+    ConnectionGate* gate_ = nullptr;  // admits the connections that come to listener_
     QList<Request*> waiting_;
 };
 

@@ -16,24 +16,23 @@ namespace {
 
 // How long a later start waits for the running instance to answer (it may be busy a moment).
 constexpr auto AnswerTimeout = std::chrono::seconds(10);
-// Two starts at once wait for each other this long at most; a start is never blocked.
-constexpr auto LockTimeout = std::chrono::seconds(10);
-
 // Held from "nobody answers" to "listening", so that of two starts only one listens. The
-// kernel lets go of it when its holder ends, however it ends.
+// kernel lets go of it when its holder ends, however it ends. Two starts at once wait for each
+// other until the summon's deadline at most.
 class ClaimLock {
 public:
-    explicit ClaimLock(const std::string& channel)
+    ClaimLock(const std::string& channel, Clock::time_point deadline)
         : file_(::open((channel + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
-        const Clock::time_point deadline = Clock::now() + LockTimeout;
-        while (file_.get() >= 0 && ::flock(file_.get(), LOCK_EX | LOCK_NB) != 0 &&
+        while (file_.get() >= 0 && !(held_ = ::flock(file_.get(), LOCK_EX | LOCK_NB) == 0) &&
                (errno == EWOULDBLOCK || errno == EINTR) && Clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    bool held() const { return held_; }
     void unlock() { Descriptor(file_.release()); }
 
 private:
     Descriptor file_;
+    bool held_ = false;
 };
 
 ShowAnswer AskAsEarlierVersion(const std::string& channel) {
@@ -61,26 +60,48 @@ ShowAnswer AskOn(int fd, const std::string& channel, const desktop::ActivationTo
     return ShowAnswer::Unanswered;
 }
 
+// Asks on what the connect found: a queue still full at the deadline is an instance that
+// does not answer.
+ShowAnswer AskWhenReached(const Reached& reached, const std::string& channel, const desktop::ActivationTokens& tokens) {
+    Descriptor socket(reached.fd);
+    if (socket.get() < 0)
+        return reached.listening ? ShowAnswer::Unanswered : ShowAnswer::NobodyListens;
+    return AskOn(socket.get(), channel, tokens);
+}
+
+ChannelClaim HandedOver(ShowAnswer answer) {
+    return {answer == ShowAnswer::Unanswered ? ChannelClaim::Role::Unanswered : ChannelClaim::Role::HandedOver, -1,
+            answer};
+}
+
 }  // namespace
 
 ShowAnswer AskToShow(const std::string& channel, const desktop::ActivationTokens& tokens) {
-    Descriptor socket(ConnectTo(channel));
-    return socket.get() < 0 ? ShowAnswer::NobodyListens : AskOn(socket.get(), channel, tokens);
+    return AskWhenReached(ConnectBy(channel, Clock::now() + ConnectTimeout), channel, tokens);
 }
 
+// A running instance is asked without the lock, which only keeps two starts from both
+// listening; one that died mid-request is taken over like a socket a killed one left.
 ChannelClaim ClaimChannel(const std::string& channel, const desktop::ActivationTokens& tokens) {
     if (channel.empty())
-        return {};
-    ClaimLock lock(channel);
-    Descriptor socket(ConnectTo(channel));
-    if (socket.get() >= 0) {
-        lock.unlock();
-        const ShowAnswer answer = AskOn(socket.get(), channel, tokens);
-        if (answer == ShowAnswer::Unanswered || answer == ShowAnswer::NobodyListens)
-            return {ChannelClaim::Role::Unanswered, -1, answer};
-        return {ChannelClaim::Role::HandedOver, -1, answer};
-    }
-    return {ChannelClaim::Role::First, ListenOn(channel)};
+        return {ChannelClaim::Role::NoChannel};
+    const Clock::time_point deadline = Clock::now() + ConnectTimeout;
+    const ShowAnswer asked = AskWhenReached(ConnectBy(channel, deadline), channel, tokens);
+    if (asked != ShowAnswer::NobodyListens)
+        return HandedOver(asked);
+    ClaimLock lock(channel, deadline);
+    if (!lock.held())
+        return {ChannelClaim::Role::LockHeld};
+    // Another start may have begun to listen since; a full queue already proves it, so the
+    // lock is let go before that queue is waited on.
+    const Reached again = TryConnect(channel);
+    if (again.fd < 0 && !again.listening)
+        return {ChannelClaim::Role::First, ListenOn(channel)};
+    lock.unlock();
+    const Reached reached = again.fd >= 0 ? again : ConnectBy(channel, deadline);
+    const ShowAnswer answer = AskWhenReached(reached, channel, tokens);
+    return answer == ShowAnswer::NobodyListens ? ChannelClaim{ChannelClaim::Role::Unanswered, -1, answer}
+                                               : HandedOver(answer);
 }
 
 std::string RefusedFocusLine(const std::string& program) {

@@ -25,13 +25,16 @@ struct ChannelClaim {
         First,       // no instance ran: this one is it now and listens on `listener`
         HandedOver,  // the running instance took the request and has answered
         Unanswered,  // an instance holds the channel but did not answer in time
+        LockHeld,    // another process held the claim's lock until the summon's deadline
+        NoChannel,   // there is no channel to claim (no private folder for it)
     };
     Role role = Role::First;
     int listener = -1;  // for First; -1 when the socket could not be made (the instance runs alone)
     ShowAnswer answer = ShowAnswer::NobodyListens;  // for HandedOver: Focused, Refused or Shown
 };
 // Decides, under a lock shared by every process of the channel, whether another instance
-// runs, and listens when none does. A socket left behind by a killed instance is taken over.
+// runs, and listens when none does. A socket left behind by a killed instance, or by one
+// that died while it was asked, is taken over.
 ChannelClaim ClaimChannel(const std::string& channel, const desktop::ActivationTokens& tokens);
 
 // The line a start that asked prints when the desktop refused the running instance the focus.

@@ -4,17 +4,17 @@
 #include <cstring>
 #include <optional>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace platform::instance {
 
 namespace {
-
-constexpr int ConnectTimeoutMs = 2000;
 
 std::optional<sockaddr_un> AddressOf(const std::string& name) {
     sockaddr_un address{};
@@ -25,7 +25,7 @@ std::optional<sockaddr_un> AddressOf(const std::string& name) {
     return address;
 }
 
-int NewSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
+int NewSocket(int flags = SOCK_NONBLOCK) { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0); }
 
 int MillisecondsLeft(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -44,17 +44,35 @@ bool WaitFor(int fd, short events, Clock::time_point deadline) {
     }
 }
 
-bool Connected(int fd, const sockaddr_un& address) {
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        return true;
-    if (errno != EAGAIN && errno != EINPROGRESS)
-        return false;  // nobody listens there
-    // The running instance's queue of starts is full for a moment.
-    if (!WaitFor(fd, POLLOUT, Clock::now() + std::chrono::milliseconds(ConnectTimeoutMs)))
-        return false;
-    int error = 0;
-    socklen_t length = sizeof error;
-    return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+// A full queue (EAGAIN) is not a connection: the socket is left unconnected.
+Reached ConnectNow(const sockaddr_un& address) {
+    Descriptor socket(NewSocket());
+    if (socket.get() < 0)
+        return {};
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        return {socket.release(), true};
+    return {-1, errno == EAGAIN};
+}
+
+// A blocking connect sleeps in the listener's queue, at most for the socket's send timeout.
+Reached ConnectWaiting(const sockaddr_un& address, Clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return {-1, true};
+        Descriptor socket(NewSocket(0));
+        const timeval wait{static_cast<time_t>(left / 1000000), static_cast<suseconds_t>(left % 1000000)};
+        if (socket.get() < 0 || ::setsockopt(socket.get(), SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait) != 0)
+            return {-1, true};
+        if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            const int flags = ::fcntl(socket.get(), F_GETFL);
+            if (flags < 0 || ::fcntl(socket.get(), F_SETFL, flags | O_NONBLOCK) != 0)
+                return {-1, true};
+            return {socket.release(), true};
+        }
+        if (errno != EINTR && errno != EAGAIN)
+            return {};  // the listener went away meanwhile
+    }
 }
 
 // Only the user's own programs may ask the running instance anything.
@@ -71,15 +89,20 @@ Descriptor::~Descriptor() {
         ::close(fd_);
 }
 
-int ConnectTo(const std::string& name) {
+Reached TryConnect(const std::string& name) {
+    const std::optional<sockaddr_un> address = AddressOf(name);
+    return address ? ConnectNow(*address) : Reached{};
+}
+
+Reached ConnectBy(const std::string& name, Clock::time_point deadline) {
     const std::optional<sockaddr_un> address = AddressOf(name);
     if (!address)
-        return -1;
-    Descriptor socket(NewSocket());
-    if (socket.get() < 0 || !Connected(socket.get(), *address))
-        return -1;
-    return socket.release();
+        return {};
+    const Reached now = ConnectNow(*address);
+    return now.fd >= 0 || !now.listening ? now : ConnectWaiting(*address, deadline);
 }
+
+int ConnectTo(const std::string& name) { return ConnectBy(name, Clock::now() + ConnectTimeout).fd; }
 
 int ListenOn(const std::string& name) {
     const std::optional<sockaddr_un> address = AddressOf(name);
@@ -92,7 +115,7 @@ int ListenOn(const std::string& name) {
     ::unlink(address->sun_path);
     if (::bind(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0)
         return -1;
-    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket.get(), 16) != 0) {
+    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(socket.get(), ListenQueue) != 0) {
         ::unlink(address->sun_path);
         return -1;
     }

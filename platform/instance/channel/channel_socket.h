@@ -34,13 +34,31 @@ private:
     int fd_;
 };
 
-// A connection to whoever listens on the channel, or -1 when nobody does.
+// The summon's deadline for reaching the running instance: how long a start waits in a busy
+// instance's queue of starts, and for the lock of a claim (channel_claim.h).
+inline constexpr auto ConnectTimeout = std::chrono::milliseconds(2000);
+// How many starts may wait in the listening socket's queue before the instance takes them.
+inline constexpr int ListenQueue = 1024;
+
+// What a start found on the channel.
+struct Reached {
+    int fd = -1;             // the connection, or -1
+    bool listening = false;  // someone listens (connected, or its queue stayed full until the deadline)
+};
+// Connects without waiting: a full queue comes back as listening, with no connection.
+Reached TryConnect(const std::string& name);
+// Connects, waiting while the listener's queue of starts is full, until the deadline: the
+// kernel wakes the wait when the listener takes a connection off its queue.
+Reached ConnectBy(const std::string& name, Clock::time_point deadline);
+// A connection to whoever listens on the channel, waiting ConnectTimeout at most; -1 when
+// nobody does or the wait ran out.
 int ConnectTo(const std::string& name);
 // Makes the channel's listening socket, taking over one a killed instance left; -1 when it
 // cannot be made.
 int ListenOn(const std::string& name);
 // The next connection waiting on a listening socket from one of the user's own programs;
-// -1 when none is left.
+// -1 when none is taken, with errno from accept (EAGAIN: none is left; EMFILE: no descriptor
+// is free).
 int AcceptFromSameUser(int listener);
 
 bool SendAll(int fd, std::string_view bytes, Clock::time_point deadline);

@@ -103,16 +103,16 @@ std::optional<desktop::ActivationTokens> ParseSummonRequest(std::string_view lin
     bool seenWayland = false, seenStartupId = false;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::size_t equals = words[i].find('=');
-        if (equals == 0 || equals == std::string_view::npos)
+        if (words[i].empty() || equals == 0)
             return std::nullopt;
+        // A word of a later version's, bare or NAME=value, is passed over as it is.
         const std::string_view name = words[i].substr(0, equals);
-        const std::optional<std::string> value = Decoded(words[i].substr(equals + 1));
-        if (!value)
-            return std::nullopt;
-        bool& seen = name == WaylandName ? seenWayland : seenStartupId;
         if (name != WaylandName && name != StartupIdName)
             continue;
-        if (seen)
+        bool& seen = name == WaylandName ? seenWayland : seenStartupId;
+        const std::optional<std::string> value =
+            equals == std::string_view::npos ? std::nullopt : Decoded(words[i].substr(equals + 1));
+        if (!value || seen)
             return std::nullopt;
         seen = true;
         (name == WaylandName ? tokens.wayland : tokens.startupId) = *value;

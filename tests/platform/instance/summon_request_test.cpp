@@ -24,10 +24,22 @@ TEST(SummonRequestTest, TheLineAsItTravels) {
     }
 }
 
-// A later version may say more; what this one does not know it passes over.
-TEST(SummonRequestTest, NamesNotKnownArePassedOver) {
-    EXPECT_EQ((ActivationTokens{"w", ""}), ParseSummonRequest("summon SCREEN=1 XDG_ACTIVATION_TOKEN=w WORKSPACE=%41\n"));
-    EXPECT_EQ(ActivationTokens{}, ParseSummonRequest("summon SCREEN=\n"));
+// A later version may say more; what this one does not know it passes over unread, whatever
+// its value holds, so the known tokens still come through.
+TEST(SummonRequestTest, WordsNotKnownArePassedOverUnread) {
+    const struct {
+        const char* line;
+        ActivationTokens tokens;
+    } cases[] = {
+        {"summon SCREEN=1 XDG_ACTIVATION_TOKEN=w WORKSPACE=%41\n", {"w", ""}},
+        {"summon SCREEN=\n", {}},
+        {"summon SCREEN=%zz XDG_ACTIVATION_TOKEN=w\n", {"w", ""}},
+        {"summon NOTE=%0A%00 DESKTOP_STARTUP_ID=s\n", {"", "s"}},
+        {"summon URGENT XDG_ACTIVATION_TOKEN=w\n", {"w", ""}},
+        {"summon SCREEN=1 SCREEN=2\n", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.tokens, ParseSummonRequest(c.line)) << c.line;
 }
 
 TEST(SummonRequestTest, WhatIsNoSummonRequestIsRefused) {
