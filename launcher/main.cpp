@@ -12,10 +12,7 @@
 #include "platform/desktop/platform_choice.h"
 #include "platform/desktop/startup/sequence_end.h"
 #include "platform/desktop/transient_hints.h"
-#include "platform/desktop/wayland_activation.h"
 #include "platform/desktop/window_activation.h"
-#include "platform/desktop/x11_connection.h"
-#include "platform/desktop/x11_hotkey.h"
 #include "platform/instance/channel/channel_claim.h"
 #include "platform/instance/channel/channel_name.h"
 #include "platform/instance/single_instance.h"
@@ -41,14 +38,15 @@ namespace {
 using launcher::Program;
 
 // A display that does not open, said in one line.
-std::optional<int> AnswerBeforeStarting(const platform::desktop::SessionEnvironment& session) {
-    const launcher::DisplayEnvironment display =
-        launcher::DisplayEnvironment::current(platform::desktop::ChosenPlatformPlugin(session));
-    if (launcher::UsesX11(display) && !platform::desktop::X11DisplayOpens()) {
+std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::desktop::SessionEnvironment& session) {
+    const std::string plugin =
+        platform::desktop::EffectivePlatformPlugin(session, platform::desktop::PlatformArgument(argc, argv));
+    const launcher::DisplayEnvironment display = launcher::DisplayEnvironment::current(plugin);
+    if (launcher::UsesX11(display) && !platform::desktop::PluginDisplayOpens(plugin)) {
         std::fputs(launcher::UnreachableDisplay(Program::Launcher, display).c_str(), stderr);
         return 1;
     }
-    if (launcher::UsesWayland(display) && !platform::desktop::WaylandDisplayOpens()) {
+    if (launcher::UsesWayland(display) && !platform::desktop::PluginDisplayOpens(plugin)) {
         std::fputs(launcher::UnreachableWaylandDisplay(Program::Launcher, display).c_str(), stderr);
         return 1;
     }
@@ -59,6 +57,43 @@ std::optional<int> AnswerBeforeStarting(const platform::desktop::SessionEnvironm
 int EndWithoutWindow(int status, const platform::desktop::ActivationTokens& tokens) {
     platform::desktop::EndStartupSequence(tokens.startupId);
     return status;
+}
+
+// The launcher's own part, all of it gone when this returns.
+int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const platform::instance::ChannelPlace& channelPlace,
+                int listener, const platform::desktop::ActivationTokens& startTokens) {
+    platform::shell::HostShell shell(fs);
+    shell.setStartTokenSource(&platform::desktop::RequestStartTokenVariables);
+    shell.setStartOutcomeSink(&platform::desktop::TellStartOutcome);
+    // Ours on the desktop's connection, ended before Qt's connection and the shell are: a
+    // start still waiting for its token then goes without.
+    platform::desktop::DesktopSession desktop;
+    platform::shell::UseOwnBatchRunner(shell);
+    platform::shelllink::FollowShellLinks(shell);
+    platform::ui::ScreenMessageBoxes messageBoxes;
+    platform::ui::ScreenModals modals;
+
+    // The launcher's own folder as a DOS path; the z: drive maps the whole host.
+    const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
+    launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
+    platform::instance::SingleInstance instance(channelPlace.name, listener);
+    // The summon's work belongs to the request's answer: nothing of it outlives the deadline.
+    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp,
+                     [&app](const platform::desktop::ActivationTokens& tokens, platform::instance::SummonAnswer* answer) {
+                         platform::desktop::ActivationRequest* request =
+                             launcher::SummonLauncher(app.window(), tokens, answer);
+                         QObject::connect(request, &platform::desktop::ActivationRequest::focused, answer,
+                                          [answer] { answer->answer(true); });
+                     });
+    shell.setOpenFailureReport(
+        [&app](const platform::shell::OpenFailure& failure) { launcher::TellOpenFailure(app, app.window(), failure); });
+    app.start(ownFolder.value_or(QStringLiteral("c:\\")), startTokens);
+    if (app.ended())
+        return EndWithoutWindow(0, startTokens);
+    if (!channelPlace.brief.empty())
+        app.window().showStatus(QString::fromStdString(channelPlace.brief));
+    launcher::ArmHotkey(app, app.window(), desktop.hotkey());
+    return qtApp.exec();
 }
 
 }  // namespace
@@ -83,7 +118,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = launcher::AnswerFromClaim(claim, channelPlace))
         return *status == 0 ? 0 : EndWithoutWindow(*status, startTokens);
     const platform::desktop::SessionEnvironment session = platform::desktop::SessionEnvironment::current();
-    if (const std::optional<int> status = AnswerBeforeStarting(session)) {
+    if (const std::optional<int> status = AnswerBeforeStarting(argc, argv, session)) {
         ::unlink(channel.c_str());
         return EndWithoutWindow(*status, startTokens);
     }
@@ -99,31 +134,5 @@ int main(int argc, char** argv) {
     platform::desktop::TransientHints transientHints;
     fontConfiguration.wait();
 
-    platform::shell::HostShell shell(fs);
-    shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
-    shell.setStartOutcomeSink(&platform::desktop::TellStartOutcome);
-    platform::shell::UseOwnBatchRunner(shell);
-    platform::shelllink::FollowShellLinks(shell);
-    platform::ui::ScreenMessageBoxes messageBoxes;
-    platform::ui::ScreenModals modals;
-
-    // The launcher's own folder as a DOS path; the z: drive maps the whole host.
-    const auto ownFolder = fs.toDos(QCoreApplication::applicationDirPath());
-    launcher::LauncherApplication app({fs, shell, messageBoxes, modals});
-    platform::instance::SingleInstance instance(channel, claim.listener);
-    QObject::connect(&instance, &platform::instance::SingleInstance::showRequested, &qtApp,
-                     [&app, &instance](const platform::desktop::ActivationTokens& tokens) {
-                         launcher::WhenInFront(launcher::SummonLauncher(app.window(), tokens),
-                                               [&instance](bool focused) { instance.answerSummons(focused); });
-                     });
-    shell.setOpenFailureReport(
-        [&app](const platform::shell::OpenFailure& failure) { launcher::TellOpenFailure(app, app.window(), failure); });
-    app.start(ownFolder.value_or(QStringLiteral("c:\\")), startTokens);
-    if (app.ended())
-        return EndWithoutWindow(0, startTokens);
-    if (!channelPlace.brief.empty())
-        app.window().showStatus(QString::fromStdString(channelPlace.brief));
-    platform::desktop::X11Hotkey hotkey;
-    launcher::ArmHotkey(app, app.window(), hotkey);
-    return qtApp.exec();
+    return platform::desktop::DesktopSession::End(RunLauncher(qtApp, fs, channelPlace, claim.listener, startTokens));
 }

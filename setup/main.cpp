@@ -27,8 +27,10 @@ int main(int argc, char** argv) {
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
                               platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
     platform::shell::HostShell shell(fs);
-    shell.setStartTokenSource(&platform::desktop::StartTokenVariables);
+    shell.setStartTokenSource(&platform::desktop::RequestStartTokenVariables);
     shell.setStartOutcomeSink(&platform::desktop::TellStartOutcome);
+    // Ours on the desktop's connection, ended before Qt's connection and the shell are.
+    platform::desktop::DesktopSession desktop;
     // The removal batch file runs in a process of its own that outlives the setup program.
     platform::shell::UseOwnBatchRunner(shell);
     platform::ui::ScreenMessageBoxes messageBoxes;

@@ -15,11 +15,6 @@ bool NeedsDisplay(const std::string& qtPlatform) {
     return qtPlatform.empty() || qtPlatform.starts_with("xcb") || qtPlatform.starts_with("wayland");
 }
 
-// The plugin Qt runs on: the one it is told, else the user's, else empty for Qt's own pick.
-std::string PluginOf(const DisplayEnvironment& environment) {
-    return !environment.qtPlugin.empty() ? environment.qtPlugin : environment.qtPlatform;
-}
-
 }  // namespace
 
 DisplayEnvironment DisplayEnvironment::current(const std::string& qtPlugin) {
@@ -34,17 +29,11 @@ std::optional<std::string> MissingDisplay(Program program, const DisplayEnvironm
 }
 
 bool UsesX11(const DisplayEnvironment& environment) {
-    const std::string plugin = PluginOf(environment);
-    if (environment.display.empty())
-        return false;
-    return plugin.empty() ? environment.waylandDisplay.empty() : plugin.starts_with("xcb");
+    return !environment.display.empty() && environment.qtPlugin.starts_with("xcb");
 }
 
 bool UsesWayland(const DisplayEnvironment& environment) {
-    const std::string plugin = PluginOf(environment);
-    if (environment.waylandDisplay.empty())
-        return false;
-    return plugin.empty() || plugin.starts_with("wayland");
+    return !environment.waylandDisplay.empty() && environment.qtPlugin.starts_with("wayland");
 }
 
 std::string UnreachableDisplay(Program program, const DisplayEnvironment& environment) {

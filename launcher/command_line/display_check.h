@@ -13,7 +13,7 @@ struct DisplayEnvironment {
     std::string display;         // DISPLAY
     std::string waylandDisplay;  // WAYLAND_DISPLAY
     std::string qtPlatform;      // QT_QPA_PLATFORM
-    std::string qtPlugin;        // the plugin Qt is told to run on ("-platform"); empty: none
+    std::string qtPlugin;        // the plugin Qt will run on (platform/desktop/platform_choice.h)
     static DisplayEnvironment current(const std::string& qtPlugin = {});
 };
 
@@ -21,8 +21,7 @@ struct DisplayEnvironment {
 // chosen needs none, as the offscreen one of tests).
 std::optional<std::string> MissingDisplay(Program program, const DisplayEnvironment& environment);
 
-// Whether Qt will open the X display named by DISPLAY: its plugin is xcb, told or chosen by
-// Qt itself (no Wayland display).
+// Whether Qt will open the X display named by DISPLAY: its plugin is xcb.
 bool UsesX11(const DisplayEnvironment& environment);
 // Whether Qt will connect to the Wayland display named by WAYLAND_DISPLAY.
 bool UsesWayland(const DisplayEnvironment& environment);

@@ -1,5 +1,9 @@
 #include "platform/desktop/platform_choice.h"
 
+#include "platform/desktop/wayland_activation.h"
+#include "platform/desktop/x11_connection.h"
+
+#include <cctype>
 #include <cstdlib>
 
 namespace platform::desktop {
@@ -26,11 +30,20 @@ bool DesktopIs(const std::string& list, const std::string& name) {
 
 bool NamesPlatform(const std::string& argument) { return argument == "-platform" || argument == "--platform"; }
 
+std::string FirstOfList(const std::string& plugins) { return plugins.substr(0, plugins.find(';')); }
+
+bool Contains(std::string text, const std::string& part) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.find(part) != std::string::npos;
+}
+
 }  // namespace
 
 SessionEnvironment SessionEnvironment::current() {
-    return {Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("QT_QPA_PLATFORM"),
-            Variable("XDG_CURRENT_DESKTOP"), Variable("SWAYSOCK")};
+    return {Variable("DISPLAY"),         Variable("WAYLAND_DISPLAY"), Variable("QT_QPA_PLATFORM"),
+            Variable("XDG_CURRENT_DESKTOP"), Variable("SWAYSOCK"),       Variable("XDG_SESSION_TYPE"),
+            Variable("XDG_SESSION_DESKTOP")};
 }
 
 std::string ChosenPlatformPlugin(const SessionEnvironment& session) {
@@ -41,12 +54,30 @@ std::string ChosenPlatformPlugin(const SessionEnvironment& session) {
     return session.display.empty() ? "wayland" : "xcb";
 }
 
-std::string EffectivePlatformPlugin(const SessionEnvironment& session) {
+std::string EffectivePlatformPlugin(const SessionEnvironment& session, const std::string& platformArgument) {
+    if (!platformArgument.empty())
+        return FirstOfList(platformArgument);
     if (!session.qtPlatform.empty())
-        return session.qtPlatform;
+        return FirstOfList(session.qtPlatform);
     if (const std::string chosen = ChosenPlatformPlugin(session); !chosen.empty())
         return chosen;
-    return session.waylandDisplay.empty() ? "xcb" : "wayland";
+    const bool gnome = Contains(session.currentDesktop, "gnome") || Contains(session.sessionDesktop, "gnome");
+    return session.sessionType == "wayland" && !gnome ? "wayland" : "xcb";
+}
+
+std::string PlatformArgument(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (NamesPlatform(argv[i]))
+            return argv[i + 1];
+    return {};
+}
+
+bool PluginDisplayOpens(const std::string& plugin) {
+    if (plugin.starts_with("xcb"))
+        return X11DisplayOpens();
+    if (plugin.starts_with("wayland"))
+        return WaylandDisplayOpens();
+    return true;
 }
 
 QtArguments::QtArguments(int argc, char** argv, const SessionEnvironment& session) : arguments_(argv, argv + argc) {

@@ -15,6 +15,8 @@ struct SessionEnvironment {
     std::string qtPlatform;      // QT_QPA_PLATFORM, the user's own choice
     std::string currentDesktop;  // XDG_CURRENT_DESKTOP
     std::string swaySocket;      // SWAYSOCK
+    std::string sessionType;     // XDG_SESSION_TYPE: "x11", "wayland", ...
+    std::string sessionDesktop;  // XDG_SESSION_DESKTOP
     static SessionEnvironment current();
 };
 
@@ -25,9 +27,18 @@ struct SessionEnvironment {
 // sharp at a scale of 2: there it is "wayland".
 std::string ChosenPlatformPlugin(const SessionEnvironment& session);
 
-// The plugin the windows will run on: the user's, else the chosen one, else Qt's own pick
-// ("wayland" when a Wayland display is named, else "xcb").
-std::string EffectivePlatformPlugin(const SessionEnvironment& session);
+// The plugin Qt will run the windows on, by Qt 6.4's own rule: a "-platform" argument, else
+// the user's QT_QPA_PLATFORM, else the chosen one, else Qt's pick by the session's type
+// ("wayland" in a Wayland session but GNOME's, else "xcb"). Of a list ("wayland;xcb"), the
+// first, which Qt tries first. The one answer to which display the program will open.
+std::string EffectivePlatformPlugin(const SessionEnvironment& session, const std::string& platformArgument = {});
+
+// The plugin the arguments name ("-platform <plugin>"); empty when they name none.
+std::string PlatformArgument(int argc, char** argv);
+
+// Whether the display the plugin opens can be reached (true for a plugin that needs none),
+// asked before Qt connects to it: Qt ends the program with an abort when it cannot.
+bool PluginDisplayOpens(const std::string& plugin);
 
 // The program's arguments as Qt is to get them: with "-platform <plugin>" after the program
 // name when a plugin is chosen and the arguments name none.

@@ -1,21 +1,15 @@
 #include "platform/desktop/wayland_activation.h"
 
 #include "platform/desktop/native_resources.h"
-
-#include "xdg-activation-v1-client-protocol.h"
+#include "platform/desktop/wayland_binding.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
 #include <wayland-client.h>
-
-#include <cerrno>
-#include <cstring>
-
-#include <sys/epoll.h>
-#include <unistd.h>
 
 namespace platform::desktop {
 
@@ -23,141 +17,80 @@ namespace {
 
 Q_LOGGING_CATEGORY(Activation, "velmo.activation", QtWarningMsg)
 
-using Clock = std::chrono::steady_clock;
-
-// Whether the descriptor has something to read before the deadline. Through epoll: poll on a
-// single descriptor is a call the compiler proves safe and leaves unfortified, and as the setup
-// program's only call of that kind it would make Debian's package checks count the program as
-// built without fortified functions.
-bool ReadableBefore(int fd, Clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0)
-        return false;
-    const int waiter = ::epoll_create1(EPOLL_CLOEXEC);
-    if (waiter < 0)
-        return false;
-    epoll_event event{};
-    event.events = EPOLLIN;
-    const bool readable = ::epoll_ctl(waiter, EPOLL_CTL_ADD, fd, &event) == 0 &&
-                          ::epoll_wait(waiter, &event, 1, static_cast<int>(left)) > 0;
-    ::close(waiter);
-    return readable;
-}
-
-// Our own binding of the activation global on Qt's connection, with a queue of its own so
-// that waiting for a token dispatches nothing of Qt's.
-class ActivationGlobal {
-public:
-    static ActivationGlobal* on(wl_display* display) {
-        static ActivationGlobal global(display);
-        return global.display_ == display && global.activation_ ? &global : nullptr;
-    }
-
-    void activate(const std::string& token, wl_surface* surface) {
-        xdg_activation_v1_activate(activation_, token.c_str(), surface);
-        wl_display_flush(display_);
-    }
-
-    std::string token(wl_surface* surface, wl_seat* seat, std::uint32_t serial, Clock::time_point deadline) {
-        struct Done {
-            std::string token;
-            bool arrived = false;
-        } done;
-        static const xdg_activation_token_v1_listener listener{
-            [](void* data, xdg_activation_token_v1*, const char* token) {
-                auto* got = static_cast<Done*>(data);
-                got->token = token;
-                got->arrived = true;
-            }};
-        xdg_activation_token_v1* request = xdg_activation_v1_get_activation_token(activation_);
-        xdg_activation_token_v1_add_listener(request, &listener, &done);
-        if (seat && serial != 0)
-            xdg_activation_token_v1_set_serial(request, serial, seat);
-        if (surface)
-            xdg_activation_token_v1_set_surface(request, surface);
-        xdg_activation_token_v1_commit(request);
-        wl_display_flush(display_);
-        while (!done.arrived && DispatchUntil(deadline)) {
-        }
-        xdg_activation_token_v1_destroy(request);
-        wl_display_flush(display_);
-        return done.token;
-    }
-
-private:
-    explicit ActivationGlobal(wl_display* display) : display_(display), queue_(wl_display_create_queue(display)) {
-        auto* wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
-        wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapper), queue_);
-        wl_registry* registry = wl_display_get_registry(wrapper);
-        wl_proxy_wrapper_destroy(wrapper);
-        static const wl_registry_listener listener{
-            [](void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t) {
-                auto* self = static_cast<ActivationGlobal*>(data);
-                if (!self->activation_ && std::strcmp(interface, xdg_activation_v1_interface.name) == 0)
-                    self->activation_ = static_cast<xdg_activation_v1*>(
-                        wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1));
-            },
-            [](void*, wl_registry*, std::uint32_t) {}};
-        wl_registry_add_listener(registry, &listener, this);
-        wl_display_roundtrip_queue(display_, queue_);
-        wl_registry_destroy(registry);
-        if (!activation_)
-            qCInfo(Activation, "the compositor has no xdg_activation_v1");
-    }
-
-    // Reads and dispatches our queue's events once, waiting until the deadline at most.
-    bool DispatchUntil(Clock::time_point deadline) {
-        if (wl_display_dispatch_queue_pending(display_, queue_) > 0)
-            return true;
-        while (wl_display_prepare_read_queue(display_, queue_) != 0)
-            wl_display_dispatch_queue_pending(display_, queue_);
-        wl_display_flush(display_);
-        if (!ReadableBefore(wl_display_get_fd(display_), deadline)) {
-            wl_display_cancel_read(display_);
-            return false;
-        }
-        if (wl_display_read_events(display_) != 0)
-            return false;
-        wl_display_dispatch_queue_pending(display_, queue_);
-        return true;
-    }
-
-    wl_display* display_;
-    wl_event_queue* queue_;
-    xdg_activation_v1* activation_ = nullptr;
-};
-
-wl_display* QtDisplay() { return static_cast<wl_display*>(IntegrationResource("wl_display")); }
 wl_surface* SurfaceOf(QWindow* window) { return static_cast<wl_surface*>(WindowResource("surface", window)); }
 std::uint32_t LatestInputSerial() {
     return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(IntegrationResource("serial")));
 }
 
-// A token of the surface alone, for its own activation: our latest input is older than the
-// focus the user gave another window since, and compositors refuse a token of a stale
-// serial; without one, the compositor's own rule decides.
-std::string OwnToken(ActivationGlobal& global, wl_surface* surface) {
-    return global.token(surface, nullptr, 0, Clock::now() + std::chrono::milliseconds(50));
-}
+// A caller's token that a compositor does not know brings no focus: unless the window has it
+// this long after the request, one more ask goes with a token of our own surface.
+constexpr int SecondAskAfterMs = 150;
 
-// A caller's token may be none the compositor knows (an X11 program hands on its X11 startup
-// ID): unless the window has the focus soon, it asks once more with a token of its own
-// surface, which such a compositor's rule may grant.
-constexpr std::chrono::milliseconds SecondAskAfter(150);
+class WaylandActivationRequest : public ActivationRequest {
+public:
+    WaylandActivationRequest(QWindow* window, const ActivationTokens& tokens, WaylandBinding& binding,
+                             QObject* parent)
+        : ActivationRequest(parent), window_(window), binding_(binding) {
+        connect(&binding_, &WaylandBinding::keyboardFocusChanged, this, &WaylandActivationRequest::Check);
+        const std::string token = !tokens.wayland.empty() ? tokens.wayland : tokens.startupId;
+        const char* source = !tokens.wayland.empty() ? "XDG_ACTIVATION_TOKEN" : "DESKTOP_STARTUP_ID";
+        binding_.whenReady(this, [this, token, source] { Start(token, source); });
+    }
 
-void AskAgainUnlessFocused(QWindow* window) {
-    QTimer::singleShot(SecondAskAfter, window, [window] {
-        wl_display* display = QtDisplay();
-        wl_surface* surface = SurfaceOf(window);
-        ActivationGlobal* global = display ? ActivationGlobal::on(display) : nullptr;
-        if (window->isActive() || !surface || !global)
+private:
+    void Start(const std::string& token, const char* source) {
+        if (token.empty()) {
+            AskWithOwnToken();
             return;
-        const std::string token = OwnToken(*global, surface);
-        qCInfo(Activation, "no focus with the caller's token: activating with our own surface's");
-        if (!token.empty())
-            global->activate(token, surface);
-    });
-}
+        }
+        Send(token, source);
+        QTimer::singleShot(SecondAskAfterMs, this, [this] {
+            if (!enteredSinceRequest_)
+                AskWithOwnToken();
+        });
+    }
+
+    // A token of the surface alone: our latest input is older than the focus the user gave
+    // another window since, and compositors refuse a token of a stale serial.
+    void AskWithOwnToken() {
+        binding_.requestToken(SurfaceOf(window_), 0, this, [this](const std::string& token) {
+            // None once the focus came (and maybe went to a window the user chose since).
+            if (!enteredSinceRequest_ && !token.empty())
+                Send(token, "our own surface");
+            else if (!asked_)
+                WatchWithoutAsking();
+        });
+    }
+
+    void Send(const std::string& token, const char* source) {
+        qCInfo(Activation, "activating with the token of %s", source);
+        asked_ = binding_.activate(token, SurfaceOf(window_)) || asked_;
+        WatchWithoutAsking();
+    }
+
+    // The keyboard's state counts once every event sent before the request was seen.
+    void WatchWithoutAsking() {
+        binding_.afterRoundTrip(this, [this] {
+            synced_ = true;
+            Check();
+        });
+    }
+
+    void Check() {
+        wl_surface* surface = window_ ? SurfaceOf(window_) : nullptr;
+        const bool onUs = surface && binding_.keyboardFocus() == surface;
+        if (onUs && (asked_ || synced_))
+            enteredSinceRequest_ = true;
+        if (onUs && synced_)
+            ReportFocused();
+    }
+
+    QPointer<QWindow> window_;
+    WaylandBinding& binding_;
+    bool asked_ = false;
+    bool synced_ = false;
+    bool enteredSinceRequest_ = false;
+};
 
 }  // namespace
 
@@ -170,39 +103,31 @@ bool WaylandDisplayOpens() {
 
 bool OnWayland() { return qGuiApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-void ActivateOnWayland(QWindow* window, const ActivationTokens& tokens) {
-    wl_display* display = QtDisplay();
-    wl_surface* surface = SurfaceOf(window);
-    ActivationGlobal* global = display ? ActivationGlobal::on(display) : nullptr;
-    if (!global || !surface) {
-        window->requestActivate();
-        return;
-    }
-    std::string token = !tokens.wayland.empty() ? tokens.wayland : tokens.startupId;
-    const bool callers = !token.empty();
-    const char* source = !tokens.wayland.empty() ? "XDG_ACTIVATION_TOKEN" : "DESKTOP_STARTUP_ID";
-    if (!callers) {
-        token = OwnToken(*global, surface);
-        source = "our own surface";
-    }
-    qCInfo(Activation, "activating with the token of %s", source);
-    if (!token.empty())
-        global->activate(token, surface);
-    if (callers)
-        AskAgainUnlessFocused(window);
+wl_display* QtWaylandDisplay() {
+    return OnWayland() ? static_cast<wl_display*>(IntegrationResource("wl_display")) : nullptr;
 }
 
-ActivationTokens WaylandStartTokens(QWindow* window, std::chrono::milliseconds patience) {
-    wl_display* display = QtDisplay();
-    ActivationGlobal* global = display ? ActivationGlobal::on(display) : nullptr;
+ActivationRequest* ActivateOnWayland(QWindow* window, const ActivationTokens& tokens, QObject* parent) {
+    WaylandBinding* binding = WaylandBinding::current();
+    if (!binding || !window)
+        return nullptr;
+    return new WaylandActivationRequest(window, tokens, *binding, parent);
+}
+
+void RequestWaylandStartTokens(QWindow* window, std::function<void(const ActivationTokens&)> then) {
+    WaylandBinding* binding = WaylandBinding::current();
     const std::uint32_t serial = LatestInputSerial();
-    auto* seat = static_cast<wl_seat*>(IntegrationResource("wl_seat"));
-    if (!global || serial == 0 || !seat)
-        return {};
-    const std::string token = global->token(SurfaceOf(window), seat, serial, Clock::now() + patience);
-    qCInfo(Activation, "a start gets %s", token.empty() ? "no token (none came in time)" : "a fresh token");
-    // Toolkits that know only the startup ID take the compositor's token from there.
-    return {token, token};
+    if (!binding || serial == 0) {
+        then({});
+        return;
+    }
+    binding->whenReady(binding, [binding, window = QPointer<QWindow>(window), serial, then = std::move(then)] {
+        binding->requestToken(window ? SurfaceOf(window) : nullptr, serial, binding, [then](const std::string& token) {
+            qCInfo(Activation, "a start gets %s", token.empty() ? "no token" : "a fresh token");
+            // Toolkits that know only the startup ID take the compositor's token from there.
+            then({token, token});
+        });
+    });
 }
 
 }  // namespace platform::desktop

@@ -1,23 +1,28 @@
 #include "platform/desktop/window_activation.h"
 
+#include "platform/desktop/qt_activation_filter.h"
 #include "platform/desktop/wayland_activation.h"
+#include "platform/desktop/wayland_binding.h"
 #include "platform/desktop/x11_activation.h"
 #include "platform/desktop/x11_connection.h"
+#include "platform/desktop/x11_hotkey.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
-#include <xcb/xcb.h>
+#include <cstdio>
 
-#include <cstdlib>
+#include <unistd.h>
 
 namespace platform::desktop {
 
 namespace {
 
-// The design never waits on a start: a compositor that is slower goes without.
-constexpr std::chrono::milliseconds TokenPatience(20);
+// A request nobody owns watches this long at most.
+constexpr int LongestWatchMs = 5000;
 
 // The window whose surface the user's latest input went to, else any of ours that is shown.
 QWindow* InputWindow() {
@@ -29,48 +34,87 @@ QWindow* InputWindow() {
     return nullptr;
 }
 
-}  // namespace
+// Where the desktop is none of ours (the offscreen platform of tests), Qt's own word is all
+// there is.
+class QtActivationRequest : public ActivationRequest {
+public:
+    QtActivationRequest(QWindow* window, QObject* parent) : ActivationRequest(parent) {
+        connect(window, &QWindow::activeChanged, this, [this, window] {
+            if (window->isActive())
+                ReportFocused();
+        });
+        QTimer::singleShot(0, this, [this, window = QPointer<QWindow>(window)] {
+            if (window && window->isActive())
+                ReportFocused();
+        });
+    }
+};
 
-void ActivateOnRequest(QWidget* window, const ActivationTokens& tokens) {
-    window->raise();
-    if (OnWayland() && window->windowHandle()) {
-        ActivateOnWayland(window->windowHandle(), tokens);
-        return;
+ActivationRequest* RequestOn(QWidget* window, const ActivationTokens& tokens, QObject* parent) {
+    QWindow* handle = window->windowHandle();
+    if (!handle)
+        return new ActivationRequest(parent);
+    if (OnWayland())
+        if (ActivationRequest* request = ActivateOnWayland(handle, tokens, parent))
+            return request;
+    if (xcb_connection_t* connection = DisplayConnection()) {
+        // Qt's own request first, as the program's windows have always made it; where no
+        // window manager runs it is what sets the focus at the server's time.
+        window->activateWindow();
+        return ActivateOnX11Watched(connection, handle, tokens, parent);
     }
     window->activateWindow();
-    if (xcb_connection_t* connection = DisplayConnection(); connection && window->windowHandle())
-        ActivateOnX11(connection, window->windowHandle(), tokens);
+    return new QtActivationRequest(handle, parent);
 }
 
-bool HasDesktopFocus(QWidget* window) {
-    xcb_connection_t* connection = DisplayConnection();
-    if (!connection)
-        return window->isActiveWindow();
-    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool focused = reply && reply->focus == static_cast<xcb_window_t>(window->winId());
-    std::free(reply);
-    return focused;
+}  // namespace
+
+DesktopSession::DesktopSession() {
+    if (wl_display* display = QtWaylandDisplay()) {
+        wayland_ = std::make_unique<WaylandBinding>(display);
+        qtActivation_ = std::make_unique<QtActivationFilter>();
+    }
+    hotkey_ = std::make_unique<X11Hotkey>();
 }
 
-ActivationTokens TokensForStart() {
+DesktopSession::~DesktopSession() = default;
+
+int DesktopSession::End(int status) {
+    if (!QtWaylandDisplay())
+        return status;
+    std::fflush(nullptr);
+    ::_exit(status);
+}
+
+ActivationRequest* ActivateOnRequest(QWidget* window, const ActivationTokens& tokens, QObject* owner) {
+    window->raise();
+    ActivationRequest* request = RequestOn(window, tokens, owner ? owner : window);
+    if (!owner) {
+        QObject::connect(request, &ActivationRequest::focused, request, &QObject::deleteLater);
+        QTimer::singleShot(LongestWatchMs, request, &QObject::deleteLater);
+    }
+    return request;
+}
+
+void RequestStartTokens(std::function<void(const ActivationTokens&)> then) {
     QWindow* window = qGuiApp ? InputWindow() : nullptr;
-    if (!window)
-        return {};
-    if (OnWayland())
-        return WaylandStartTokens(window, TokenPatience);
-    if (xcb_connection_t* connection = DisplayConnection())
-        return X11StartTokens(connection, window);
-    return {};
+    if (window && OnWayland()) {
+        RequestWaylandStartTokens(window, std::move(then));
+        return;
+    }
+    xcb_connection_t* connection = window ? DisplayConnection() : nullptr;
+    then(connection ? X11StartTokens(connection, window) : ActivationTokens{});
 }
 
-QList<QPair<QString, QString>> StartTokenVariables() {
-    const ActivationTokens tokens = TokensForStart();
-    QList<QPair<QString, QString>> variables;
-    if (!tokens.wayland.empty())
-        variables.append({QString::fromLatin1(WaylandTokenVariable), QString::fromStdString(tokens.wayland)});
-    if (!tokens.startupId.empty())
-        variables.append({QString::fromLatin1(StartupIdVariable), QString::fromStdString(tokens.startupId)});
-    return variables;
+void RequestStartTokenVariables(std::function<void(const QList<QPair<QString, QString>>&)> then) {
+    RequestStartTokens([then = std::move(then)](const ActivationTokens& tokens) {
+        QList<QPair<QString, QString>> variables;
+        if (!tokens.wayland.empty())
+            variables.append({QString::fromLatin1(WaylandTokenVariable), QString::fromStdString(tokens.wayland)});
+        if (!tokens.startupId.empty())
+            variables.append({QString::fromLatin1(StartupIdVariable), QString::fromStdString(tokens.startupId)});
+        then(variables);
+    });
 }
 
 void TellStartOutcome(const QList<QPair<QString, QString>>& tokenVariables, StartOutcome outcome) {

@@ -5,8 +5,11 @@
 #include "platform/desktop/startup/startup_notification.h"
 #include "platform/desktop/x11_connection.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -98,7 +101,53 @@ void WriteStartupId(xcb_connection_t* connection, xcb_window_t id, const std::st
                             static_cast<std::uint32_t>(startupId.size()), startupId.data());
 }
 
+// Focus-in events of the window are the moments to ask the server whether it has the focus.
+class X11ActivationRequest : public ActivationRequest, private QAbstractNativeEventFilter {
+public:
+    X11ActivationRequest(xcb_connection_t* connection, QWindow* window, QObject* parent)
+        : ActivationRequest(parent), connection_(connection), window_(window),
+          id_(static_cast<xcb_window_t>(window->winId())) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~X11ActivationRequest() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    // The server answers after it has handled every request sent before.
+    void Confirm() {
+        if (focusCame() || !window_)
+            return;
+        xcb_get_input_focus_reply_t* reply =
+            xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr);
+        const bool focused = reply && reply->focus == id_;
+        std::free(reply);
+        if (focused)
+            ReportFocused();
+    }
+
+private:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t" || focusCame())
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_FOCUS_IN &&
+            reinterpret_cast<const xcb_focus_in_event_t*>(event)->event == id_)
+            QMetaObject::invokeMethod(this, [this] { Confirm(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+    xcb_connection_t* connection_;
+    QPointer<QWindow> window_;
+    xcb_window_t id_;
+};
+
 }  // namespace
+
+ActivationRequest* ActivateOnX11Watched(xcb_connection_t* connection, QWindow* window, const ActivationTokens& tokens,
+                                        QObject* parent) {
+    auto* request = new X11ActivationRequest(connection, window, parent);
+    ActivateOnX11(connection, window, tokens);
+    request->Confirm();
+    return request;
+}
 
 void ActivateOnX11(xcb_connection_t* connection, QWindow* window, const ActivationTokens& tokens) {
     const auto id = static_cast<xcb_window_t>(window->winId());

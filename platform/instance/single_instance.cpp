@@ -20,24 +20,44 @@ namespace {
 constexpr auto SendTimeout = std::chrono::seconds(2);
 // A window that does not come to the front (the desktop gives it no focus) must not keep the
 // start that asked waiting: it says so within two seconds of its start.
-constexpr int AnswerLimitMs = 1600;
+constexpr int AnswerLimitMs = 1500;
 
 }  // namespace
 
 // One later start that asks: its request is read as it arrives; a summon or show request
 // waits for the answer, anything else is not one of ours and the connection is closed.
-class SingleInstance::Request : public QObject {
+class SingleInstance::Request : public SummonAnswer {
 public:
     Request(int fd, SingleInstance& instance)
-        : QObject(&instance), fd_(fd), notifier_(fd, QSocketNotifier::Read, this) {
+        : SummonAnswer(&instance), instance_(instance), fd_(fd), notifier_(fd, QSocketNotifier::Read, this) {
         connect(&notifier_, &QSocketNotifier::activated, this, [this, &instance] { Read(instance); });
     }
-    ~Request() override { ::close(fd_); }
+    ~Request() override {
+        instance_.waiting_.removeOne(this);
+        if (instance_.activating_ == this)
+            instance_.activating_ = nullptr;
+        ::close(fd_);
+    }
 
-    void Answer(bool focused) {
+    void answer(bool focused) override {
+        if (answered_)
+            return;
+        answered_ = true;
+        instance_.waiting_.removeOne(this);
         const std::string_view answer = !summon_ ? ShownAnswer : focused ? FocusedAnswer : RefusedAnswer;
         SendAll(fd_, answer, Clock::now() + SendTimeout);
         deleteLater();
+        // The starts that shared its activation share its end: none waits on without one.
+        if (instance_.activating_ == this) {
+            instance_.activating_ = nullptr;
+            instance_.answerSummons(focused);
+        }
+    }
+
+    // The summon's one deadline, from the moment its request was read.
+    void StartDeadline() {
+        deadline_ = QDeadlineTimer(AnswerLimitMs);
+        QTimer::singleShot(AnswerLimitMs, this, [this] { answer(false); });
     }
 
 private:
@@ -62,8 +82,10 @@ private:
         }
     }
 
+    SingleInstance& instance_;
     int fd_;
     bool summon_ = false;
+    bool answered_ = false;
     QSocketNotifier notifier_;
     std::string line_;
 };
@@ -76,6 +98,8 @@ SingleInstance::SingleInstance(std::string channel, int listener, QObject* paren
 }
 
 SingleInstance::~SingleInstance() {
+    // Its requests leave the list of waiting ones as they go, while it is still there.
+    qDeleteAll(findChildren<SummonAnswer*>(Qt::FindDirectChildrenOnly));
     if (listener_ < 0)
         return;
     delete gate_;
@@ -85,19 +109,17 @@ SingleInstance::~SingleInstance() {
 
 void SingleInstance::answerSummons(bool focused) {
     for (Request* request : std::exchange(waiting_, {}))
-        request->Answer(focused);
+        request->answer(focused);
 }
 
 void SingleInstance::Waiting(Request* request, const desktop::ActivationTokens& tokens) {
-    // Summons that wait together share one activation.
-    const bool first = waiting_.isEmpty();
+    // Summons that wait together share one activation: the first one's.
     waiting_.append(request);
-    QTimer::singleShot(AnswerLimitMs, request, [this, request] {
-        if (waiting_.removeOne(request))
-            request->Answer(false);
-    });
-    if (first)
-        emit showRequested(tokens);
+    request->StartDeadline();
+    if (activating_)
+        return;
+    activating_ = request;
+    emit showRequested(tokens, request);
 }
 
 }  // namespace platform::instance

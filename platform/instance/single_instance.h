@@ -4,6 +4,7 @@
 
 #include "platform/desktop/activation_tokens.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 
@@ -12,6 +13,21 @@
 namespace platform::instance {
 
 class ConnectionGate;
+
+// One later start waiting for its answer. Its one deadline starts when its request is read:
+// unless answered before, it is told then that the desktop refused the focus. Whatever works
+// on the summon belongs to it (as its children), so nothing of it outlives the answer.
+class SummonAnswer : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    QDeadlineTimer deadline() const { return deadline_; }
+    // The first answer counts; the asker ends on it.
+    virtual void answer(bool focused) = 0;
+
+protected:
+    QDeadlineTimer deadline_;
+};
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -32,8 +48,10 @@ public:
 
 signals:
     // A later start asked this instance to show itself, with the tokens it was started with
-    // (none from a start of the earlier version); answer with answerSummons.
-    void showRequested(const platform::desktop::ActivationTokens& tokens);
+    // (none from a start of the earlier version); answer with answerSummons, which answers
+    // every start waiting with it too: summons that wait together share one activation. The
+    // summon's work belongs to `answer`, so it ends at its deadline at the latest.
+    void showRequested(const platform::desktop::ActivationTokens& tokens, platform::instance::SummonAnswer* answer);
 
 private:
     class Request;
@@ -43,6 +61,7 @@ private:
     int listener_ = -1;
     ConnectionGate* gate_ = nullptr;  // admits the connections that come to listener_
     QList<Request*> waiting_;
+    Request* activating_ = nullptr;  // the waiting start whose activation the others share
 };
 
 }  // namespace platform::instance

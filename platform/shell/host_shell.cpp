@@ -134,7 +134,8 @@ bool HostShell::OpenOnHost(const QString& target, const QString& hostWorkingFold
         TellOpenFailed(target, OpenFailure::Why::OpenerMissing);
         return false;
     }
-    if (Start({opener, {target}, hostWorkingFolder}, WatchOpener(target)))
+    if (Start({opener, {target}, hostWorkingFolder}, WatchOpener(target),
+              [this, target] { TellOpenFailed(target, OpenFailure::Why::OpenerDoesNotStart); }))
         return true;
     TellOpenFailed(target, OpenFailure::Why::OpenerDoesNotStart);
     return false;
@@ -200,8 +201,32 @@ bool HostShell::RunWindowsInstaller(const QString& hostPackage, const QString& h
     return Start(WineInstallerStart(*lookup.wine, hostPackage, hostWorkingFolder));
 }
 
-bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd) {
-    const QList<QPair<QString, QString>> tokens = startTokens_ ? startTokens_() : QList<QPair<QString, QString>>();
+// The start waits for its tokens (the desktop answers within its fallback at most): it is
+// made from the answer. One answered at once gives whether the process started; a later one
+// counts as started.
+bool HostShell::Start(ProcessStart process, ProcessEndWatcher onEnd, std::function<void()> notStarted) {
+    if (!startTokens_)
+        return StartWithTokens(std::move(process), std::move(onEnd), {});
+    struct Outcome {
+        bool answered = false;
+        bool started = false;
+        bool returned = false;  // Start has given its answer: a failure is told otherwise
+    };
+    auto outcome = std::make_shared<Outcome>();
+    startTokens_([this, process, onEnd = std::move(onEnd), notStarted = std::move(notStarted), outcome,
+                  alive = std::weak_ptr<int>(alive_)](const StartTokens& tokens) mutable {
+        if (alive.expired())
+            return;
+        outcome->started = StartWithTokens(std::move(process), std::move(onEnd), tokens);
+        outcome->answered = true;
+        if (outcome->returned && !outcome->started && notStarted)
+            notStarted();
+    });
+    outcome->returned = true;
+    return !outcome->answered || outcome->started;
+}
+
+bool HostShell::StartWithTokens(ProcessStart process, ProcessEndWatcher onEnd, const StartTokens& tokens) {
     for (const auto& [name, value] : tokens)
         process.environment.insert(name, value);
     const bool told = startOutcome_ && !tokens.isEmpty();

@@ -19,9 +19,11 @@ namespace platform::shell {
 // this process was started or summoned with, since a token serves one window only.
 QProcessEnvironment InheritedEnvironment();
 
-// Fresh activation tokens for one start, as environment variables (name, value) to add; none
-// when no input of the user's is behind the start. The program with windows sets the source.
-using StartTokenSource = std::function<QList<QPair<QString, QString>>()>;
+// Fresh activation tokens for one start, as environment variables (name, value) to add, handed
+// to the callback once the desktop answers (maybe at once); none when no input of the user's
+// is behind the start. The callback is always called once. The program with windows sets it.
+using StartTokens = QList<QPair<QString, QString>>;
+using StartTokenSource = std::function<void(std::function<void(const StartTokens&)> then)>;
 // Told after each start that got tokens: the variables it got and whether it started; for a
 // watched start, once more if it ends in failure.
 using StartOutcome = desktop::StartOutcome;

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace platform::dosfs { class DosFs; }
@@ -102,7 +103,9 @@ private:
     bool RunBatchFile(const QString& hostBatchFile, const QString& hostWorkingFolder);
     bool OpenFolder(const QString& folderArgument);
     bool OpenFile(const QString& fileArgument);
-    bool Start(ProcessStart process, ProcessEndWatcher onEnd = {});
+    // `notStarted` is for a start made later, from its tokens, that fails.
+    bool Start(ProcessStart process, ProcessEndWatcher onEnd = {}, std::function<void()> notStarted = {});
+    bool StartWithTokens(ProcessStart process, ProcessEndWatcher onEnd, const StartTokens& tokens);
     ProcessEndWatcher WatchOpener(const QString& target);
     OpenFailure FailureAbout(const QString& target) const;
     void TellOpenFailed(const QString& target, OpenFailure::Why why) const;
@@ -119,6 +122,8 @@ private:
     StartTokenSource startTokens_;
     StartOutcomeSink startOutcome_;
     OpenFailureReport openFailureReport_;
+    // Ends with the shell: a start whose tokens come after that is not made.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 // One call as the recording double saw it.

@@ -104,6 +104,18 @@ if [ "${1:-}" = --on-display ]; then
   xdotool key Return
   expect_opened 5 "$(drive_c p1)"
 
+  # A launcher whose windows' thread is stuck (stopped here) keeps a later start no longer
+  # than two seconds, which says so on one line.
+  kill -STOP "$l1"
+  begun=$(date +%s%N)
+  status=$(VELMO_PREFIX="$work/p1" timeout 10 "$work/p1/drive_c/velmos/velmos.exe" --show 2>"$work/stuck.err" || echo $?)
+  took=$((($(date +%s%N) - begun) / 1000000))
+  kill -CONT "$l1"
+  [ "$status" = 1 ] || fail "a start asking a stuck launcher ended with status '$status'"
+  [ "$took" -le 2500 ] || fail "a start asking a stuck launcher took $took ms"
+  [ "$(cat "$work/stuck.err")" = "velmos.exe: the launcher running on this prefix does not answer." ] ||
+    fail "a start asking a stuck launcher said: $(cat "$work/stuck.err")"
+
   # --show starts a launcher when none runs.
   start_on p3 --show
   l3=${pids[-1]}

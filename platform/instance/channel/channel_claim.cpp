@@ -14,8 +14,11 @@ namespace platform::instance {
 
 namespace {
 
-// How long a later start waits for the running instance to answer (it may be busy a moment).
-constexpr auto AnswerTimeout = std::chrono::seconds(10);
+// How long a later start's whole ask takes at most, the connect, the lock and every answer
+// together: the running one says "refused" well before (single_instance.cpp), and one whose
+// windows' thread is stuck leaves the asker no longer than this.
+constexpr auto AnswerTimeout = std::chrono::milliseconds(1900);
+
 // Held from "nobody answers" to "listening", so that of two starts only one listens. The
 // kernel lets go of it when its holder ends, however it ends. Two starts at once wait for each
 // other until the summon's deadline at most.
@@ -35,11 +38,11 @@ private:
     bool held_ = false;
 };
 
-ShowAnswer AskAsEarlierVersion(const std::string& channel) {
-    Descriptor socket(ConnectTo(channel));
+ShowAnswer AskAsEarlierVersion(const std::string& channel, Clock::time_point deadline) {
+    const Reached reached = ConnectBy(channel, deadline);
+    Descriptor socket(reached.fd);
     if (socket.get() < 0)
-        return ShowAnswer::NobodyListens;
-    const Clock::time_point deadline = Clock::now() + AnswerTimeout;
+        return reached.listening ? ShowAnswer::Unanswered : ShowAnswer::NobodyListens;
     if (!SendAll(socket.get(), ShowRequest, deadline))
         return ShowAnswer::Unanswered;
     return ReceiveLine(socket.get(), deadline).text == ShownAnswer ? ShowAnswer::Shown : ShowAnswer::Unanswered;
@@ -47,8 +50,8 @@ ShowAnswer AskAsEarlierVersion(const std::string& channel) {
 
 // An instance of the earlier version closes the connection on a request it does not know,
 // without an answer; it is asked again in the words it knows.
-ShowAnswer AskOn(int fd, const std::string& channel, const desktop::ActivationTokens& tokens) {
-    const Clock::time_point deadline = Clock::now() + AnswerTimeout;
+ShowAnswer AskOn(int fd, const std::string& channel, const desktop::ActivationTokens& tokens,
+                 Clock::time_point deadline) {
     const bool sent = SendAll(fd, SummonRequestLine(tokens), deadline);
     const ReceivedLine answer = ReceiveLine(fd, deadline);
     if (answer.text == FocusedAnswer)
@@ -56,17 +59,18 @@ ShowAnswer AskOn(int fd, const std::string& channel, const desktop::ActivationTo
     if (answer.text == RefusedAnswer)
         return ShowAnswer::Refused;
     if ((!sent || answer.peerClosed) && answer.text.empty())
-        return AskAsEarlierVersion(channel);
+        return AskAsEarlierVersion(channel, deadline);
     return ShowAnswer::Unanswered;
 }
 
 // Asks on what the connect found: a queue still full at the deadline is an instance that
 // does not answer.
-ShowAnswer AskWhenReached(const Reached& reached, const std::string& channel, const desktop::ActivationTokens& tokens) {
+ShowAnswer AskWhenReached(const Reached& reached, const std::string& channel, const desktop::ActivationTokens& tokens,
+                          Clock::time_point deadline) {
     Descriptor socket(reached.fd);
     if (socket.get() < 0)
         return reached.listening ? ShowAnswer::Unanswered : ShowAnswer::NobodyListens;
-    return AskOn(socket.get(), channel, tokens);
+    return AskOn(socket.get(), channel, tokens, deadline);
 }
 
 ChannelClaim HandedOver(ShowAnswer answer) {
@@ -77,7 +81,8 @@ ChannelClaim HandedOver(ShowAnswer answer) {
 }  // namespace
 
 ShowAnswer AskToShow(const std::string& channel, const desktop::ActivationTokens& tokens) {
-    return AskWhenReached(ConnectBy(channel, Clock::now() + ConnectTimeout), channel, tokens);
+    const Clock::time_point deadline = Clock::now() + AnswerTimeout;
+    return AskWhenReached(ConnectBy(channel, deadline), channel, tokens, deadline);
 }
 
 // A running instance is asked without the lock, which only keeps two starts from both
@@ -85,8 +90,8 @@ ShowAnswer AskToShow(const std::string& channel, const desktop::ActivationTokens
 ChannelClaim ClaimChannel(const std::string& channel, const desktop::ActivationTokens& tokens) {
     if (channel.empty())
         return {ChannelClaim::Role::NoChannel};
-    const Clock::time_point deadline = Clock::now() + ConnectTimeout;
-    const ShowAnswer asked = AskWhenReached(ConnectBy(channel, deadline), channel, tokens);
+    const Clock::time_point deadline = Clock::now() + AnswerTimeout;
+    const ShowAnswer asked = AskWhenReached(ConnectBy(channel, deadline), channel, tokens, deadline);
     if (asked != ShowAnswer::NobodyListens)
         return HandedOver(asked);
     ClaimLock lock(channel, deadline);
@@ -99,7 +104,7 @@ ChannelClaim ClaimChannel(const std::string& channel, const desktop::ActivationT
         return {ChannelClaim::Role::First, ListenOn(channel)};
     lock.unlock();
     const Reached reached = again.fd >= 0 ? again : ConnectBy(channel, deadline);
-    const ShowAnswer answer = AskWhenReached(reached, channel, tokens);
+    const ShowAnswer answer = AskWhenReached(reached, channel, tokens, deadline);
     return answer == ShowAnswer::NobodyListens ? ChannelClaim{ChannelClaim::Role::Unanswered, -1, answer}
                                                : HandedOver(answer);
 }

@@ -83,20 +83,16 @@ TEST(LaunchOptionsTest, AMissingDisplayIsOneLineNamingBothVariables) {
         bool usesX11;
         bool usesWayland;
     } cases[] = {
-        {{"", "", "", ""}, true, false, false},
-        {{":0", "", "", ""}, false, true, false},
-        {{"", "wayland-0", "", ""}, false, false, true},
-        {{":0", "wayland-0", "", ""}, false, false, true},
-        {{"", "", "xcb", ""}, true, false, false},
-        {{"", "", "wayland", ""}, true, false, false},
-        {{":0", "", "xcb", ""}, false, true, false},
-        {{":0", "wayland-0", "xcb", ""}, false, true, false},  // the user's xcb under a Wayland session
-        {{":0", "wayland-0", "wayland", ""}, false, false, true},
-        {{":0", "wayland-0", "", "xcb"}, false, true, false},  // the plugin chosen before Qt starts
+        {{"", "", "", "xcb"}, true, false, false},
+        {{":0", "", "", "xcb"}, false, true, false},
+        {{"", "wayland-0", "", "wayland"}, false, false, true},
+        {{"", "wayland-0", "", "xcb"}, false, false, false},  // no X display to open
+        {{":0", "wayland-0", "xcb", "xcb"}, false, true, false},  // the user's xcb under a Wayland session
         {{":0", "wayland-0", "", "wayland"}, false, false, true},
-        {{":0", "", "offscreen", ""}, false, false, false},
-        {{"", "", "offscreen", ""}, false, false, false},  // the tests' platform needs none
-        {{"", "", "minimal", ""}, false, false, false},
+        {{"", "", "wayland", "wayland"}, true, false, false},
+        {{":0", "", "offscreen", "offscreen"}, false, false, false},
+        {{"", "", "offscreen", "offscreen"}, false, false, false},  // the tests' platform needs none
+        {{"", "", "minimal", "minimal"}, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.environment.display + "|" + c.environment.waylandDisplay + "|" + c.environment.qtPlatform + "|" +

@@ -18,31 +18,38 @@ TEST(PlatformChoiceTest, ThePluginForEachSession) {
         const char* chosen;
         const char* effective;
     } cases[] = {
-        {{":0", "", "", "", ""}, "", "xcb"},                                  // X11: Qt's own pick
-        {{":0", "wayland-0", "", "GNOME", ""}, "xcb", "xcb"},                 // through XWayland
-        {{":0", "wayland-0", "", "ubuntu:GNOME", ""}, "xcb", "xcb"},
-        {{":1", "wayland-0", "", "KDE", ""}, "xcb", "xcb"},
-        {{":0", "wayland-1", "", "sway", ""}, "wayland", "wayland"},          // native on sway
-        {{":0", "wayland-1", "", "", "/run/user/1/sway-ipc.sock"}, "wayland", "wayland"},
-        {{":0", "wayland-1", "", "swayfx:other", ""}, "xcb", "xcb"},          // a name that only begins so
-        {{"", "wayland-0", "", "GNOME", ""}, "wayland", "wayland"},           // no XWayland
-        {{":0", "wayland-0", "wayland", "GNOME", ""}, "", "wayland"},         // the user's choice stands
-        {{":0", "wayland-1", "xcb", "sway", ""}, "", "xcb"},
-        {{"", "", "offscreen", "", ""}, "", "offscreen"},
+        {{":0", "", "", "", "", "", ""}, "", "xcb"},                                  // X11: Qt's own pick
+        {{":0", "wayland-0", "", "GNOME", "", "", ""}, "xcb", "xcb"},                 // through XWayland
+        {{":0", "wayland-0", "", "ubuntu:GNOME", "", "", ""}, "xcb", "xcb"},
+        {{":1", "wayland-0", "", "KDE", "", "", ""}, "xcb", "xcb"},
+        {{":0", "wayland-1", "", "sway", "", "", ""}, "wayland", "wayland"},          // native on sway
+        {{":0", "wayland-1", "", "", "/run/user/1/sway-ipc.sock", "", ""}, "wayland", "wayland"},
+        {{":0", "wayland-1", "", "swayfx:other", "", "", ""}, "xcb", "xcb"},          // a name that only begins so
+        {{"", "wayland-0", "", "GNOME", "", "", ""}, "wayland", "wayland"},           // no XWayland
+        {{":0", "wayland-0", "wayland", "GNOME", "", "", ""}, "", "wayland"},         // the user's choice stands
+        {{":0", "wayland-1", "xcb", "sway", "", "", ""}, "", "xcb"},
+        {{"", "", "offscreen", "", "", "", ""}, "", "offscreen"},
+        {{":0", "wayland-0", "wayland;xcb", "GNOME", "", "", ""}, "", "wayland"},  // the first Qt tries
+        // No Wayland display named: Qt picks by the session's type, but never natively on GNOME.
+        {{":0", "", "", "", "", "wayland", ""}, "", "wayland"},
+        {{":0", "", "", "GNOME", "", "wayland", ""}, "", "xcb"},
+        {{":0", "", "", "", "", "wayland", "gnome"}, "", "xcb"},
+        {{":0", "", "", "", "", "x11", ""}, "", "xcb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.session.display + "|" + c.session.waylandDisplay + "|" + c.session.qtPlatform + "|" +
                      c.session.currentDesktop + "|" + c.session.swaySocket);
         EXPECT_EQ(c.chosen, ChosenPlatformPlugin(c.session));
         EXPECT_EQ(c.effective, EffectivePlatformPlugin(c.session));
+        EXPECT_EQ("offscreen", EffectivePlatformPlugin(c.session, "offscreen"));  // Qt's argument comes first
     }
 }
 
 // Qt gets the choice as its own argument, right after the program's name; arguments that
 // name a platform already are left as they are.
 TEST(PlatformChoiceTest, TheChoiceGoesToQtAsItsArgument) {
-    const SessionEnvironment gnome{":0", "wayland-0", "", "GNOME", ""};
-    const SessionEnvironment chosenByUser{":0", "wayland-0", "wayland", "GNOME", ""};
+    const SessionEnvironment gnome{":0", "wayland-0", "", "GNOME", "", "", ""};
+    const SessionEnvironment chosenByUser{":0", "wayland-0", "wayland", "GNOME", "", "", ""};
     const struct {
         std::vector<std::string> given;
         SessionEnvironment session;

@@ -5,7 +5,10 @@
 #include "platform/instance/single_instance.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -14,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <thread>
 #include <vector>
@@ -68,6 +72,8 @@ public:
         QMetaObject::invokeMethod(
             instance_, [this, focused] { instance_->answerSummons(focused); }, Qt::BlockingQueuedConnection);
     }
+    // Runs on the instance's thread without waiting for it.
+    void run(std::function<void()> work) { QMetaObject::invokeMethod(instance_, std::move(work), Qt::QueuedConnection); }
     Role role = Role::Unanswered;
     std::atomic<int> shown{0};
     std::vector<ActivationTokens> received;  // read once the asker has its answer
@@ -158,6 +164,47 @@ TEST_F(SingleInstanceTest, TheAnswerWaitsUntilTheWindowIsInFront) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(ShowAnswer::Refused, AskToShow(ChannelName(prefix), NoTokens));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900));
+}
+
+// One deadline per summon, from the moment its request is read: an answer after it comes too
+// late (the asker was told "refused"), and what worked on the summon goes with the answer.
+TEST_F(SingleInstanceTest, ASummonHasOneDeadlineAndItsWorkEndsWithTheAnswer) {
+    const std::string channel = ChannelName(folder("prefix"));
+    const ChannelClaim claim = ClaimChannel(channel, NoTokens);
+    SingleInstance instance(channel, claim.listener);
+    QPointer<QObject> work;
+    bool lateAnswerGiven = false;
+    QObject::connect(&instance, &SingleInstance::showRequested, &instance,
+                     [&](const ActivationTokens&, platform::instance::SummonAnswer* answer) {
+                         EXPECT_GT(answer->deadline().remainingTime(), 1000);
+                         EXPECT_LE(answer->deadline().remainingTime(), 1500);
+                         work = new QObject(answer);
+                         QTimer::singleShot(1700, [&] { lateAnswerGiven = true; instance.answerSummons(true); });
+                     });
+    const auto start = std::chrono::steady_clock::now();
+    auto asked = std::async(std::launch::async, [&] { return AskToShow(channel, NoTokens); });
+    while (asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(ShowAnswer::Refused, asked.get());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(work.isNull());
+    EXPECT_FALSE(lateAnswerGiven);
+}
+
+// A running instance whose thread is stuck keeps the asker no longer than two seconds.
+TEST_F(SingleInstanceTest, AStuckInstanceKeepsTheAskerNoLongerThanTwoSeconds) {
+    const std::string prefix = folder("prefix");
+    RunningInstance first(prefix, RunningInstance::Answers::Never);
+    std::atomic<bool> release{false};
+    first.run([&release] {
+        while (!release)
+            QThread::msleep(5);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ShowAnswer::Unanswered, AskToShow(ChannelName(prefix), NoTokens));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
+    release = true;
 }
 
 TEST_F(SingleInstanceTest, ARefusedFocusIsToldToTheAsker) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -101,6 +102,18 @@ TEST_F(OpenerReportTest, TheUserIsToldWhyAFolderOrPageWasNotOpened) {
             EXPECT_EQ(QStringList(), told_);
         }
     }
+}
+
+// A start made later, from tokens that came late, that fails is told all the same.
+TEST_F(OpenerReportTest, AnOpenerThatDoesNotStartAfterItsTokensIsTold) {
+    shell_.setStartTokenSource([](std::function<void(const StartTokens&)> then) {
+        QTimer::singleShot(50, [then = std::move(then)] { then({{QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("late")}}); });
+    });
+    shell_.setOpener(Opener("#!/nowhere/sh\n"));
+    EXPECT_TRUE(shell_.shellExecute(nullptr, QStringLiteral("c:\\windows")));
+    EXPECT_EQ(QStringList(), told_);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told_.isEmpty(); }, 10000));
+    EXPECT_EQ(QStringList{QStringLiteral("xdg-open does not start for c:\\windows.")}, told_);
 }
 
 // The launcher's end: the watch goes, the opener runs on and is not waited for.

@@ -283,10 +283,9 @@ TEST_F(StartChoiceTest, EachStartGetsFreshTokensAndNeverTheInheritedOnes) {
     };
     for (const bool withSource : {false, true}) {
         if (withSource)
-            shell_.setStartTokenSource([&minted] {
+            shell_.setStartTokenSource([&minted](const std::function<void(const platform::shell::StartTokens&)>& then) {
                 const QString token = QStringLiteral("fresh-%1").arg(++minted);
-                return QList<QPair<QString, QString>>{{QStringLiteral("XDG_ACTIVATION_TOKEN"), token},
-                                                      {QStringLiteral("DESKTOP_STARTUP_ID"), token}};
+                then({{QStringLiteral("XDG_ACTIVATION_TOKEN"), token}, {QStringLiteral("DESKTOP_STARTUP_ID"), token}});
             });
         starter_.clear();
         for (const auto& start : starts)
@@ -302,6 +301,32 @@ TEST_F(StartChoiceTest, EachStartGetsFreshTokensAndNeverTheInheritedOnes) {
             EXPECT_FALSE(environment.value(QStringLiteral("PATH")).isEmpty()) << i;  // the rest is inherited
         }
     }
+}
+
+// A start whose tokens come later is made from the answer, and not before; one whose
+// shell is gone by then is not made at all.
+TEST_F(StartChoiceTest, AStartWaitsForItsTokensAndIsMadeFromTheAnswer) {
+    std::vector<std::function<void(const StartTokens&)>> waiting;
+    shell_.setStartTokenSource(
+        [&waiting](std::function<void(const StartTokens&)> then) { waiting.push_back(std::move(then)); });
+    starter_.clear();
+    EXPECT_TRUE(shell_.shellExecute(nullptr, "c:\\apps\\host.exe"));
+    EXPECT_TRUE(starter_.starts().isEmpty());
+    ASSERT_EQ(1u, waiting.size());
+    waiting[0]({{QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("late")}});
+    ASSERT_EQ(1, starter_.starts().size());
+    EXPECT_EQ(QStringLiteral("late"), starter_.starts()[0].environment.value(QStringLiteral("XDG_ACTIVATION_TOKEN")));
+
+    {
+        dosfs::DosFs& fs = shell_.fileSystem();
+        HostShell gone(fs, starter_);
+        gone.setStartTokenSource(
+            [&waiting](std::function<void(const StartTokens&)> then) { waiting.push_back(std::move(then)); });
+        EXPECT_TRUE(gone.shellExecute(nullptr, "c:\\apps\\host.exe"));
+    }
+    ASSERT_EQ(2u, waiting.size());
+    waiting[1]({});
+    EXPECT_EQ(1, starter_.starts().size());
 }
 
 }  // namespace
@@ -329,8 +354,8 @@ TEST_F(StartChoiceTest, EachStartWithTokensIsToldAsItWent) {
     });
     EXPECT_TRUE(real.shellExecute(nullptr, "c:\\apps\\host.exe"));  // no source yet: no tokens
     int minted = 0;
-    real.setStartTokenSource([&minted] {
-        return QList<QPair<QString, QString>>{{QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("id-%1").arg(++minted)}};
+    real.setStartTokenSource([&minted](const std::function<void(const StartTokens&)>& then) {
+        then({{QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("id-%1").arg(++minted)}});
     });
     EXPECT_FALSE(real.shellExecute(nullptr, "c:\\apps\\broken.exe"));
     EXPECT_TRUE(real.shellExecute(nullptr, "c:\\apps\\host.exe"));
