@@ -107,8 +107,10 @@ guard_test_run() {
   # whole tree of processes.
   test_run_watcher=$(
     (
-      trap '' INT HUP
-      trap 'exit 0' TERM
+      # Deaf to what the test's process group gets (ctest passes a TERM on as a SIGKILL to
+      # the test); dismissed by USR1 alone.
+      trap '' INT HUP TERM
+      trap 'exit 0' USR1
       while kill -0 "$owner" 2>/dev/null; do sleep 0.5; done
       end_test_run_processes
     ) </dev/null >/dev/null 2>&1 &
@@ -140,7 +142,7 @@ end_test_run_processes() {
 # end_test_run: for the test's EXIT trap.
 end_test_run() {
   [ -n "${test_run_mark:-}" ] || return 0
-  kill "$test_run_watcher" 2>/dev/null || true
+  kill -USR1 "$test_run_watcher" 2>/dev/null || true
   end_test_run_processes
   [ -z "${VELMO_KEEP_SESSION:-}" ] || echo "kept $test_run_work"
 }
