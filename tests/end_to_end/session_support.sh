@@ -103,9 +103,10 @@ guard_test_run() {
   local owner=$$
   test_run_work=$1
   test_run_mark="velmo-test-run-$$-$RANDOM$RANDOM"
-  # Started apart from the test (its parent is not the test): ctest's timeout kills the test's
-  # whole tree of processes.
+  # Started apart from the test, in a process group of its own (set -m): ctest's timeout kills
+  # the test's whole tree of processes, and a stopped ctest its process group.
   test_run_watcher=$(
+    set -m
     (
       # Deaf to what the test's process group gets (ctest passes a TERM on as a SIGKILL to
       # the test); dismissed by USR1 alone.
