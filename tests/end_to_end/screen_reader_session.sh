@@ -149,6 +149,12 @@ ORCA
   picker_drive_box
   # ---- end of the lists' cases ----
 
+  # ---- password boxes and questions after questions (screen_reader_passwords.sh) ----
+  . "$HERE/screen_reader_passwords.sh"
+  password_box_cases
+  question_after_question_cases
+  # ---- end of password boxes and questions after questions ----
+
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
   hears '|Velmo Strell frame.|' '|Command box text.|' '|The hotkey is in use by another program.|'
@@ -169,6 +175,8 @@ done
 orca=$(command -v orca) || unavailable "Orca is not installed (Debian package orca)"
 command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
   unavailable "speech-dispatcher is not installed (Debian package speech-dispatcher)"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  unavailable "the accessibility bus's Python binding is not installed (Debian package python3-pyatspi)"
 
 work=$(mktemp -d)
 # Nothing of the session stays, also when a timeout kills the test.
