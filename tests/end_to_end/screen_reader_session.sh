@@ -137,7 +137,10 @@ ORCA
   hears '|work.|'
   press "folder shortcuts, Menu" keys Menu
   hears '|Properties of work.|'
-  press "pop-up menu and Options window, Escape Escape" keys Escape Escape
+  # One key at a time: under load the second of two quick ones was lost now and then.
+  press "pop-up menu, Escape" keys Escape
+  hears '|Folder shortcuts.|' '|work.|'
+  press "Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
 
@@ -192,17 +195,10 @@ command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modul
   unavailable "the accessibility bus's Python binding is not installed (Debian package python3-pyatspi)"
 
 work=$(mktemp -d)
-# Orca's and speech-dispatcher's last writes may still be landing in it as the session ends:
-# removed again until it is gone, and a passed session never fails on its clean-up.
-remove_work() {
-  local try
-  for try in 1 2 3 4 5 6 7 8 9 10; do
-    rm -rf "$work" 2>/dev/null && return 0
-    sleep 0.5
-  done
-  echo "screen reader session: could not remove $work" >&2
-}
-trap remove_work EXIT
+# Nothing of the session stays, also when a timeout kills the test.
+guard_test_run "$work"
+trap end_test_run EXIT
+hold_test_load
 # A home of this test alone: Orca's settings, the accessibility bus and speech stay in it.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
@@ -247,7 +243,7 @@ printf 'c:\\my documents\r\n' >"$second_c/velmos/docs.vlm"
 
 stand_in_opener "$work"
 status=0
-on_display 420 dbus-run-session -- bash "$0" --on-display "$work" "$orca" 2>"$work/session.err" || status=$?
+on_display "$session_seconds" dbus-run-session -- bash "$0" --on-display "$work" "$orca" 2>"$work/session.err" || status=$?
 cat "$work/record" 2>/dev/null || true
 [ -f "$work/result" ] || { tail -20 "$work/session.err" "$work/orca.out" "$work/speech.out" 2>/dev/null; fail "the session on the virtual display did not pass ($status)"; }
 echo "screen reader session passed"

@@ -340,8 +340,11 @@ done
   unavailable "Qt's Wayland plugin is not installed (Debian package qt6-wayland)"
 
 work=$(mktemp -d)
-# VELMO_KEEP_SESSION=1 keeps the session's folder (its logs) for a look after a failure.
-trap 'end_session_user; [ -n "${VELMO_KEEP_SESSION:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
+# Nothing of the session stays, also when a timeout kills the test; VELMO_KEEP_SESSION=1 keeps
+# the session's folder (its logs) for a look after a failure.
+guard_test_run "$work"
+trap end_test_run EXIT
+hold_test_load
 chmod 755 "$work"
 # The session's user reads nothing outside its folder: the programs and scripts come along.
 mkdir -p "$work/home" "$work/bin" "$work/scripts" "$work/app" && mkdir -m 700 "$work/runtime"
@@ -389,7 +392,7 @@ chmod +x "$work/bin/xdg-open" "$work/bin/summon"
 as_session_user "$work" HOME="$work/home" PATH="$work/bin:/usr/bin:/bin" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
   VELMO_PREFIX="$work/prefix" VELMO_WAIT_SECONDS="$wait_seconds" expected_default="$expected_default" \
   VELMO_SESSION_SURVEY="${VELMO_SESSION_SURVEY:-}" \
-  timeout 300 bash "$work/scripts/wayland_session.sh" --in-session "$work" "$compositor" || true
+  timeout "$session_seconds" bash "$work/scripts/wayland_session.sh" --in-session "$work" "$compositor" || true
 [ ! -f "$work/skipped" ] || { echo "skipped: $(cat "$work/skipped")"; exit 77; }
 [ -f "$work/result" ] || fail "the session under $compositor did not pass"
 echo "$compositor session passed"
