@@ -76,7 +76,10 @@ folder_delete_by_keyboard() {
   focus_in 'Options'
   hears '|Options dialog.|'
   press "delete: to the folder shortcuts" keys Tab Tab Tab Down shift+Tab
-  hears '|Folder shortcuts.|' '|docs.|'
+  hears '|Folder shortcuts.|'
+  # Earlier cases may have added shortcuts before it: docs is found by its first letter.
+  press "delete: docs by its first letter" typed 'd'
+  hears '|docs.|'
   press "delete: Menu, Down to Delete Shortcut, Return" keys Menu Down Return
   focus_in 'Delete Shortcut'
   hears '|Are you sure you want to delete: (docs)?|' '|OK push button.|'
