@@ -21,6 +21,8 @@
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/launcher_window.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/buffer_integration.h"
+#include "platform/desktop/wayland_display_probe.h"
 #include "platform/desktop/x11_connection.h"
 #include "platform/dosfs/folder_walk.h"
 #include "platform/shell/shell.h"
@@ -44,6 +46,7 @@
 #include <cstring>
 #include <chrono>
 #include <optional>
+#include <thread>
 #include <fcntl.h>
 #include <spawn.h>
 #include <csignal>
@@ -350,6 +353,8 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     state.counters["rss_against_default_size"] = kib[0] / kib[2];
     state.counters["text_window_against_minimal"] = milliseconds[3] / milliseconds[1];
     state.counters["text_window_rss_against_minimal"] = kib[3] / kib[1];
+    state.counters["time_against_text_window"] = milliseconds[0] / milliseconds[3];
+    state.counters["rss_against_text_window"] = kib[0] / kib[3];
     if (other) {
         state.counters["other_ms"] = milliseconds[4] / n;
         state.counters["time_against_other"] = milliseconds[0] / milliseconds[4];
@@ -444,6 +449,92 @@ void BM_SummonUnderSway(benchmark::State& state) {
     MedianAndSlowest(state, milliseconds, lost);
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Under sway, natively: velmos.exe with the plugin it picks there, against the window with
+// text at the launcher window's size on Qt's Wayland plugin with the same buffer integration
+// (and another build's velmos.exe when VELMO_OTHER_DIST names its distribution folder), in
+// turn: from the start until sway focuses the window (the cold start to focus), and the
+// resident memory after a second of idling.
+void BM_StartUpUnderSway(benchmark::State& state) {
+    benchmarks::SwayFocusTimer timer;
+    if (!timer.problem().empty()) {
+        state.SkipWithError(timer.problem().c_str());
+        return;
+    }
+    const InstalledLauncher launcher;
+    BenchLauncher sizes;  // the launcher window's client size, as laid out
+    const QSize size = sizes.app.window().size();
+    std::vector<std::string> textEnvironment = DisplayEnvironment({"QT_QPA_PLATFORM=wayland"});
+    const QByteArray users = qgetenv(platform::desktop::BufferIntegrationVariable);
+    if (platform::desktop::GoesWithoutBufferIntegration(
+            "wayland", users.toStdString(), platform::desktop::DecoratesWindows(platform::desktop::WaylandDisplayAtStart())))
+        textEnvironment.push_back(std::string(platform::desktop::BufferIntegrationVariable) + "=none");
+    struct Contender {
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        std::string title;
+        std::vector<double> milliseconds;
+        double kib = 0;
+    };
+    std::vector<Contender> contenders = {
+        {{launcher.program}, launcher.environment, "Velmo Strell", {}, 0},
+        {{MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height()), "text"}, textEnvironment,
+         "Qt text window", {}, 0},
+    };
+    const QString otherDist = qEnvironmentVariable("VELMO_OTHER_DIST");
+    std::optional<InstalledLauncher> other;
+    if (!otherDist.isEmpty()) {
+        other.emplace(otherDist);
+        contenders.push_back({{other->program}, other->environment, "Velmo Strell", {}, 0});
+    }
+    const auto run = [&timer](const Contender& contender, std::chrono::milliseconds idle) -> std::optional<std::pair<double, long>> {
+        const auto started = timer.start(contender.arguments, contender.environment, contender.title);
+        if (!started)
+            return std::nullopt;
+        std::this_thread::sleep_for(idle);
+        const long kib = benchmarks::ResidentKiB(started->pid);
+        kill(started->pid, SIGTERM);
+        waitpid(started->pid, nullptr, 0);
+        return std::make_pair(started->millisecondsToFocus, kib);
+    };
+    // A first start of each, not counted: it writes path.vlm and fills the file caches.
+    for (const Contender& contender : contenders)
+        run(contender, std::chrono::milliseconds(0));
+    for (auto _ : state) {
+        for (std::size_t c = 0; c < contenders.size(); ++c) {
+            const auto figures = run(contenders[c], std::chrono::milliseconds(1000));
+            if (!figures) {
+                state.SkipWithError(("sway focused no window titled " + contenders[c].title).c_str());
+                return;
+            }
+            contenders[c].milliseconds.push_back(figures->first);
+            contenders[c].kib += static_cast<double>(figures->second);
+            if (c == 0)
+                state.SetIterationTime(figures->first / 1000.0);
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double velmos = Median(contenders[0].milliseconds);
+    const double text = Median(contenders[1].milliseconds);
+    state.counters["median_ms"] = velmos;
+    state.counters["text_window_median_ms"] = text;
+    state.counters["time_against_text_window"] = velmos / text;
+    state.counters["velmos_rss_KiB"] = contenders[0].kib / n;
+    state.counters["text_window_rss_KiB"] = contenders[1].kib / n;
+    state.counters["rss_against_text_window"] = contenders[0].kib / contenders[1].kib;
+    if (other) {
+        state.counters["other_median_ms"] = Median(contenders[2].milliseconds);
+        state.counters["other_rss_KiB"] = contenders[2].kib / n;
+    }
+}
+
 // The window manager's name, as it gives it on its check window; empty when none runs.
 std::string WindowManagerName() {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -524,6 +615,7 @@ BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_SummonAgainstVelmosShow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_SummonUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_StartUpUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_SummonUnderMutter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
 int main(int argc, char** argv) {

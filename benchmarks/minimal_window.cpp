@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     if (argc >= 3)
         window.resize(std::atoi(argv[1]), std::atoi(argv[2]));
     if (withText) {
+        window.setWindowTitle(QStringLiteral("Qt text window"));  // for a compositor to name it
         (new QLineEdit(&window))->setGeometry(8, 8, 137, 25);
         (new QLabel(QStringLiteral("Enter your shortcut or document to begin."), &window))->setGeometry(0, 48, 225, 17);
     }

@@ -15,9 +15,7 @@
 
 namespace benchmarks {
 
-namespace {
-
-long ResidentKiB(pid_t pid) {
+long ResidentKiB(int pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmRSS:", 0) == 0)
@@ -25,6 +23,8 @@ long ResidentKiB(pid_t pid) {
     }
     return 0;
 }
+
+namespace {
 
 void EndProcess(pid_t pid) {
     ::kill(pid, SIGTERM);

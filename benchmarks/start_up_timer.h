@@ -12,6 +12,9 @@ struct xcb_connection_t;
 
 namespace benchmarks {
 
+// The resident memory of the running process, in KiB; 0 when it cannot be read.
+long ResidentKiB(int pid);
+
 struct StartUpFigures {
     double millisecondsToWindow = 0;
     long residentKiB = 0;

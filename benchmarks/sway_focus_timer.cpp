@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <csignal>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,6 +184,24 @@ std::optional<double> SwayFocusTimer::run(const std::vector<std::string>& argume
     if (!focused || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return std::chrono::duration<double, std::milli>(shown - started).count();
+}
+
+std::optional<SwayFocusTimer::Started> SwayFocusTimer::start(const std::vector<std::string>& arguments,
+                                                           const std::vector<std::string>& environment,
+                                                           const std::string& title) {
+    if (!problem_.empty() || !FocusOwnWindow())
+        return std::nullopt;
+    DropEvents();
+    const auto started = Clock::now();
+    const pid_t pid = SpawnProgram(arguments, environment);
+    if (pid < 0)
+        return std::nullopt;
+    if (!waitForFocus(title, started + std::chrono::seconds(10))) {
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+        return std::nullopt;
+    }
+    return Started{pid, std::chrono::duration<double, std::milli>(Clock::now() - started).count()};
 }
 
 }  // namespace benchmarks

@@ -35,6 +35,16 @@ public:
     // seconds.
     std::optional<double> run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
                               const std::string& title);
+    // Gives this program's own window the focus, then starts the program (argument vector, full
+    // environment), which is left running: its process, and the milliseconds until sway focused
+    // its window titled `title`. Nothing when that does not happen within ten seconds (the
+    // program is then ended).
+    struct Started {
+        int pid = -1;
+        double millisecondsToFocus = 0;
+    };
+    std::optional<Started> start(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
+                                 const std::string& title);
     // Waits until sway focuses the window titled `title`; false at the deadline.
     bool waitForFocus(const std::string& title, std::chrono::steady_clock::time_point deadline);
 

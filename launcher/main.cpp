@@ -8,6 +8,7 @@
 #include "launcher/window/open_failure_notice.h"
 #include "launcher/window/summon.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/desktop/buffer_integration.h"
 #include "platform/desktop/descriptor_safe_display.h"
 #include "platform/desktop/platform_choice.h"
 #include "platform/desktop/startup/sequence_end.h"
@@ -125,9 +126,11 @@ int main(int argc, char** argv) {
 
     platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
     platform::desktop::QtArguments qtArguments(argc, argv, session);
+    platform::desktop::BufferIntegrationChoice bufferIntegration(qtArguments.argc(), qtArguments.argv());
     platform::desktop::DescriptorSafeDisplay descriptorSafeDisplay;
     QApplication qtApp(qtArguments.argc(), qtArguments.argv());
     descriptorSafeDisplay.connectionMade();
+    bufferIntegration.qtHasStarted();
     platform::ui::ApplyClassicStyle(qtApp);
     platform::ui::InstallAccessibleControls();
     qtApp.setQuitOnLastWindowClosed(false);

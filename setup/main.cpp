@@ -1,4 +1,5 @@
 // setup.exe: installs Velmo Strell from its distribution disk and removes it again.
+#include "platform/desktop/buffer_integration.h"
 #include "platform/desktop/platform_choice.h"
 #include "platform/desktop/transient_hints.h"
 #include "platform/desktop/window_activation.h"
@@ -17,7 +18,9 @@
 
 int main(int argc, char** argv) {
     platform::desktop::QtArguments qtArguments(argc, argv, platform::desktop::SessionEnvironment::current());
+    platform::desktop::BufferIntegrationChoice bufferIntegration(qtArguments.argc(), qtArguments.argv());
     QApplication qtApp(qtArguments.argc(), qtArguments.argv());
+    bufferIntegration.qtHasStarted();
     platform::ui::ApplyClassicStyle(qtApp);
     platform::ui::InstallAccessibleControls();
     qtApp.setQuitOnLastWindowClosed(false);

@@ -25,7 +25,7 @@ if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)
   packages+=(sway wtype mutter xwayland kwin-wayland dbus-daemon python3-gi gir1.2-gtk-4.0 grim
              util-linux passwd)
-  packages+=(orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core)
+  packages+=(orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core python3-pyatspi)
   # The channel siege's hostile clients and its limit on a running launcher's descriptors.
   packages+=(python3 util-linux)
   # hardening-check, for the package's programs.

@@ -15,7 +15,6 @@
 #include "platform/ui/widgets.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -103,37 +102,37 @@ void DisplayPropertiesWindow::BuildOptions() {
         o.option->installEventFilter(this);
     }
     SetCaption(blueOption_, BlueCaption + CurrentMark);
-    blueOption_->setChecked(true);
 }
 
 void DisplayPropertiesWindow::BuildPathControls() {
     QLabel* label = platform::ui::AddLabel(this, QStringLiteral("Path:"), QStringLiteral("Label1"), {120, 1320, 615, 375});
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // Read-only. Tab reaches it, so that its path can be read; a click hands the focus on.
+    // Read-only, and left out of the Tab order: it hands the focus on whenever it gets it.
     pathBox_ = platform::ui::AddTextBox(this, QStringLiteral("Text1"), QStringLiteral("Picture path"), {600, 1200, 3135, 375});
     pathBox_->setReadOnly(true);
+    pathBox_->setFocusPolicy(Qt::ClickFocus);
     pathBox_->installEventFilter(this);
 }
 
 void DisplayPropertiesWindow::BuildButtons() {
-    QPushButton* browse = AddButton(this, QStringLiteral("Browse"), QStringLiteral("Command1"), {3840, 1200, 855, 375});
+    browse_ = AddButton(this, QStringLiteral("Browse"), QStringLiteral("Command1"), {3840, 1200, 855, 375});
     QPushButton* save = AddButton(this, QStringLiteral("Save"), QStringLiteral("Command2"), {480, 1920, 855, 375});
     QPushButton* cancel = AddButton(this, QStringLiteral("Cancel"), QStringLiteral("Command3"), {1560, 1920, 855, 375});
     QPushButton* preview =
         AddButton(this, QStringLiteral("&Preview"), QStringLiteral("Command4"), {3480, 1920, 855, 375});
     NameWidget(preview, QStringLiteral("Command4"), QStringLiteral("Preview"));
 
-    connect(browse, &QPushButton::clicked, this, [this] { Browse(); });
+    connect(browse_, &QPushButton::clicked, this, [this] { Browse(); });
     connect(save, &QPushButton::clicked, this, [this] { Save(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(preview, &QPushButton::clicked, this, [this] { Preview(); });
+    connect(pathBox_, &QLineEdit::textChanged, this, [this](const QString& path) { TellPath(path); });
 
     setTabOrder(blueOption_, greyOption_);
     setTabOrder(greyOption_, customOption_);
-    setTabOrder(customOption_, pathBox_);
-    setTabOrder(pathBox_, browse);
-    setTabOrder(browse, save);
+    setTabOrder(customOption_, browse_);
+    setTabOrder(browse_, save);
     setTabOrder(save, cancel);
     setTabOrder(cancel, preview);
     // The window opens on a button, so that the options the opening steps disable stay so
@@ -178,13 +177,11 @@ void DisplayPropertiesWindow::RunOpeningSteps() {
     blueOption_->setEnabled(false);
     if (wallpaper == WallpaperNone) {
         SetCaption(greyOption_, GreyCaption + CurrentMark);
-        greyOption_->setChecked(true);
         customOption_->setEnabled(false);
         ShowPreview(PreviewState::Grey);
         return;
     }
     SetCaption(customOption_, CustomCaption + CurrentMark);
-    customOption_->setChecked(true);
     greyOption_->setEnabled(false);
     if (const auto picture = platform::ui::LoadPicture(services_.fs(), wallpaper))
         customPicture_->setPixmap(QPixmap::fromImage(*picture));
@@ -194,11 +191,8 @@ void DisplayPropertiesWindow::RunOpeningSteps() {
 
 bool DisplayPropertiesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (watched == pathBox_ && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        if (watched == pathBox_)
             PassFocusOnFromPath();
-        else if (watched == pathBox_)
-            EnableAllOptions();
         else
             EnableAllOptions();
     }
@@ -214,6 +208,12 @@ void DisplayPropertiesWindow::EnableAllOptions() {
 // still disabled, to the customised option, to which the path belongs.
 void DisplayPropertiesWindow::PassFocusOnFromPath() {
     (greyOption_->isEnabled() ? greyOption_ : customOption_)->setFocus(Qt::OtherFocusReason);
+}
+
+void DisplayPropertiesWindow::TellPath(const QString& path) {
+    const QString description = path.isEmpty() ? QString() : QStringLiteral("Path: ") + path;
+    customOption_->setAccessibleDescription(description);
+    browse_->setAccessibleDescription(description);
 }
 
 // Choosing a file does not choose the customised option.

@@ -15,6 +15,7 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace launcher {
@@ -45,6 +46,9 @@ private:
 
     void EnableAllOptions();
     void PassFocusOnFromPath();
+    // The path box takes no focus of its own: the customised option and "Browse" carry its
+    // path in their accessible description, so that a screen reader says it.
+    void TellPath(const QString& path);
     void Browse();
     void Preview();
     void Save();
@@ -63,6 +67,7 @@ private:
     QRadioButton* greyOption_ = nullptr;
     QRadioButton* customOption_ = nullptr;
     QLineEdit* pathBox_ = nullptr;
+    QPushButton* browse_ = nullptr;
     QGroupBox* bluePreview_ = nullptr;
     QGroupBox* customPreview_ = nullptr;
     QGroupBox* greyPreview_ = nullptr;

@@ -80,28 +80,27 @@ void OptionsWindow::prepareToShow() {
 }
 
 void OptionsWindow::ReloadShortcutLists() {
-    const int folderRow = folderShortcuts_->currentRow();
-    const int webRow = webShortcuts_->currentRow();
+    const QListWidgetItem* current = fileShortcuts_->currentItem();
+    const QString currentFile = current ? current->text() : QString();
     folderShortcuts_->clear();
     webShortcuts_->clear();
     EnterInstallDir(services_);
     fileShortcuts_->setPath(services_.state().InstallDir);
     FillShortcutLists();
-    if (!isVisible()) {
-        ShowView(OptionsView::FileShortcuts);
-        return;
-    }
-    // A change made from the window leaves the user where they were: on the same view, in its
-    // list, at the same place (or the last entry, after a delete at the end).
-    KeepPlace(folderShortcuts_, folderRow);
-    KeepPlace(webShortcuts_, webRow);
-    ShowView(view_);
-    views_[static_cast<int>(view_)].list->setFocus();
+    ShowView(OptionsView::FileShortcuts);
+    if (isVisible())
+        FocusFileShortcutList(currentFile);
 }
 
-void OptionsWindow::KeepPlace(QListWidget* list, int row) {
-    if (row >= 0 && list->count() > 0)
-        list->setCurrentRow(qMin(row, list->count() - 1), QItemSelectionModel::NoUpdate);
+// The list that was shown is hidden now, and the focus would fall on a view option that is not
+// the chosen one: it goes to the file shortcut list instead, at the entry the user left there
+// (else the first), which becomes current without being selected, so nothing is chosen.
+void OptionsWindow::FocusFileShortcutList(const QString& entry) {
+    if (fileShortcuts_->count() > 0) {
+        const int row = static_cast<int>(fileShortcuts_->fileNames().indexOf(entry));
+        fileShortcuts_->setCurrentRow(qMax(row, 0), QItemSelectionModel::NoUpdate);
+    }
+    fileShortcuts_->setFocus(Qt::OtherFocusReason);
 }
 
 void OptionsWindow::RecordKeyboardChoice(QListWidget* list) {

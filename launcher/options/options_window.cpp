@@ -46,7 +46,6 @@ void OptionsWindow::done(int result) {
 }
 
 void OptionsWindow::ShowView(OptionsView view) {
-    view_ = view;
     for (int i = 0; i < 4; ++i) {
         const bool shown = i == static_cast<int>(view);
         views_[i].heading->setVisible(shown);

@@ -40,8 +40,8 @@ public:
     // Open: the file shortcut list shows the install directory afresh; the caller shows the
     // window.
     void prepareToShow();
-    // The folder and web lists rebuilt from the databases. A hidden window shows the file
-    // shortcuts view; a shown one keeps its view, with the focus in that view's list.
+    // The folder and web lists rebuilt from the databases; the file shortcuts view shown, and
+    // in a shown window the focus in its list, at a current entry.
     void ReloadShortcutLists();
     // The file shortcut list re-reads the install directory.
     void refreshFileShortcutList();
@@ -75,7 +75,7 @@ private:
     void FillShortcutLists();
     void FillDocumentsList();
     void ConnectSelectionRecording();
-    void KeepPlace(QListWidget* list, int row);
+    void FocusFileShortcutList(const QString& entry);
     // The menu key chose the list's current item: recorded as a click on it would be.
     void RecordKeyboardChoice(QListWidget* list);
     // The window (options_window.cpp).
@@ -87,7 +87,6 @@ private:
     Services& services_;
     OptionsSelection selection_;
     bool closingMark_ = false;
-    OptionsView view_ = OptionsView::FileShortcuts;
     QString lastListedFolder_;
     QStringList documentPaths_;  // DocumentPaths: the full path of each documents list entry
 

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/native_resources.h"
 #include "platform/desktop/wayland_binding.h"
+#include "platform/desktop/wayland_display_probe.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -94,12 +95,7 @@ private:
 
 }  // namespace
 
-bool WaylandDisplayOpens() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (display)
-        wl_display_disconnect(display);
-    return display != nullptr;
-}
+bool WaylandDisplayOpens() { return WaylandDisplayAtStart().opens; }
 
 bool OnWayland() { return qGuiApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 

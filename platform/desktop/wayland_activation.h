@@ -19,7 +19,7 @@ bool OnWayland();
 wl_display* QtWaylandDisplay();
 
 // Whether the Wayland display that WAYLAND_DISPLAY names can be reached, asked before Qt
-// connects to it (Qt ends the program with an abort when it cannot).
+// connects to it (Qt ends the program with an abort when it cannot); looked at once.
 bool WaylandDisplayOpens();
 
 // Asks for the window's activation with the caller's token (its XDG_ACTIVATION_TOKEN, else a

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/native_resources.h"
 #include "platform/desktop/startup/startup_id_check.h"
+#include "platform/desktop/startup/startup_message_send.h"
 #include "platform/desktop/startup/startup_notification.h"
 #include "platform/desktop/x11_connection.h"
 
@@ -40,23 +41,6 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 std::uint32_t ServerTime(QWindow* window) {
     const auto time = static_cast<std::uint32_t>(ScreenNumber("gettimestamp", window));
     return time != 0 ? time : static_cast<std::uint32_t>(XCB_CURRENT_TIME);
-}
-
-void SendStartupMessage(xcb_connection_t* connection, xcb_window_t root, xcb_window_t sender,
-                        const std::string& message) {
-    const xcb_atom_t begin = AtomNamed(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = AtomNamed(connection, "_NET_STARTUP_INFO");
-    bool first = true;
-    for (const std::string& piece : StartupMessagePieces(message)) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 8;
-        event.window = sender;
-        event.type = first ? begin : more;
-        std::memcpy(event.data.data8, piece.data(), sizeof event.data.data8);
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
-        first = false;
-    }
 }
 
 std::string ProgramName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString(); }

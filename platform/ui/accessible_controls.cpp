@@ -3,6 +3,7 @@
 #include "platform/ui/accessible_combo_box.h"
 #include "platform/ui/accessible_text_box.h"
 #include "platform/ui/accessible_text_focus.h"
+#include "platform/ui/secret_text_events.h"
 #include "platform/ui/status_line.h"
 
 #include <QAccessible>
@@ -116,6 +117,7 @@ QAccessibleInterface* AccessibleControlFactory(const QString& className, QObject
 
 void InstallAccessibleControls() {
     QAccessible::installFactory(&AccessibleControlFactory);
+    InstallSecretMasking();
     qApp->installEventFilter(new ListFocusTeller(qApp));
     qApp->installEventFilter(new CaretSettler(qApp));
     qApp->installEventFilter(new ComboBoxChoiceTeller(qApp));

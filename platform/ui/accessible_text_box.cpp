@@ -1,5 +1,7 @@
 #include "platform/ui/accessible_text_box.h"
 
+#include "platform/ui/secret_text_events.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTextBoundaryFinder>
@@ -75,8 +77,7 @@ AccessibleTextBox::AccessibleTextBox(QLineEdit* box) : QAccessibleWidget(box, QA
 QLineEdit* AccessibleTextBox::box() const { return static_cast<QLineEdit*>(widget()); }
 
 QString AccessibleTextBox::ShownText() const {
-    QLineEdit* b = box();
-    return b->echoMode() == QLineEdit::Normal ? b->text() : b->displayText();
+    return TextToTell(*box(), box()->text());
 }
 
 void* AccessibleTextBox::interface_cast(QAccessible::InterfaceType type) {

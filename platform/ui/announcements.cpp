@@ -1,5 +1,7 @@
 #include "platform/ui/announcements.h"
 
+#include "platform/ui/accessible_notice.h"
+
 #include <QAccessible>
 #include <QPointer>
 #include <QWidget>
@@ -9,37 +11,14 @@ namespace platform::ui {
 
 namespace {
 
-// The notice: not a control of its own, so a reader that reads the window skips it.
-class Notice : public QAccessibleInterface {
+// The notice's text is the latest told.
+class Notice : public AccessibleNotice {
 public:
-    explicit Notice(QWidget* from) : from_(from) {}
-
+    explicit Notice(QWidget* from) : AccessibleNotice(from, [this] { return text_; }) {}
     void setText(const QString& text) { text_ = text; }
-
-    bool isValid() const override { return !from_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return from_ ? from_->window()->windowHandle() : nullptr; }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(from_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text which) const override { return which == QAccessible::Name ? text_ : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return from_ ? QRect(from_->mapToGlobal(QPoint(0, 0)), from_->size()) : QRect(); }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = true;
-        return state;
-    }
+    using AccessibleNotice::setText;
 
 private:
-    QPointer<QWidget> from_;
     QString text_;
 };
 

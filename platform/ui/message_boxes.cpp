@@ -58,6 +58,7 @@ Answer ScreenMessageBoxes::show(const QString& text, const QString& title, Butto
     box.setIcon(IconOf(icon));
     box.setStandardButtons(StandardButtonsOf(buttons));
     box.setEscapeButton(EscapeButtonOf(buttons));
+    ActivateOnceShown(box);
     box.exec();
     ActivateOwnerOf(box);
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());

@@ -18,6 +18,11 @@ public:
 // active when a window and the box over it close at once.
 void ActivateOwnerOf(QWidget& closed);
 
+// Asks the desktop once more for the focus of a modal window or box, once its own loop runs:
+// one opened from a menu is shown while the menu still holds the keyboard, and a window
+// manager then may leave it without the focus.
+void ActivateOnceShown(QWidget& window);
+
 // QDialog::exec(): the real nested event loop.
 class ScreenModals : public Modals {
 public:

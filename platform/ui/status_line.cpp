@@ -1,5 +1,7 @@
 #include "platform/ui/status_line.h"
 
+#include "platform/ui/accessible_notice.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -38,45 +40,14 @@ private:
 
 // The notice a screen reader is shown when the text changes: Orca speaks a notification as
 // it appears, while it reads no change of a control without the focus.
-class StatusNotice : public QAccessibleInterface {
-public:
-    explicit StatusNotice(QLabel* line) : line_(line) {}
-
-    bool isValid() const override { return !line_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return line_ ? line_->window()->windowHandle() : nullptr; }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation) const override {
-        return {};
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(line_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QString text(QAccessible::Text which) const override {
-        return which == QAccessible::Name && line_ ? line_->text() : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        return line_ ? QRect(line_->mapToGlobal(QPoint(0, 0)), line_->size()) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    // Not a control of its own: a reader that reads the status bar reads its text once.
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = true;
-        return state;
-    }
-
-private:
-    QPointer<QLabel> line_;
-};
+QAccessibleInterface* StatusNotice(QLabel* line) {
+    return new AccessibleNotice(line, [line = QPointer<QLabel>(line)] { return line ? line->text() : QString(); });
+}
 
 }  // namespace
 
 QAccessibleInterface* AccessibleStatusLineFor(StatusLine* line) {
-    return new AccessibleStatusLine(line, new StatusNotice(line));
+    return new AccessibleStatusLine(line, StatusNotice(line));
 }
 
 StatusLine::StatusLine(const QString& text, QWidget* parent) : QLabel(parent) {

@@ -1,5 +1,6 @@
 #include "platform/ui/widgets.h"
 
+#include "platform/ui/secret_text_events.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ void SetUpFixedWindow(QWidget* window, const QString& systemName, const QString&
 
 void MaskInput(QLineEdit* box) {
     box->setEchoMode(QLineEdit::Password);
-    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    box->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(int(MaskCharacter)));
 }
 
 void ApplyClassicStyle(QApplication& app) {

@@ -4,46 +4,55 @@
 
 # as_session_user work command...: runs the command as the session's user, with nothing of
 # this environment but what the command line gives. As root that is a new user, removed again
-# by end_session_user; otherwise the user running the test.
+# by end_session_user; otherwise the user running the test. The mark of a guarded test
+# (session_support.sh) comes along, so that the test's watcher finds the session's processes.
 session_user=
 as_session_user() {
-  local work=$1
+  local work=$1 mark=()
   shift
+  [ -z "${VELMO_TEST_RUN:-}" ] || mark=("VELMO_TEST_RUN=$VELMO_TEST_RUN")
   if [ "$(id -u)" != 0 ]; then
-    env -i "$@"
+    env -i "${mark[@]}" "$@"
     return
   fi
   if [ -z "$session_user" ]; then
     session_user="velmo-e2e-$$"
-    local tries=0
-    # Two sessions side by side may find the user database locked for a moment.
-    until useradd --no-create-home --home-dir "$work/home" --shell /bin/sh --user-group "$session_user" 2>/dev/null; do
-      tries=$((tries + 1))
-      [ "$tries" -lt 50 ] || { echo "cannot add the session's user $session_user" >&2; return 1; }
-      sleep 0.1
-    done
+    # Two sessions side by side may find the user database locked for a moment (longer on a
+    # loaded machine).
+    adds_user() { useradd --no-create-home --home-dir "$work/home" --shell /bin/sh --user-group "$session_user" 2>/dev/null; }
+    wait_until adds_user || { echo "cannot add the session's user $session_user" >&2; return 1; }
     chown -R "$session_user:" "$work"
     # Xwayland makes its socket folder when it is missing; it is everybody's, as at boot.
     mkdir -p /tmp/.X11-unix
     chown root:root /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
   fi
-  setpriv --reuid="$session_user" --regid="$session_user" --clear-groups env -i "$@"
+  setpriv --reuid="$session_user" --regid="$session_user" --clear-groups env -i "${mark[@]}" "$@"
 }
 
+# end_session_user: ends what the session's user runs, removes what it left in the shared
+# temporary folders (an Xwayland killed outright leaves its socket and lock file) and the user.
+# Also from the watcher of a test that was killed (session_support.sh), which knows the user
+# by its name alone: the test's process number.
 end_session_user() {
-  [ -z "$session_user" ] && return
+  local user=${session_user:-velmo-e2e-$$} uid
+  uid=$(id -u "$user" 2>/dev/null) || return 0
   # What the session left running ends as asked first, so that an Xwayland takes its socket
   # and lock file with it.
   local pids tries=0
-  pids=$(pgrep -u "$session_user" || true)
+  pids=$(pgrep -u "$uid" || true)
   # shellcheck disable=SC2086
   [ -z "$pids" ] || kill $pids 2>/dev/null || true
-  while pgrep -u "$session_user" >/dev/null && [ "$tries" -lt 20 ]; do tries=$((tries + 1)); sleep 0.1; done
-  pids=$(pgrep -u "$session_user" || true)
+  while pgrep -u "$uid" >/dev/null && [ "$tries" -lt 30 ]; do tries=$((tries + 1)); sleep 0.1; done
+  pids=$(pgrep -u "$uid" || true)
   # shellcheck disable=SC2086
   [ -z "$pids" ] || kill -KILL $pids 2>/dev/null || true
   tries=0
-  until userdel "$session_user" 2>/dev/null || [ "$tries" -ge 50 ]; do tries=$((tries + 1)); sleep 0.1; done
+  while pgrep -u "$uid" >/dev/null && [ "$tries" -lt 50 ]; do tries=$((tries + 1)); sleep 0.1; done
+  # The work folder is the user's too; it goes (or is kept) with the test.
+  find /tmp /var/tmp /dev/shm -mindepth 1 -maxdepth 2 -path "${test_run_work:-/nonexistent}" -prune -o \
+    -uid "$uid" -exec rm -rf {} + 2>/dev/null || true
+  removes_user() { userdel "$user" 2>/dev/null; }
+  wait_until removes_user || echo "cannot remove the session's user $user" >&2
 }
 
 # ---- in the session, as its user -------------------------------------------------------------

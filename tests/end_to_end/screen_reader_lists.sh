@@ -67,3 +67,24 @@ picker_drive_box() {
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
 }
+
+# From the bar with the focus in its command box, back to the bar with the focus on Options.
+# A folder shortcut deleted by the keyboard: the window shows the file shortcuts again, and
+# the focus is in their list, never on a view option that is not the chosen one.
+folder_delete_by_keyboard() {
+  press "delete: bar, Tab, Return" keys Tab Return
+  focus_in 'Options'
+  hears '|Options dialog.|'
+  press "delete: to the folder shortcuts" keys Tab Tab Tab Down shift+Tab
+  hears '|Folder shortcuts.|' '|docs.|'
+  press "delete: Menu, Down to Delete Shortcut, Return" keys Menu Down Return
+  focus_in 'Delete Shortcut'
+  hears '|Are you sure you want to delete: (docs)?|' '|OK push button.|'
+  press "delete: question, Return on OK" keys Return
+  focus_in 'Options'
+  hears '|File shortcuts.|'
+  never_says 'not selected radio button'
+  press "delete: Options window, Escape" keys Escape
+  focus_in 'Velmo Strell'
+  hears '|Options push button.|'
+}

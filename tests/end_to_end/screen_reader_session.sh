@@ -137,7 +137,10 @@ ORCA
   hears '|work.|'
   press "folder shortcuts, Menu" keys Menu
   hears '|Properties of work.|'
-  press "pop-up menu and Options window, Escape Escape" keys Escape Escape
+  # One key at a time: under load the second of two quick ones was lost now and then.
+  press "pop-up menu, Escape" keys Escape
+  hears '|Folder shortcuts.|' '|work.|'
+  press "Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
 
@@ -145,6 +148,28 @@ ORCA
   options_lists_by_keyboard
   picker_drive_box
   # ---- end of the lists' cases ----
+
+  # ---- password boxes and questions after questions (screen_reader_passwords.sh) ----
+  . "$HERE/screen_reader_passwords.sh"
+  password_box_cases
+  question_after_question_cases
+  # ---- end of password boxes and questions after questions ----
+
+  # Display Properties: the path box is no Tab stop; the customised option and Browse say
+  # the path the setting names.
+  # The questions leave the focus in the command box.
+  press "bar, display, Return" typed 'display'
+  keys Return
+  focus_in 'Display Properties'
+  hears 'Display Properties dialog' 'Cancel push button'
+  press "Display Properties, shift+Tab shift+Tab to Browse" keys shift+Tab shift+Tab
+  hears 'Browse push button' 'Path: c:\velmos\sky.bmp'
+  press "Display Properties, shift+Tab to the customised option" keys shift+Tab
+  hears 'Customised picture (Current)' 'radio button' 'Path: c:\velmos\sky.bmp'
+  press "Display Properties, Escape" keys Escape
+  focus_in 'Velmo Strell'
+  hears '|Command box text.|'
+  folder_delete_by_keyboard
 
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
@@ -166,9 +191,14 @@ done
 orca=$(command -v orca) || unavailable "Orca is not installed (Debian package orca)"
 command -v speech-dispatcher >/dev/null && [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
   unavailable "speech-dispatcher is not installed (Debian package speech-dispatcher)"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  unavailable "the accessibility bus's Python binding is not installed (Debian package python3-pyatspi)"
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Nothing of the session stays, also when a timeout kills the test.
+guard_test_run "$work"
+trap end_test_run EXIT
+hold_test_load
 # A home of this test alone: Orca's settings, the accessibility bus and speech stay in it.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
   XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/runtime"
@@ -201,6 +231,8 @@ cp "$dist"/* "$drive_c/velmos/"
 # The folder shortcut work names a folder that is not there.
 printf '"docs c:\\my documents\r\nwork c:\\work"\r\n' >"$drive_c/velmos/dirname.vlm"
 printf 'ctrl+alt+v\r\n' >"$drive_c/velmos/hotkey.vlm"
+# The background picture setting names a picture file.
+printf 'c:\\velmos\\sky.bmp\r\n' >"$drive_c/velmos/wallpaper.vlm"
 . "$HERE/screen_reader_lists.sh" && lists_fixture "$drive_c/velmos"
 # A second prefix past its first start, whose launcher finds that hotkey held by the first.
 second_c=$("$prefix_tool" "$work/second")
@@ -211,7 +243,7 @@ printf 'c:\\my documents\r\n' >"$second_c/velmos/docs.vlm"
 
 stand_in_opener "$work"
 status=0
-on_display 300 dbus-run-session -- bash "$0" --on-display "$work" "$orca" 2>"$work/session.err" || status=$?
+on_display "$session_seconds" dbus-run-session -- bash "$0" --on-display "$work" "$orca" 2>"$work/session.err" || status=$?
 cat "$work/record" 2>/dev/null || true
 [ -f "$work/result" ] || { tail -20 "$work/session.err" "$work/orca.out" "$work/speech.out" 2>/dev/null; fail "the session on the virtual display did not pass ($status)"; }
 echo "screen reader session passed"

@@ -90,6 +90,20 @@ walk(json.load(sys.stdin))'
     WAYLAND_DEBUG=1 "${token[@]}" "${plugin[@]}" velmo-strell >/dev/null 2>"$work/bar.log" &
     echo $! >"$work/bar.pid"
     wait_until bar_focused || fail "the launcher ($1) shows no focused bar"
+    graphics_stack_as_needed "$1"
+  }
+  # Mesa's drivers and LLVM come with Qt's EGL buffer integration: a native bar goes without it
+  # where the compositor draws the frames (sway), and keeps it where Qt draws its own (mutter),
+  # and says nothing of it either way.
+  graphics_stack_as_needed() {
+    [ "$(plugin_in_use)" = wayland ] || return 0
+    local mesa=no
+    ! grep -qE '/dri/|libLLVM|libEGL_mesa' "/proc/$(cat "$work/bar.pid")/maps" || mesa=yes
+    ! grep -q 'buffer integration' "$work/bar.log" || fail "$1 bar: $(grep -m1 'buffer integration' "$work/bar.log")"
+    case $compositor in
+      sway) [ "$mesa" = no ] || fail "$1 bar: Mesa's drivers or LLVM loaded under sway" ;;
+      mutter) [ "$mesa" = yes ] || fail "$1 bar: no buffer integration under mutter, which leaves Qt's frame undrawn" ;;
+    esac
   }
   bar_ended() { ended "$(cat "$work/bar.pid")"; }
   # The bar again in front, as the user clicks it, once a window it started is closed.
@@ -186,6 +200,8 @@ walk(json.load(sys.stdin))'
     xdg=$(sed -n 's/^XDG_ACTIVATION_TOKEN=//p' "$work/started.record")
     startup=$(sed -n 's/^DESKTOP_STARTUP_ID=//p' "$work/started.record")
     [ -n "$xdg$startup" ] || fail "$plugin bar: the program it started got no token"
+    [ "$(cat "$work/started.env")" = unset ] ||
+      fail "$plugin bar: the program it started inherited QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=$(cat "$work/started.env")"
     for given in "$xdg" "$startup"; do
       [ -z "$given" ] || ! grep -qxF -- "$given" <(echo "$start_token"; cat "$work/summon-tokens.all") ||
         fail "$plugin bar: the program it started inherited the token $given"
@@ -331,8 +347,11 @@ done
   unavailable "Qt's Wayland plugin is not installed (Debian package qt6-wayland)"
 
 work=$(mktemp -d)
-# VELMO_KEEP_SESSION=1 keeps the session's folder (its logs) for a look after a failure.
-trap 'end_session_user; [ -n "${VELMO_KEEP_SESSION:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
+# Nothing of the session stays, also when a timeout kills the test; VELMO_KEEP_SESSION=1 keeps
+# the session's folder (its logs) for a look after a failure.
+guard_test_run "$work"
+trap end_test_run EXIT
+hold_test_load
 chmod 755 "$work"
 # The session's user reads nothing outside its folder: the programs and scripts come along.
 mkdir -p "$work/home" "$work/bin" "$work/scripts" "$work/app" && mkdir -m 700 "$work/runtime"
@@ -360,6 +379,7 @@ cat >"$work/bin/xdg-open" <<OPENER
 printf '%s\n' "\$@" >> "$work/opened"
 if [ "\$1" = "$drive_c/velmos" ]; then
   echo \$\$ > "$work/started.pid"
+  echo "\${QT_WAYLAND_CLIENT_BUFFER_INTEGRATION-unset}" > "$work/started.env"
   exec python3 "$work/scripts/key_panel.py" --title started --record "$work/started.record" 2>/dev/null
 fi
 OPENER
@@ -379,7 +399,7 @@ chmod +x "$work/bin/xdg-open" "$work/bin/summon"
 as_session_user "$work" HOME="$work/home" PATH="$work/bin:/usr/bin:/bin" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
   VELMO_PREFIX="$work/prefix" VELMO_WAIT_SECONDS="$wait_seconds" expected_default="$expected_default" \
   VELMO_SESSION_SURVEY="${VELMO_SESSION_SURVEY:-}" \
-  timeout 300 bash "$work/scripts/wayland_session.sh" --in-session "$work" "$compositor" || true
+  timeout "$session_seconds" bash "$work/scripts/wayland_session.sh" --in-session "$work" "$compositor" || true
 [ ! -f "$work/skipped" ] || { echo "skipped: $(cat "$work/skipped")"; exit 77; }
 [ -f "$work/result" ] || fail "the session under $compositor did not pass"
 echo "$compositor session passed"

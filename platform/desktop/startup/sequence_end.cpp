@@ -1,5 +1,6 @@
 #include "platform/desktop/startup/sequence_end.h"
 
+#include "platform/desktop/startup/startup_message_send.h"
 #include "platform/desktop/startup/startup_notification.h"
 
 #include <xcb/xcb.h>
@@ -15,14 +16,6 @@ namespace platform::desktop {
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
-
 // The message in its pieces, from a window of its own (receivers join the pieces by window),
 // confirmed by a round trip so that nothing is lost when the connection closes.
 void SendRemove(const std::string& startupId) {
@@ -35,19 +28,7 @@ void SendRemove(const std::string& startupId) {
     const xcb_window_t sender = xcb_generate_id(connection);
     xcb_create_window(connection, 0, sender, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
-    const xcb_atom_t begin = Atom(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = Atom(connection, "_NET_STARTUP_INFO");
-    bool first = true;
-    for (const std::string& piece : StartupMessagePieces(StartupMessage("remove", {{"ID", startupId}}))) {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 8;
-        event.window = sender;
-        event.type = first ? begin : more;
-        std::memcpy(event.data.data8, piece.data(), sizeof event.data.data8);
-        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char*>(&event));
-        first = false;
-    }
+    SendStartupMessage(connection, root, sender, StartupMessage("remove", {{"ID", startupId}}));
     xcb_destroy_window(connection, sender);
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);

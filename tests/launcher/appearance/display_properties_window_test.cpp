@@ -6,6 +6,7 @@
 #include "tests/support/launcher_fixture.h"
 #include "tests/support/widget_actions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
@@ -231,10 +232,7 @@ TEST_F(DisplayPropertiesTest, OpensInTheStateTheSettingNames) {
                 EXPECT_EQ(c.captions[i], Option(w, names[i])->text().toStdString()) << names[i];
                 EXPECT_EQ(c.captions[i], Option(w, names[i])->accessibleName().toStdString()) << names[i];
                 EXPECT_EQ(c.enabled[i], Option(w, names[i])->isEnabled()) << names[i];
-                // The one that reads "(Current)" is the one checked.
-                EXPECT_EQ(QString::fromLatin1(c.captions[i]).endsWith(QStringLiteral("(Current)")),
-                          Option(w, names[i])->isChecked())
-                    << names[i];
+                EXPECT_FALSE(Option(w, names[i])->isChecked()) << names[i];
             }
             EXPECT_EQ(c.path, PathBox(w)->text().toStdString());
             EXPECT_EQ(c.preview, ShownPreview(w).toStdString());
@@ -295,8 +293,8 @@ TEST_F(DisplayPropertiesTest, OptionsComeBackWithTheFocusAndThePathBoxPassesItOn
                 EXPECT_TRUE(Option(w, option)->isEnabled()) << option;
             Click(w, "Command3");
         });
-        // By the keyboard from the last button: Tab reaches an option, and the path box is a
-        // stop on the way round that keeps the focus, so that its path can be read.
+        // By the keyboard from the last button: Tab reaches an option, and the path box is
+        // never a stop on the way round, forwards or backwards.
         OpenDisplay([&](QDialog& w) {
             QWidget* preview = Control<QWidget>(w, "Command4");
             preview->setFocus();
@@ -310,12 +308,40 @@ TEST_F(DisplayPropertiesTest, OptionsComeBackWithTheFocusAndThePathBoxPassesItOn
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 stops << QApplication::focusWidget()->objectName();
             }
-            EXPECT_TRUE(stops.contains(QStringLiteral("Text1"))) << stops.join(' ').toStdString();
+            EXPECT_FALSE(stops.contains(QStringLiteral("Text1"))) << stops.join(' ').toStdString();
             EXPECT_TRUE(stops.contains(QStringLiteral("Command1"))) << stops.join(' ').toStdString();
             // and backwards from the options, past them to the buttons
             Control<QWidget>(w, "Option2")->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             EXPECT_EQ(Control<QWidget>(w, "Command4"), QApplication::focusWidget());
+            Click(w, "Command3");
+        });
+    }
+}
+
+// The path box is no Tab stop, so the customised option and "Browse", which are, tell its
+// path to a screen reader in their description: the one read at opening, then the one picked.
+TEST_F(DisplayPropertiesTest, TheCustomisedOptionAndBrowseTellThePath) {
+    const auto described = [](QDialog& w, const char* name) {
+        return QAccessible::queryAccessibleInterface(Control<QWidget>(w, name))->text(QAccessible::Description);
+    };
+    const struct { const char* wallpaper; QString picked; QString told; } cases[] = {
+        {"c:\\pics\\red.bmp\r\n", QString(), QStringLiteral("Path: c:\\pics\\red.bmp")},
+        {"c:\\pics\\red.bmp\r\n", QStringLiteral("c:\\pics\\green.bmp"), QStringLiteral("Path: c:\\pics\\green.bmp")},
+        {"grey\r\n", QString(), QString()},
+        {"grey\r\n", QStringLiteral("c:\\pics\\two.pcx"), QStringLiteral("Path: c:\\pics\\two.pcx")},
+    };
+    Start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wallpaper + (" " + c.picked.toStdString()));
+        prefix_.put(WallpaperVlm, c.wallpaper);
+        OpenDisplay([&](QDialog& w) {
+            if (!c.picked.isNull())
+                Browse(w, c.picked);
+            EXPECT_EQ(c.told, described(w, "Option2"));
+            EXPECT_EQ(c.told, described(w, "Command1"));
+            EXPECT_TRUE(described(w, "Option1").isEmpty());
+            EXPECT_TRUE(described(w, "Option3").isEmpty());
             Click(w, "Command3");
         });
     }
@@ -414,12 +440,11 @@ TEST_F(DisplayPropertiesTest, SaveWritesTheChoiceAndChangesTheLauncherAtOnce) {
 // the close box leave everything as it was.
 TEST_F(DisplayPropertiesTest, NothingIsSavedUnlessConfirmed) {
     Start("grey\r\n");
-    boxes_.expect(SaveQuestion, Title, Buttons::YesNo, Icon::None, Answer::No);
     boxes_.expect(InvalidMessage, Title, Buttons::Ok, Icon::Critical);
     boxes_.expect(InvalidMessage, Title, Buttons::Ok, Icon::Critical);
     boxes_.expect(SaveQuestion, Title, Buttons::YesNo, Icon::None, Answer::No);
     OpenDisplay([this](QDialog& w) {
-        Click(w, "Command2");  // the current choice, checked at opening: No to the question
+        Click(w, "Command2");  // no option chosen: nothing happens
         Choose(w, "Option3");
         Choose(w, "Option2");
         Click(w, "Command2");  // empty path

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -103,16 +104,27 @@ TEST_F(DatabaseShortcutCommandsTest, PopupCommandsFollowTheLastClick) {
 TEST_F(DatabaseShortcutCommandsTest, CommandsActOnTheRecordOfTheExactName) {
     ExpectBox(QStringLiteral("Are you sure you want to delete: (docs)?"), QStringLiteral("Delete Shortcut"),
               Buttons::OkCancel, Icon::None, Answer::Ok);
+    PutFileShortcut(QStringLiteral("alpha"), QStringLiteral("c:\\alpha"), QStringLiteral("c:\\alpha\\a.txt"));
+    PutFileShortcut(QStringLiteral("beta"), QStringLiteral("c:\\beta"), QStringLiteral("c:\\beta\\b.txt"));
     OpenOptions([&](QDialog& d) {
+        QListWidget* files = List(d, "File1");
+        Click(files, QStringLiteral("beta"));
         QListWidget* folders = ChooseIn(d, "List2", QStringLiteral("docs"));
         RightClickAndChoose(folders, QStringLiteral("docs"), "exec2");
         EXPECT_TRUE(Selection(d).SelectedShortcut.isEmpty());
         Click(folders, QStringLiteral("docs"));
         RightClickAndChoose(folders, QStringLiteral("docs"), "del2");
         EXPECT_EQ((QStringList{"my docs", "gone", "ab"}), Entries(folders));
-        EXPECT_TRUE(folders->isVisible()) << "the reload keeps the view";
-        EXPECT_EQ(folders, d.focusWidget());
-        EXPECT_EQ(QStringLiteral("gone"), folders->currentItem()->text()) << "the entry that took the deleted one's place";
+        // The reload shows the file shortcuts with their option chosen, the focus in their
+        // list at the entry left there, current but not chosen again.
+        EXPECT_FALSE(folders->isVisible());
+        EXPECT_TRUE(files->isVisible());
+        EXPECT_TRUE(d.findChild<QRadioButton*>(QStringLiteral("FileShortcutsOption"))->isChecked());
+        EXPECT_EQ(files, d.focusWidget());
+        ASSERT_NE(nullptr, files->currentItem());
+        EXPECT_EQ(QStringLiteral("beta"), files->currentItem()->text());
+        EXPECT_FALSE(files->currentItem()->isSelected());
+        EXPECT_EQ(QStringLiteral("dir docs"), Selection(d).SelectedShortcut);
         Close(d);
     });
     EXPECT_EQ(QList<ShellCall>{FileManagerCall(QStringLiteral("c:\\beta"))}, shell_.calls());

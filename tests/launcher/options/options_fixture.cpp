@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace launcher {
 
 bool operator==(const OptionsSelection& a, const OptionsSelection& b) {
@@ -109,54 +111,51 @@ QPoint PlaceOf(QListWidget* list, const QString& entry) {
     return list->visualItemRect(found.first()).center();
 }
 
+// Opens a pop-up menu by `open`; once it is up, takes its captions and chooses `item` in it.
+QStringList CaptionsAndChoice(const char* item, const std::function<void()>& open,
+                              const std::function<void(QMenu*, QAction*)>& choose) {
+    QStringList captions;
+    QTimer chooser;
+    chooser.setSingleShot(true);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions())
+            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        QAction* chosen = menu->findChild<QAction*>(QString::fromLatin1(item));
+        EXPECT_NE(nullptr, chosen) << item;
+        choose(menu, chosen);
+    });
+    chooser.start(0);
+    open();
+    QApplication::processEvents();
+    return captions;
+}
+
 }  // namespace
 
 void Click(QListWidget* list, const QString& entry) { testing_support::ClickInList(*list, PlaceOf(list, entry)); }
 void DoubleClick(QListWidget* list, const QString& entry) { testing_support::DoubleClickInList(*list, PlaceOf(list, entry)); }
 
 QStringList RightClickAndChoose(QListWidget* list, const QString& entry, const char* item) {
-    QStringList captions;
-    QTimer chooser;
-    chooser.setSingleShot(true);
-    QObject::connect(&chooser, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
-            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        QAction* chosen = menu->findChild<QAction*>(QString::fromLatin1(item));
-        EXPECT_NE(nullptr, chosen) << item;
-        if (chosen)
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        else
-            menu->close();
-    });
-    chooser.start(0);
-    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, PlaceOf(list, entry));
-    QApplication::processEvents();
-    return captions;
+    return CaptionsAndChoice(
+        item, [&] { QTest::mouseClick(list->viewport(), Qt::RightButton, {}, PlaceOf(list, entry)); },
+        [](QMenu* menu, QAction* chosen) {
+            if (chosen)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+            else
+                menu->close();
+        });
 }
 
 QStringList KeyAndChoose(QListWidget* list, Qt::Key key, Qt::KeyboardModifiers modifiers, const char* item) {
-    QStringList captions;
-    QTimer chooser;
-    chooser.setSingleShot(true);
-    QObject::connect(&chooser, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
-            captions.append(action->isSeparator() ? QStringLiteral("-") : action->text());
-        QAction* chosen = menu->findChild<QAction*>(QString::fromLatin1(item));
-        EXPECT_NE(nullptr, chosen) << item;
-        if (chosen)
-            chosen->trigger();
-        menu->close();
-    });
-    chooser.start(0);
-    QTest::keyClick(list, key, modifiers);
-    QApplication::processEvents();
-    return captions;
+    return CaptionsAndChoice(item, [&] { QTest::keyClick(list, key, modifiers); },
+                             [](QMenu* menu, QAction* chosen) {
+                                 if (chosen)
+                                     chosen->trigger();
+                                 menu->close();
+                             });
 }
 
 void PressKeyIn(QDialog& options, Qt::Key key) {

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace {
@@ -137,20 +138,25 @@ protected:
     DatabaseShortcutIntegrationTest() {
         const KindCase& c = GetParam();
         PutDatabase(c.database, ("work " + c.workValue + "\r\nhome " + c.homeValue).toLatin1());
+        PutFileShortcut(QStringLiteral("hello"), QStringLiteral("c:\\velmos"), QStringLiteral("c:\\velmos\\hello.txt"));
     }
 
     QByteArray Database() const { return Bytes(QString::fromLatin1(GetParam().database)); }
     static QByteArray DatabaseOf(const QString& text) { return '"' + text.toLatin1() + "\"\r\n"; }
 
-    // After a change the lists are read again and the file shortcuts view is shown.
-    // The change leaves the window on the kind's view, the focus in its list at an entry.
+    // After a change the lists are read again and the file shortcuts view is shown, its option
+    // chosen and the focus in its list at a current entry, never on a view option; the test
+    // then goes back to the kind's view.
     void ExpectListReloaded(QDialog& options, const QStringList& names) {
         QListWidget* list = List(options, GetParam().list);
         EXPECT_EQ(names, Entries(list));
-        EXPECT_TRUE(list->isVisible());
-        EXPECT_FALSE(List(options, "File1")->isVisible());
-        EXPECT_EQ(list, options.focusWidget());
-        EXPECT_NE(nullptr, list->currentItem());
+        EXPECT_FALSE(list->isVisible());
+        QListWidget* files = List(options, "File1");
+        EXPECT_TRUE(files->isVisible());
+        EXPECT_TRUE(options.findChild<QRadioButton*>(QStringLiteral("FileShortcutsOption"))->isChecked());
+        EXPECT_EQ(files, options.focusWidget());
+        EXPECT_NE(nullptr, files->currentItem());
+        ClickButton(options, GetParam().viewOption);
     }
 
     void ExpectRenameQuestion(const QString& name) {
