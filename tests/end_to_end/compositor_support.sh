@@ -108,7 +108,11 @@ start_session_bus() {
 start_mutter() {
   local work=$1
   start_session_bus "$work" || return 1
-  mutter --headless --wayland --virtual-monitor "${VELMO_MUTTER_MONITOR:-1280x800}" --wayland-display velmo-wayland >"$work/mutter.log" 2>&1 &
+  # No key repeats: under load a key's release can reach Xwayland or a client more than the
+  # repeat delay after its press, and the repeat typed would be a key nobody pressed.
+  mkdir -p "$HOME/.config/glib-2.0/settings"
+  printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' >"$HOME/.config/glib-2.0/settings/keyfile"
+  GSETTINGS_BACKEND=keyfile mutter --headless --wayland --virtual-monitor "${VELMO_MUTTER_MONITOR:-1280x800}" --wayland-display velmo-wayland >"$work/mutter.log" 2>&1 &
   compositor_pid=$!
   mutter_ready() { grep -q "Using public X11 display" "$work/mutter.log" && [ -S "$XDG_RUNTIME_DIR/velmo-wayland" ]; }
   wait_until mutter_ready || { tail -20 "$work/mutter.log"; return 1; }

@@ -69,6 +69,13 @@ walk(json.load(sys.stdin))'
       bar_native_focused
     fi
   }
+  # Who holds the focus, for a failure's message.
+  focus_report() {
+    local bar
+    bar=$(bar_x_window)
+    [ -z "$bar" ] || bar=$(printf '0x%x' "$bar")
+    echo "bar window ${bar:-native}, X focus $(printf '0x%x' "$(xdotool getwindowfocus 2>/dev/null || echo 0)"), active window $(xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed 's/.*# //'), the other window's record: $(tr '\n' ' ' <"$work/front.record")"
+  }
   last_record_is() { [ "$(tail -1 "$1" 2>/dev/null)" = "$2" ]; }
 
   # start_bar plugin [token]: a launcher started on its own prefix, with a token of its start
@@ -161,7 +168,7 @@ walk(json.load(sys.stdin))'
       [ ! -s "$work/summon.err" ] || fail "$case: a summon with status 0 said: $(cat "$work/summon.err")"
       opened=$((opened + 1))
       wait_until opened_count "$opened" ||
-        fail "$case: status 0 after $(cat "$work/summon.ms") ms, but the bar got no keys; the other window got: $(tr '\n' ' ' <"$work/front.keys")"
+        fail "$case: status 0 after $(cat "$work/summon.ms") ms, but the bar got no keys; the other window got: $(tr '\n' ' ' <"$work/front.keys"); $(focus_report)"
       expect_opened "$opened" "$drive_c/windows/system"
       grep -qvx F5 "$work/front.keys" && fail "$case: the other window got keys: $(tr '\n' ' ' <"$work/front.keys")"
       bar_focused || fail "$case: the compositor names another window focused"
