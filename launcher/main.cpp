@@ -2,7 +2,9 @@
 #include "launcher/command_line/claim_answer.h"
 #include "launcher/command_line/display_check.h"
 #include "launcher/command_line/early_answer.h"
+#include "launcher/window/first_paint.h"
 #include "launcher/window/hotkey_arming.h"
+#include "launcher/window/hotkey_owner.h"
 #include "launcher/window/launcher_application.h"
 #include "launcher/window/launcher_window.h"
 #include "launcher/window/open_failure_notice.h"
@@ -11,6 +13,7 @@
 #include "platform/desktop/buffer_integration.h"
 #include "platform/desktop/descriptor_safe_display.h"
 #include "platform/desktop/platform_choice.h"
+#include "platform/desktop/session_hotkey.h"
 #include "platform/desktop/startup/sequence_end.h"
 #include "platform/desktop/transient_hints.h"
 #include "platform/desktop/window_activation.h"
@@ -93,7 +96,12 @@ int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const platform:
         return EndWithoutWindow(0, startTokens);
     if (!channelPlace.brief.empty())
         app.window().showStatus(QString::fromStdString(channelPlace.brief));
-    launcher::ArmHotkey(app, app.window(), desktop.hotkey());
+    // The desktop's key is taken once the bar has been drawn: it is no part of the start.
+    const std::unique_ptr<platform::desktop::GlobalHotkey> hotkey = platform::desktop::MakeSessionHotkey(
+        platform::desktop::SessionEnvironment::current(),
+        launcher::HotkeyOwnerFor(fs.prefix(), QCoreApplication::applicationFilePath()));
+    launcher::HotkeyArming hotkeyArming(app, app.window(), *hotkey);
+    launcher::AfterFirstPaint(app.window(), [&hotkeyArming] { hotkeyArming.armAndWatch(); });
     return qtApp.exec();
 }
 

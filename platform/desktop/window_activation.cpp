@@ -5,7 +5,6 @@
 #include "platform/desktop/wayland_binding.h"
 #include "platform/desktop/x11_activation.h"
 #include "platform/desktop/x11_connection.h"
-#include "platform/desktop/x11_hotkey.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -74,7 +73,6 @@ DesktopSession::DesktopSession() {
         wayland_ = std::make_unique<WaylandBinding>(display);
         qtActivation_ = std::make_unique<QtActivationFilter>();
     }
-    hotkey_ = std::make_unique<X11Hotkey>();
 }
 
 DesktopSession::~DesktopSession() = default;

@@ -1,7 +1,7 @@
 #pragma once
 // The one seam between the program and the desktop's focus rules: activating a window
 // because the user asked for it from outside the program (another process, a global key),
-// the fresh token a program started for the user carries, and the desktop's global key.
+// and the fresh token a program started for the user carries.
 // Which display system runs (X11, XWayland, native Wayland) is this seam's business alone.
 
 #include "platform/desktop/activation_request.h"
@@ -18,12 +18,11 @@ class QWidget;
 
 namespace platform::desktop {
 
-class GlobalHotkey;
 class QtActivationFilter;
 class WaylandBinding;
 
 // What the program holds on the desktop's connection for its windows: our own objects on
-// Qt's Wayland connection, the global key. Made once the QApplication exists and ended
+// Qt's Wayland connection. Made once the QApplication exists and ended
 // before it ends (before Qt closes its connection), as a local of main after the QApplication.
 class DesktopSession {
 public:
@@ -31,8 +30,6 @@ public:
     ~DesktopSession();
     DesktopSession(const DesktopSession&) = delete;
     DesktopSession& operator=(const DesktopSession&) = delete;
-
-    GlobalHotkey& hotkey() { return *hotkey_; }
 
     // Ends the process once everything of the program's own is gone, leaving Qt's Wayland
     // connection to the kernel: Qt 6.4 can hang while it takes it down (an event that comes
@@ -43,7 +40,6 @@ public:
 private:
     std::unique_ptr<WaylandBinding> wayland_;
     std::unique_ptr<QtActivationFilter> qtActivation_;
-    std::unique_ptr<GlobalHotkey> hotkey_;
 };
 
 // Raises the window and asks the desktop, once, to give it the keyboard focus, with the

@@ -83,7 +83,11 @@ X11Hotkey::X11Hotkey() = default;
 
 X11Hotkey::~X11Hotkey() { Release(); }
 
-GrabOutcome X11Hotkey::grab(const KeyCombination& combination, std::function<void()> onPress) {
+void X11Hotkey::grab(const KeyCombination& combination, PressHandler onPress, OutcomeHandler told) {
+    told(TakeKeys(combination, std::move(onPress)));
+}
+
+GrabOutcome X11Hotkey::TakeKeys(const KeyCombination& combination, PressHandler onPress) {
     Release();
     connection_ = DisplayConnection();
     if (!connection_)
@@ -171,7 +175,7 @@ void X11Hotkey::RunPendingPress() {
         return;
     pressPending_ = false;
     if (onPress_)
-        onPress_();
+        onPress_({});  // a grab's press brings no startup ID
 }
 
 }  // namespace platform::desktop

@@ -22,7 +22,8 @@ public:
     X11Hotkey();
     ~X11Hotkey() override;
 
-    GrabOutcome grab(const KeyCombination& combination, std::function<void()> onPress) override;
+    void grab(const KeyCombination& combination, PressHandler onPress, OutcomeHandler told) override;
+    void release() override { Release(); }
 
 private:
     struct Grab {
@@ -33,13 +34,14 @@ private:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void RunPendingPress();
+    GrabOutcome TakeKeys(const KeyCombination& combination, PressHandler onPress);
     void Release();
 
     xcb_connection_t* connection_ = nullptr;
     QList<Grab> grabs_;
     unsigned modifiers_ = 0;
     unsigned ignoredModifiers_ = 0;  // Caps Lock and Num Lock: a press counts in any of their states
-    std::function<void()> onPress_;
+    PressHandler onPress_;
     bool pressPending_ = false;
     uint32_t pressTime_ = 0;  // the display's time of the pending press, in milliseconds
 };

@@ -6,9 +6,14 @@
 #include "tests/support/launcher_fixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+
+#include <optional>
+#include <utility>
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 
@@ -66,39 +71,55 @@ TEST_F(SummonTest, ABarNotYetShownByStartUpStaysForStartUpToShow) {
     EXPECT_FALSE(window().isVisible());
 }
 
-// Takes nothing from the desktop: records the grab and answers as told.
+// Takes nothing from the desktop: records the grabs and answers as told, at once or later.
 class FakeHotkey : public platform::desktop::GlobalHotkey {
 public:
-    explicit FakeHotkey(GrabOutcome outcome) : outcome_(outcome) {}
-    GrabOutcome grab(const KeyCombination& combination, std::function<void()> onPress) override {
+    explicit FakeHotkey(std::optional<GrabOutcome> outcome) : outcome_(outcome) {}
+    void grab(const KeyCombination& combination, PressHandler onPress, OutcomeHandler told) override {
         grabbed.push_back(combination);
         press = std::move(onPress);
-        return outcome_;
+        if (outcome_)
+            told(*outcome_);
+        else
+            unanswered = std::move(told);
+    }
+    void release() override {
+        ++releases;
+        press = nullptr;
     }
     std::vector<KeyCombination> grabbed;
-    std::function<void()> press;
+    PressHandler press;
+    OutcomeHandler unanswered;
+    int releases = 0;
 
 private:
-    GrabOutcome outcome_;
+    std::optional<GrabOutcome> outcome_;
 };
 
+QString StatusLine(launcher::LauncherApplication& app) {
+    return app.window().findChild<QLabel*>(QStringLiteral("StatusLine"))->text();
+}
+
+const QString Greeting = QStringLiteral("Enter your shortcut or document to begin.");
+const KeyCombination CtrlAltSpace{platform::desktop::Control | platform::desktop::Alt, XKB_KEY_space};
+
 TEST_F(SummonTest, TheHotkeyFileSetsTheHotkeyAndWhatCannotBeTakenIsReported) {
-    const QString greeting = QStringLiteral("Enter your shortcut or document to begin.");
-    const KeyCombination ctrlAltSpace{platform::desktop::Control | platform::desktop::Alt, XKB_KEY_space};
     const struct {
         const char* file;  // nullptr: no hotkey.vlm
         GrabOutcome outcome;
         bool grabs;
         QString status;
     } cases[] = {
-        {nullptr, GrabOutcome::Grabbed, false, greeting},
-        {"\r\n", GrabOutcome::Grabbed, false, greeting},
-        {"ctrl+alt+space\r\n", GrabOutcome::Grabbed, true, greeting},
-        {"\"ctrl+alt+space\"\r\n", GrabOutcome::Grabbed, true, greeting},
-        {"ctrl+alt+space\r\n", GrabOutcome::Unavailable, true, greeting},
+        {nullptr, GrabOutcome::Grabbed, false, Greeting},
+        {"\r\n", GrabOutcome::Grabbed, false, Greeting},
+        {"ctrl+alt+space\r\n", GrabOutcome::Grabbed, true, Greeting},
+        {"\"ctrl+alt+space\"\r\n", GrabOutcome::Grabbed, true, Greeting},
+        {"ctrl+alt+space\r\n", GrabOutcome::Unavailable, true, Greeting},
         {"ctrl+alt+space\r\n", GrabOutcome::HeldElsewhere, true,
          QStringLiteral("The hotkey is in use by another program.")},
         {"ctrl+alt+space\r\n", GrabOutcome::NoSuchKey, true, QStringLiteral("The hotkey's key is not on this keyboard.")},
+        {"ctrl+alt+space\r\n", GrabOutcome::NotOffered, true,
+         QStringLiteral("This desktop takes no hotkey from programs: bind velmo-strell --show in its settings.")},
         {"ctrl+alt+spacebar\r\n", GrabOutcome::Grabbed, false,
          QStringLiteral("The hotkey in hotkey.vlm is not understood.")},
     };
@@ -115,11 +136,12 @@ TEST_F(SummonTest, TheHotkeyFileSetsTheHotkeyAndWhatCannotBeTakenIsReported) {
         app.start(QStringLiteral("c:\\velmos"));
         prefix.fs().changeFolder(QStringLiteral("c:\\"));
         FakeHotkey hotkey(c.outcome);
-        launcher::ArmHotkey(app, app.window(), hotkey);
-        EXPECT_EQ(c.status, app.window().findChild<QLabel*>(QStringLiteral("StatusLine"))->text());
+        launcher::HotkeyArming arming(app, app.window(), hotkey);
+        arming.arm();
+        EXPECT_EQ(c.status, StatusLine(app));
         ASSERT_EQ(c.grabs ? 1u : 0u, hotkey.grabbed.size());
         if (c.grabs) {
-            EXPECT_EQ(ctrlAltSpace, hotkey.grabbed.front());
+            EXPECT_EQ(CtrlAltSpace, hotkey.grabbed.front());
         }
     }
 }
@@ -128,12 +150,44 @@ TEST_F(SummonTest, PressingTheHotkeySummonsTheBar) {
     prefix_.put(QStringLiteral("c:\\velmos\\hotkey.vlm"), "ctrl+alt+space\r\n");
     StartWithText(QStringLiteral("report"));
     FakeHotkey hotkey(GrabOutcome::Grabbed);
-    launcher::ArmHotkey(*app_, window(), hotkey);
+    launcher::HotkeyArming arming(*app_, window(), hotkey);
+    arming.arm();
     window().showMinimized();
     QApplication::processEvents();
     ASSERT_TRUE(hotkey.press);
-    hotkey.press();
+    hotkey.press({});
     ExpectSummoned(QStringLiteral("report"));
+}
+
+// The file written, changed, rewritten the same and removed while the launcher runs.
+TEST_F(SummonTest, TheRunningLauncherTakesEachChangeOfTheHotkeyFile) {
+    prefix_.put(QStringLiteral("c:\\velmos\\hotkey.vlm"), "ctrl+alt+space\r\n");
+    StartWithText(QStringLiteral("report"));
+    FakeHotkey hotkey(std::nullopt);
+    launcher::HotkeyArming arming(*app_, window(), hotkey);
+    arming.armAndWatch();
+    ASSERT_EQ(1u, hotkey.grabbed.size());
+    const auto firstAnswer = std::exchange(hotkey.unanswered, nullptr);
+
+    prefix_.put(QStringLiteral("c:\\velmos\\hotkey.vlm"), "super+F12\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hotkey.grabbed.size() == 2; }, 5000));
+    EXPECT_EQ((KeyCombination{platform::desktop::Super, XKB_KEY_F12}), hotkey.grabbed.back());
+    firstAnswer(GrabOutcome::HeldElsewhere);  // late, for the key no longer asked for
+    EXPECT_EQ(Greeting, StatusLine(*app_));
+    hotkey.unanswered(GrabOutcome::NoSuchKey);
+    EXPECT_EQ(QStringLiteral("The hotkey's key is not on this keyboard."), StatusLine(*app_));
+
+    prefix_.put(QStringLiteral("c:\\velmos\\hotkey.vlm"), "super+F12\r\n");
+    QTest::qWait(400);
+    EXPECT_EQ(2u, hotkey.grabbed.size());
+
+    ASSERT_TRUE(QFile::remove(prefix_.fs().toHost(QStringLiteral("c:\\velmos\\hotkey.vlm"))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hotkey.releases == 1; }, 5000));
+    EXPECT_FALSE(hotkey.press);
+
+    prefix_.put(QStringLiteral("c:\\velmos\\hotkey.vlm"), "ctrl+alt+space\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hotkey.grabbed.size() == 3; }, 5000));
+    EXPECT_EQ(CtrlAltSpace, hotkey.grabbed.back());
 }
 
 }  // namespace

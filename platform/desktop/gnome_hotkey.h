@@ -1,0 +1,21 @@
+#pragma once
+// The global key through GnomeSettings (to be built): for now it tells that it lends no key.
+
+#include "platform/desktop/global_hotkey.h"
+#include "platform/desktop/hotkey_owner.h"
+
+namespace platform::desktop {
+
+class GnomeHotkey : public GlobalHotkey {
+public:
+    explicit GnomeHotkey(const HotkeyOwner& owner);
+    ~GnomeHotkey() override;
+
+    void grab(const KeyCombination& combination, PressHandler onPress, OutcomeHandler told) override;
+    void release() override;
+
+private:
+    HotkeyOwner owner_;
+};
+
+}  // namespace platform::desktop
