@@ -80,7 +80,13 @@ folder_delete_by_keyboard() {
   # Earlier cases may have added shortcuts before it: docs is found by its first letter.
   press "delete: docs by its first letter" typed 'd'
   hears '|docs.|'
-  press "delete: Menu, Down to Delete Shortcut, Return" keys Menu Down Return
+  # The menu's keys one a step, each once the reader told the last: under load a key sent
+  # before the menu is up reaches the list instead.
+  press "delete: Menu on docs" keys Menu
+  hears '|Properties of docs.|'
+  press "delete: Down to Delete Shortcut" keys Down
+  hears '|Delete Shortcut.|'
+  press "delete: Return on Delete Shortcut" keys Return
   focus_in 'Delete Shortcut'
   hears '|Are you sure you want to delete: (docs)?|' '|OK push button.|'
   press "delete: question, Return on OK" keys Return

@@ -103,6 +103,17 @@ password_box_cases() {
   press "unlock prompt, Return" keys Return
   focus_in 'Properties of : locked'
   hears 'Properties of : locked'
+  # Lock Password locks again at once: its new caption is told.
+  press "properties window, Return on Lock Password" keys Return
+  hears '|notification Unlock Password.|'
+  press "properties window, Return on Unlock Password again" keys Return
+  focus_in 'Password Protection'
+  hears 'Password Protection dialog Enter password for locked' 'password text'
+  press "unlock prompt again, the password typed" typed "$secret"
+  hears_no_secret
+  press "unlock prompt again, Return" keys Return
+  focus_in 'Properties of : locked'
+  hears 'Properties of : locked'
 
   # The settings prompt, then the Password Protection window holding the password.
   press "properties window, Alt+P" keys alt+p

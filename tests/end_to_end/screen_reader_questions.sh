@@ -67,7 +67,7 @@ reserved_name_questions() {
     press "reserved $round: Return on Save" keys Return
     asked 'File Shortcut' '|Are you sure?|' '|Yes push button.|'
     press "reserved $round: Are you sure?, Return on Yes" keys Return
-    asked 'Preset commands' '|Shortcut name selected is a VS command|' '|OK push button.|'
+    asked 'Preset commands' '|Shortcut name selected is a VS command.|' '|OK push button.|'
     press "reserved $round: the refusal, Return" keys Return
     focus_in 'File Shortcut'
     hears '|Save push button.|'

@@ -89,6 +89,7 @@ ORCA
   start_on() { VELMO_PREFIX=$work/$1 "$work/$1/drive_c/velmos/velmos.exe" & pids+=($!); }
   . "$HERE/screen_reader_lists.sh"
   . "$HERE/screen_reader_questions.sh"
+  . "$HERE/screen_reader_windows.sh"
 
   # ---- setup's questions after questions (screen_reader_questions.sh) ----
   setup_questions
@@ -178,15 +179,18 @@ ORCA
   press "Display Properties, Up to Grey, blank" keys Up
   hears 'Grey, blank' 'radio button'
   press "Display Properties, Alt+P on Grey, blank" keys alt+p
-  hears '|Preview: grey, blank|'
+  hears '|notification Preview: grey, blank.|'
   press "Display Properties, Down to the customised option" keys Down
   hears 'Customised picture (Current)'
   press "Display Properties, Alt+P on the customised picture, which is not there" keys alt+p
-  hears '|Preview: invalid picture|'
+  hears '|notification Preview: invalid picture.|'
   press "Display Properties, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Command box text.|'
   folder_delete_by_keyboard
+  change_file_path_window
+  error_solving_window
+  about_address
 
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
