@@ -87,8 +87,11 @@ change_path_questions() {
   hears '|Options dialog.|'
   press "change path: to the folder shortcuts" keys Tab Tab Tab Down shift+Tab
   hears '|Folder shortcuts.|'
-  press "change path: work by its first letter" typed 'w'
-  hears '|work.|'
+  # The list may stand on work already (earlier cases moved there, or put docs after it).
+  if ! in_order '|work.|'; then
+    press "change path: work by its first letter" typed 'w'
+    hears '|work.|'
+  fi
   press "change path: Menu, Return on Properties" keys Menu
   hears '|Properties of work.|'
   press "change path: Return on Properties" keys Return

@@ -8,10 +8,9 @@ change_file_path_window() {
   press "change file path: bar, Tab, Return on Options" keys Tab Return
   focus_in 'Options'
   hears '|Options dialog.|'
+  # hello is the one file shortcut by now.
   press "change file path: to the file shortcuts" keys Tab Tab Tab shift+Tab
-  hears '|File shortcuts.|'
-  press "change file path: hello by its first letter" typed 'h'
-  hears '|hello.|'
+  hears '|File shortcuts.|' 'hello'
   press "change file path: Return on hello" keys Return
   focus_in 'Properties of : hello'
   hears 'Properties of : hello dialog'
@@ -49,23 +48,24 @@ change_file_path_window() {
 # is gone: two boxes, then the File Shortcut window with the name filled in, whose name
 # comes before the box's text.
 error_solving_window() {
-  printf 'c:\\gone\r\n' >"$work/prefix/drive_c/velmos/broken"
-  printf 'c:\\gone\\notes.txt\r\n' >"$work/prefix/drive_c/velmos/broken.ex"
+  # After hello in the list, so that End finds it whichever entry the list stands on.
+  printf 'c:\\gone\r\n' >"$work/prefix/drive_c/velmos/missing"
+  printf 'c:\\gone\\notes.txt\r\n' >"$work/prefix/drive_c/velmos/missing.ex"
   press "error solving: bar, Tab, Return on Options" keys Tab Return
   focus_in 'Options'
   hears '|Options dialog.|'
   press "error solving: to the file shortcuts" keys Tab Tab Tab shift+Tab
   hears '|File shortcuts.|'
-  press "error solving: broken by its first letter" typed 'b'
-  hears '|broken.|'
-  press "error solving: Return on broken" keys Return
+  press "error solving: End" keys End
+  hears '|missing.|'
+  press "error solving: Return on missing" keys Return
   asked 'Error Solving' "|There is an error in this file shortcut: The path or filename doesn't exist.|" \
-    'Do you want to change the path of broken?|' '|Yes push button.|'
+    'Do you want to change the path of missing?|' '|Yes push button.|'
   press "error solving: Return on Yes" keys Return
   asked 'Error Solving' '|The original path was: c:\gone\notes.txt|' '|OK push button.|'
   press "error solving: Return on OK" keys Return
   focus_in 'File Shortcut'
-  hears '|File Shortcut dialog.|' '|Type your file shortcut name: text.|' 'broken'
+  hears '|File Shortcut dialog.|' '|Type your file shortcut name: text.|' 'missing'
   press "error solving: Escape" keys Escape
   focus_in 'Options'
   hears '|Options dialog.|'
@@ -74,7 +74,7 @@ error_solving_window() {
   hears '|Options push button.|'
   press "error solving: bar, shift+Tab to the command box" keys shift+Tab
   hears '|Command box text.|'
-  rm -f "$work/prefix/drive_c/velmos/broken" "$work/prefix/drive_c/velmos/broken.ex"
+  rm -f "$work/prefix/drive_c/velmos/missing" "$work/prefix/drive_c/velmos/missing.ex"
 }
 
 # From the bar with the focus in its command box, back there. The address is reached by Tab
