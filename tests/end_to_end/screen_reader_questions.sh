@@ -97,10 +97,10 @@ change_path_questions() {
   press "change path: Return on Properties" keys Return
   focus_in 'Properties of: work'
   hears 'Properties of: work dialog'
-  press "change path: Alt+S, Up to Change Folder Path" keys alt+s
+  press "change path: Alt+S" keys alt+s
   hears '|Rename Shortcut.|'
-  press "change path: Up, Return on Change Folder Path" keys Up
-  hears 'Change Folder Path'
+  press "change path: Up to Change folder path" keys Up
+  hears '|Change folder path.|'
   press "change path: Return" keys Return
   focus_in 'Folder Shortcut'
   hears '|Folder Shortcut dialog.|'
