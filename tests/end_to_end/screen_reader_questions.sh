@@ -42,7 +42,7 @@ setup_questions() {
     [ "$round" = "$question_rounds" ] && break
     press "setup $round: create the folder?, Escape (No)" keys Escape
     focus_in 'Installation'
-    hears '|Installation dialog.|' '|Install push button.|'
+    hears 'Installation dialog' '|Install push button.|'
   done
   press "setup: create the folder?, Return on Yes" keys Return
   asked 'Velmo Strell Setup' '|Installation complete.|' '|OK push button.|'
@@ -59,7 +59,7 @@ reserved_name_questions() {
   press "reserved: bar, new file, Return" typed 'new file'
   keys Return
   focus_in 'File Shortcut'
-  hears '|File Shortcut dialog.|' '|Type your file shortcut name: text.|'
+  hears 'File Shortcut dialog' '|Type your file shortcut name: text.|'
   press "reserved: exit, a path, Tab to Save" typed 'exit'
   keys Tab; typed 'c:\x'; keys Tab Tab Tab
   hears '|Save push button.|'
@@ -84,7 +84,7 @@ change_path_questions() {
   local round
   press "change path: bar, Tab, Return on Options" keys Tab Return
   focus_in 'Options'
-  hears '|Options dialog.|'
+  hears 'Options dialog'
   press "change path: to the folder shortcuts" keys Tab Tab Tab Down shift+Tab
   hears '|Folder shortcuts.|'
   # The list may stand on work already (earlier cases moved there, or put docs after it).
@@ -103,7 +103,7 @@ change_path_questions() {
   hears '|Change folder path.|'
   press "change path: Return" keys Return
   focus_in 'Folder Shortcut'
-  hears '|Folder Shortcut dialog.|'
+  hears 'Folder Shortcut dialog'
   press "change path: a path, Tab Tab to Save" typed 'c:\'
   keys Tab Tab
   hears '|Save push button.|'

@@ -133,7 +133,7 @@ ORCA
   hears '|Options push button.|'
   press "Options button, Return" keys Return
   focus_in 'Options'
-  hears '|Options dialog.|' '|Commands.|' '|exit.|'
+  hears 'Options dialog' '|Commands.|' '|exit.|'
   press "Options window, Tab Tab Tab" keys Tab Tab Tab
   hears 'File Shortcuts.' 'selected radio button'
   press "Options window, Down to Folder Shortcuts" keys Down

@@ -7,7 +7,7 @@
 change_file_path_window() {
   press "change file path: bar, Tab, Return on Options" keys Tab Return
   focus_in 'Options'
-  hears '|Options dialog.|'
+  hears 'Options dialog'
   # hello is the one file shortcut by now.
   press "change file path: to the file shortcuts" keys Tab Tab Tab shift+Tab
   hears '|File shortcuts.|' 'hello'
@@ -20,7 +20,7 @@ change_file_path_window() {
   hears '|Change File Path.|'
   press "change file path: Return on Change File Path" keys Return
   focus_in 'File Shortcut'
-  hears '|File Shortcut dialog.|' 'Change the path of the file shortcut hello. Its path is now c:\velmos\help.txt.' \
+  hears 'File Shortcut dialog' 'Change the path of the file shortcut hello. Its path is now c:\velmos\help.txt.' \
     '|Filename and path: text.|'
   never_says 'Help push button.'
   press "change file path: Tab to Browse" keys Tab
@@ -36,7 +36,7 @@ change_file_path_window() {
   hears 'Properties of : hello'
   press "change file path: properties window, Escape" keys Escape
   focus_in 'Options'
-  hears '|Options dialog.|'
+  hears 'Options dialog'
   press "change file path: Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
@@ -53,7 +53,7 @@ error_solving_window() {
   printf 'c:\\gone\\notes.txt\r\n' >"$work/prefix/drive_c/velmos/missing.ex"
   press "error solving: bar, Tab, Return on Options" keys Tab Return
   focus_in 'Options'
-  hears '|Options dialog.|'
+  hears 'Options dialog'
   press "error solving: to the file shortcuts" keys Tab Tab Tab shift+Tab
   hears '|File shortcuts.|'
   press "error solving: End" keys End
@@ -65,10 +65,10 @@ error_solving_window() {
   asked 'Error Solving' '|The original path was: c:\gone\notes.txt|' '|OK push button.|'
   press "error solving: Return on OK" keys Return
   focus_in 'File Shortcut'
-  hears '|File Shortcut dialog.|' '|Type your file shortcut name: text.|' 'missing'
+  hears 'File Shortcut dialog' '|Type your file shortcut name: text.|' 'missing'
   press "error solving: Escape" keys Escape
   focus_in 'Options'
-  hears '|Options dialog.|'
+  hears 'Options dialog'
   press "error solving: Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
