@@ -175,9 +175,14 @@ ORCA
   hears 'Browse push button' 'Path: c:\velmos\sky.bmp'
   press "Display Properties, shift+Tab to the customised option" keys shift+Tab
   hears 'Customised picture (Current)' 'radio button' 'Path: c:\velmos\sky.bmp'
-  # The preview tells what it shows when Preview is pressed: the picture alone says nothing.
+  # Preview tells what the preview shows once pressed, the picture alone says nothing; no
+  # option is chosen at opening, and the arrows only move among them until Space chooses.
+  press "Display Properties, Alt+P with no option chosen" keys alt+p
+  hears '|notification Preview: customised picture.|'
   press "Display Properties, Up to Grey, blank" keys Up
   hears 'Grey, blank' 'radio button'
+  press "Display Properties, Space on Grey, blank" keys space
+  wait_until quiet
   press "Display Properties, Alt+P on Grey, blank" keys alt+p
   hears '|notification Preview: grey, blank.|'
   press "Display Properties, Down to the customised option" keys Down
