@@ -79,9 +79,12 @@ folder_delete_by_keyboard() {
   hears 'Options dialog'
   press "delete: to the folder shortcuts" keys Tab Tab Tab Down shift+Tab
   hears '|Folder shortcuts.|'
-  # Earlier cases may have added shortcuts before it: docs is found by its first letter.
-  press "delete: docs by its first letter" typed 'd'
-  hears '|docs.|'
+  # Earlier cases may have added shortcuts before it, or left the list on it: docs is found
+  # by its first letter.
+  if ! in_order '|docs.|'; then
+    press "delete: docs by its first letter" typed 'd'
+    hears '|docs.|'
+  fi
   # The menu's keys one a step, each once the reader told the last: under load a key sent
   # before the menu is up reaches the list instead.
   press "delete: Menu on docs" keys Menu
