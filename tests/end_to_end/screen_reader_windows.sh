@@ -2,10 +2,11 @@
 # File Shortcut window opened to mend a broken shortcut, and the About window's address
 # (sourced by screen_reader_session.sh on its virtual display, after its press/hears helpers).
 
-# From the bar with the focus in its command box, back there. Change File Path says whose
-# path it changes and its path now, its focus is where the keys go, and Tab reaches Help.
+# From the bar with the focus on its Options button, back to its command box. Change File
+# Path says whose path it changes and its path now, its focus is where the keys go, and Tab
+# reaches Help.
 change_file_path_window() {
-  press "change file path: bar, Tab, Return on Options" keys Tab Return
+  press "change file path: bar, Return on Options" keys Return
   focus_in 'Options'
   hears 'Options dialog'
   # hello is the one file shortcut by now.
