@@ -34,15 +34,16 @@ std::optional<QString> StoreHotkeySetting(platform::dosfs::DosFs& fs, const QStr
     const QString host = fs.toHost(file);
     if (host.isEmpty())
         return QStringLiteral("%1 is on no drive of the prefix").arg(file);
-    // The key is this prefix's setting: a write through a link would change a file elsewhere.
-    const QString target = LinkTarget(host);
-    if (!target.isEmpty() && !Within(target, QFileInfo(fs.prefix()).canonicalFilePath()))
-        return QStringLiteral("%1 is a link to %2, outside the prefix; it is left as it is").arg(file, target);
     if (combination.isEmpty()) {
+        // A link goes itself; what it names stays.
         if (fs.isFile(file) && !fs.removeFile(file))
             return QStringLiteral("cannot remove %1").arg(file);
         return std::nullopt;
     }
+    // The key is this prefix's setting: a write through a link would change a file elsewhere.
+    const QString target = LinkTarget(host);
+    if (!target.isEmpty() && !Within(target, QFileInfo(fs.prefix()).canonicalFilePath()))
+        return QStringLiteral("%1 is a link to %2, outside the prefix; it is left as it is").arg(file, target);
     if (!WriteOneValueFile(fs, file, combination))
         return QStringLiteral("cannot write %1").arg(file);
     return std::nullopt;

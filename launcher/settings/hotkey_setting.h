@@ -14,8 +14,9 @@ namespace launcher {
 QString ReadHotkeySetting(const platform::dosfs::DosFs& fs);
 
 // Writes the combination into hotkey.vlm of the install directory, as every one-value file is
-// written; an empty combination removes the file. A file that is a link out of the prefix is
-// left as it is. What went wrong in one line, or nothing when done.
+// written; an empty combination removes the file (a link itself, not what it names). A file
+// that is a link out of the prefix is not written through. What went wrong in one line, or
+// nothing when done.
 std::optional<QString> StoreHotkeySetting(platform::dosfs::DosFs& fs, const QString& installDir,
                                           const QString& combination);
 
