@@ -14,7 +14,7 @@ refusal() {  # the line a combination that names no key is refused with
   echo "$1: '$2' is no key combination: modifiers (ctrl, alt, shift, super) joined by '+', then a key by its X name, such as ctrl+alt+space; or none"
 }
 
-# set_key program combination: runs it; prints "<status>|<stdout>|<stderr>".
+# set_key program combination: runs it; prints "<status>|<standard output>|<standard error>".
 set_key() {
   local status=0
   timeout "$wait_seconds" "$1" --set-key "$2" >"$work/out" 2>"$work/err" || status=$?
@@ -99,7 +99,10 @@ for tool in Xvfb xdotool xprop xwininfo openbox timeout; do
   command -v "$tool" >/dev/null || missing_component VELMO_REQUIRE_COMPOSITORS "$tool is not installed"
 done
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Nothing of the session stays, also when a timeout kills the test.
+guard_test_run "$work"
+trap end_test_run EXIT
+hold_test_load
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 drive_c=$("$prefix_tool" "$work/p")
