@@ -114,6 +114,36 @@ if [ "${1:-}" = --in-session ]; then
     wait_until entry_gone || fail "$1: the entry stays: $(gsettings list-recursively "$(entry "$ours")" | tr '\n' ' ')"
     theirs_kept || fail "$1: the user's shortcut changed"
   }
+  # The bar's status line, as the accessibility bus tells it.
+  status_line() {
+    python3 -c '
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib
+def status_of(node, depth=0):
+    if node is None or depth > 10:
+        return None
+    if node.get_role() == Atspi.Role.STATUS_BAR:
+        return node.get_name()
+    for i in range(node.get_child_count()):
+        found = status_of(node.get_child_at_index(i), depth + 1)
+        if found is not None:
+            return found
+    return None
+desktop = Atspi.get_desktop(0)
+for i in range(desktop.get_child_count()):
+    app = desktop.get_child_at_index(i)
+    try:
+        frames = [app.get_child_at_index(j) for j in range(app.get_child_count())]
+        if any(frame is not None and frame.get_name() == "Velmo Strell" for frame in frames):
+            print(status_of(app) or "")
+    except GLib.Error:
+        pass' 2>/dev/null
+  }
+  status_says() { [ "$(status_line)" = "$1" ]; }
+  expect_status() {  # case text
+    wait_until status_says "$2" || fail "$1: the status line says '$(status_line)', not '$2'"
+  }
   bar_window() { x_window_named 'Velmo Strell'; }
   bar_focused() {
     [ -n "$(bar_window)" ] && [ "$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')" = "$(printf '0x%x' "$(bar_window)")" ]
@@ -141,7 +171,7 @@ if [ "${1:-}" = --in-session ]; then
   }
 
   printf 'ctrl+alt+space\r\n' >"$hotkey_file"
-  velmo-strell >/dev/null 2>"$work/bar.log" &
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 velmo-strell >/dev/null 2>"$work/bar.log" &
   wait_until bar_focused || fail "the launcher shows no focused bar"
   expect_listed_and_bound "the key at the start" '<Control><Alt>space'
   # gsettings shows a string in GVariant's text form, which quotes it as need be.
@@ -168,11 +198,17 @@ sys.exit(0 if argv == want else "the command splits into %r, not %r" % (argv, wa
   # The user's terminal has Super+T: nothing of ours stays bound.
   printf 'super+t\r\n' >"$hotkey_file"
   expect_removed "a key GNOME holds (the user's shortcut)"
-  # GNOME's own: Super+Space switches the input source.
+  expect_status "a key GNOME holds (the user's shortcut)" "The hotkey is in use by another program."
+  # A line that names no key: nothing bound, and the status line says so.
   printf 'ctrl+alt+space\r\n' >"$hotkey_file"
   expect_listed_and_bound "the key again" '<Control><Alt>space'
+  printf 'ctrl+alt+nosuchkey\r\n' >"$hotkey_file"
+  expect_removed "a line naming no key"
+  expect_status "a line naming no key" "The hotkey in hotkey.vlm is not understood."
+  # GNOME's own: Super+Space switches the input source.
   printf 'super+space\r\n' >"$hotkey_file"
   expect_removed "a key GNOME holds (its own binding)"
+  expect_status "a key GNOME holds (its own binding)" "The hotkey is in use by another program."
 
   # The entry outlives the launcher: the key starts it again.
   printf 'ctrl+alt+space\r\n' >"$hotkey_file"
