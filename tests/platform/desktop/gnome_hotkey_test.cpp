@@ -1,7 +1,10 @@
 #include "platform/desktop/gio.h"
 #include "platform/desktop/gnome_hotkey.h"
+#include "tests/support/environment_value.h"
 #include "tests/support/qstring_printer.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -203,6 +206,41 @@ TEST_F(GnomeHotkeyTest, WhatIsNotTheCombinationDoesNotHoldIt) {
     EXPECT_EQ((QStringList{QStringLiteral("custom9"), Theirs, QStringLiteral("/a//b/"), Other, QString(), hotkey.entryPath()}),
               List());
     EXPECT_EQ(QStringLiteral("<Control><Alt>space"), Key(hotkey.entryPath(), "binding"));
+}
+
+// GSettings aborts the program on a schema it lacks: without GNOME's, nothing is asked of it.
+TEST(GnomeHotkeyNotOfferedTest, WithoutGnomesShortcutSchemasNoKeyIsOffered) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile schema(dir.filePath(QStringLiteral("org.example.other.gschema.xml")));
+    ASSERT_TRUE(schema.open(QIODevice::WriteOnly));
+    schema.write("<schemalist><schema id='org.example.other' path='/org/example/other/'>"
+                 "<key name='binding' type='s'><default>''</default></key></schema></schemalist>");
+    schema.close();
+    ASSERT_EQ(0, QProcess::execute(QStringLiteral("glib-compile-schemas"), {dir.path()}));
+    GError* error = nullptr;
+    GSettingsSchemaSource* others = g_settings_schema_source_new_from_directory(dir.path().toUtf8().constData(), nullptr, FALSE, &error);
+    ASSERT_TRUE(others) << error->message;
+    GSettingsBackend* backend = g_memory_settings_backend_new();
+
+    GnomeHotkey hotkey({QStringLiteral("velmo-strell-0123456789ab"), QStringLiteral("Velmo Strell (/p)"), {QStringLiteral("x")}},
+                       {others, backend});
+    std::optional<GrabOutcome> told;
+    hotkey.grab(*ParseKeyCombination(QStringLiteral("ctrl+alt+space")), {}, [&told](GrabOutcome outcome) { told = outcome; });
+    EXPECT_EQ(GrabOutcome::NotOffered, told);
+    hotkey.release();
+    g_object_unref(backend);
+    g_settings_schema_source_unref(others);
+}
+
+// Without dconf, GSettings keeps writes in memory, where GNOME never sees them: telling the
+// key taken would be a failure reported as success.
+TEST(GnomeHotkeyNotOfferedTest, SettingsKeptOnlyInMemoryOfferNoKey) {
+    const testing_support::EnvironmentValue memory("GSETTINGS_BACKEND", "memory");
+    GnomeHotkey hotkey({QStringLiteral("velmo-strell-0123456789ab"), QStringLiteral("Velmo Strell (/p)"), {QStringLiteral("x")}});
+    std::optional<GrabOutcome> told;
+    hotkey.grab(*ParseKeyCombination(QStringLiteral("ctrl+alt+space")), {}, [&told](GrabOutcome outcome) { told = outcome; });
+    EXPECT_EQ(GrabOutcome::NotOffered, told);
 }
 
 }  // namespace
