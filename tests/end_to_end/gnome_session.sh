@@ -2,7 +2,9 @@
 # The launcher's key on GNOME on Wayland, under the real GNOME Shell and settings daemon,
 # headless, on a D-Bus session and a dconf database of the session's own: hotkey.vlm written,
 # changed, held and removed while the launcher runs, the launcher's custom shortcut read back
-# with gsettings each time beside a shortcut of the user's that stays as it was, and the key
+# with gsettings each time beside a shortcut of the user's that stays as it was (a key GNOME
+# or the user holds, or a line naming no key, leaves nothing bound and the status line says
+# why, as the accessibility bus reads it), and the key
 # typed for real (through mutter's remote desktop interface): GNOME's settings daemon starts
 # the summon command, the bar comes up with the focus, and after `exit` the same key starts
 # the launcher again.
@@ -17,6 +19,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
   echo "FAILED: $*"
+  # In the session: which windows and programs there were.
   [ -z "${DISPLAY:-}" ] || echo "windows: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' '|'), processes: $(ps -u "$(id -u)" -o args= | cut -c1-80 | tr '\n' '|')"
   for log in "$work"/*.log; do
     [ -s "$log" ] && { echo "--- $(basename "$log") (end):"; tail -15 "$log"; }
