@@ -64,7 +64,7 @@ if [ "${1:-}" = --in-session ]; then
   compositor_pid=$!
   pids+=("$compositor_pid")
   shell_ready() { grep -q "GNOME Shell started" "$work/shell.log" && grep -q "Using public X11 display" "$work/shell.log"; }
-  wait_until shell_ready || { ended "$compositor_pid" && echo "GNOME Shell ended: $(tail -3 "$work/shell.log" | tr '\n' ' ')" >"$work/skipped" && exit 0; fail "GNOME Shell did not start"; }
+  wait_until shell_ready || fail "GNOME Shell did not start"
   export WAYLAND_DISPLAY=velmo-gnome DISPLAY XAUTHORITY
   DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/shell.log" | head -1)
   XAUTHORITY=$(compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -1)
@@ -263,6 +263,5 @@ stand_in_opener "$work"
 as_session_user "$work" HOME="$work/home" PATH="$work/bin:/usr/bin:/bin" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
   VELMO_PREFIX="$prefix" VELMO_WAIT_SECONDS="$wait_seconds" \
   timeout "$session_seconds" bash "$work/scripts/gnome_session.sh" --in-session "$work" || true
-[ ! -f "$work/skipped" ] || { echo "skipped: $(cat "$work/skipped")"; exit 77; }
 [ -f "$work/result" ] || fail "the session under GNOME Shell did not pass"
 echo "GNOME session passed"
