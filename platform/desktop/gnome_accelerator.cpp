@@ -54,7 +54,11 @@ std::optional<KeyCombination> ParseGnomeAccelerator(const QString& accelerator) 
     }
     if (rest.isEmpty())
         return std::nullopt;
-    const xkb_keysym_t keysym = xkb_keysym_from_name(rest.toLatin1().constData(), XKB_KEYSYM_CASE_INSENSITIVE);
+    // The exact name first: a few names differ from another key's only in case.
+    const QByteArray name = rest.toLatin1();
+    xkb_keysym_t keysym = xkb_keysym_from_name(name.constData(), XKB_KEYSYM_NO_FLAGS);
+    if (keysym == XKB_KEY_NoSymbol)
+        keysym = xkb_keysym_from_name(name.constData(), XKB_KEYSYM_CASE_INSENSITIVE);
     if (keysym == XKB_KEY_NoSymbol)
         return std::nullopt;
     combination.keysym = KeyOf(keysym);
