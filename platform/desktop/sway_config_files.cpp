@@ -1,0 +1,102 @@
+#include "platform/desktop/sway_config_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <glob.h>
+
+namespace platform::desktop {
+
+namespace {
+
+QString TextOf(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// $NAME and ${NAME} from the environment; an unset one is empty, as in a shell.
+QString WithEnvironment(const QString& pattern) {
+    static const QRegularExpression variable(QStringLiteral(R"(\$(?:\{([A-Za-z_][A-Za-z0-9_]*)\}|([A-Za-z_][A-Za-z0-9_]*)))"));
+    QString out;
+    qsizetype at = 0;
+    for (const QRegularExpressionMatch& match : variable.globalMatch(pattern)) {
+        out += pattern.mid(at, match.capturedStart() - at);
+        const QString name = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
+        out += qEnvironmentVariable(name.toLatin1().constData());
+        at = match.capturedEnd();
+    }
+    return out + pattern.mid(at);
+}
+
+// sway's -c, from its command line: the process is named by its socket's name
+// (sway-ipc.<uid>.<pid>.sock).
+QString ConfigSwayWasGiven() {
+    static const QRegularExpression socketName(QStringLiteral(R"(sway-ipc\.\d+\.(\d+)\.sock$)"));
+    const QRegularExpressionMatch match = socketName.match(qEnvironmentVariable("SWAYSOCK"));
+    if (!match.hasMatch())
+        return {};
+    const QString process = QStringLiteral("/proc/") + match.captured(1);
+    QFile cmdline(process + QStringLiteral("/cmdline"));
+    if (!cmdline.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> arguments = cmdline.readAll().split('\0');
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == "-c" || arguments[i] == "--config") {
+            const QString path = QFile::decodeName(arguments[i + 1]);
+            return QFileInfo(path).isAbsolute() ? path : QFileInfo(process + QStringLiteral("/cwd")).symLinkTarget() + QLatin1Char('/') + path;
+        }
+    return {};
+}
+
+QStringList SwayConfigPlaces() {
+    const QString home = QDir::homePath();
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (configHome.isEmpty())
+        configHome = home + QStringLiteral("/.config");
+    QStringList places;
+    const QString given = ConfigSwayWasGiven();
+    if (!given.isEmpty())
+        places.append(given);
+    places << home + QStringLiteral("/.sway/config") << configHome + QStringLiteral("/sway/config")
+           << home + QStringLiteral("/.i3/config") << configHome + QStringLiteral("/i3/config")
+           << QStringLiteral("/etc/sway/config") << QStringLiteral("/etc/i3/config");
+    return places;
+}
+
+}  // namespace
+
+QList<SwayConfigFile> SwayIncludedFilesOnDisk(const QString& pattern, const QString& folder) {
+    QString expanded = pattern.trimmed();
+    if (expanded == QLatin1String("~") || expanded.startsWith(QLatin1String("~/")))
+        expanded = QDir::homePath() + expanded.mid(1);
+    expanded = WithEnvironment(expanded);
+    if (!QFileInfo(expanded).isAbsolute())
+        expanded = folder + QLatin1Char('/') + expanded;
+    QList<SwayConfigFile> files;
+    glob_t matches{};
+    if (::glob(QFile::encodeName(expanded).constData(), 0, nullptr, &matches) == 0)
+        for (std::size_t i = 0; i < matches.gl_pathc; ++i) {
+            const QString path = QFile::decodeName(matches.gl_pathv[i]);
+            if (QFileInfo(path).isFile())
+                files.append({QFileInfo(path).absoluteFilePath(), TextOf(path)});
+        }
+    ::globfree(&matches);
+    return files;
+}
+
+SwayConfigFile SwayMainConfig(const QString& loadedText) {
+    const QStringList places = SwayConfigPlaces();
+    for (const QString& place : places)
+        if (QFileInfo(place).isFile() && TextOf(place) == loadedText)
+            return {QFileInfo(place).absoluteFilePath(), loadedText};
+    for (const QString& place : places)
+        if (QFileInfo(place).isFile())
+            return {QFileInfo(place).absoluteFilePath(), loadedText};
+    return {QDir::homePath() + QStringLiteral("/.config/sway/config"), loadedText};
+}
+
+}  // namespace platform::desktop
