@@ -122,7 +122,14 @@ void SwayIpc::unsubscribe(const QStringList& events) {
     if (heardNoMore)
         dropWhenIdle_ = true;
     if (dropWhenIdle_ && questions_.empty())
-        Drop();
+        Renew();
+}
+
+// The events still wanted are heard on a new connection at once: a listener asks nothing.
+void SwayIpc::Renew() {
+    Drop();
+    if (!subscribed_.isEmpty())
+        ask(sway_message::Subscribe, QJsonDocument(QJsonArray::fromStringList(subscribed_)).toJson(QJsonDocument::Compact), {});
 }
 
 bool SwayIpc::EnsureConnected() {
@@ -213,7 +220,7 @@ void SwayIpc::Answered(const SwayFrame& frame) {
     if (dropWhenIdle_ && questions_.empty())
         QTimer::singleShot(0, this, [this, connection = connection_] {
             if (connection == connection_ && fd_ >= 0 && dropWhenIdle_ && questions_.empty())
-                Drop();
+                Renew();
         });
     if (question.answer) {
         QJsonParseError error{};

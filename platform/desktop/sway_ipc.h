@@ -67,7 +67,8 @@ public:
     // hears, on this connection and on any later one; `done` gets whether sway agreed.
     void subscribe(const QStringList& events, std::function<void(bool)> done = {});
     // Takes back one subscription of each of the events. sway knows no such message: once
-    // nobody hears an event any more, the connection is made again (when next needed) without it.
+    // nobody hears an event any more, the connection is made again without it (at once when
+    // other events are still heard, else when next needed).
     void unsubscribe(const QStringList& events);
 
 signals:
@@ -88,6 +89,7 @@ private:
     void Answered(const SwayFrame& frame);
     void ArmDeadline();
     void Drop();
+    void Renew();
 
     QString path_;
     std::chrono::milliseconds patience_;
