@@ -98,7 +98,7 @@ walk(json.load(sys.stdin))'
       wait_until pressed_through || fail "$case: the press reached neither the bar nor the other window"
     done
     [ "$(our_presses)" -gt "$before" ] || fail "$case: the bar came without a press of the launcher's binding"
-    opened=$(($(cat "$work/opened" 2>/dev/null | wc -l) + 1))
+    opened=$(($({ wc -l <"$work/opened"; } 2>/dev/null || echo 0) + 1))
     type-keys 'dir c:\windows\system' Return
     expect_opened "$opened" "$drive_c/windows/system"
     ! grep -qvx space "$work/other.keys" || fail "$case: the other window got keys: $(tr '\n' ' ' <"$work/other.keys")"
