@@ -32,35 +32,12 @@ QString WithEnvironment(const QString& pattern) {
     return out + pattern.mid(at);
 }
 
-// sway's -c, from its command line: the process is named by its socket's name
-// (sway-ipc.<uid>.<pid>.sock).
-QString ConfigSwayWasGiven() {
-    static const QRegularExpression socketName(QStringLiteral(R"(sway-ipc\.\d+\.(\d+)\.sock$)"));
-    const QRegularExpressionMatch match = socketName.match(qEnvironmentVariable("SWAYSOCK"));
-    if (!match.hasMatch())
-        return {};
-    const QString process = QStringLiteral("/proc/") + match.captured(1);
-    QFile cmdline(process + QStringLiteral("/cmdline"));
-    if (!cmdline.open(QIODevice::ReadOnly))
-        return {};
-    const QList<QByteArray> arguments = cmdline.readAll().split('\0');
-    for (qsizetype i = 0; i + 1 < arguments.size(); ++i)
-        if (arguments[i] == "-c" || arguments[i] == "--config") {
-            const QString path = QFile::decodeName(arguments[i + 1]);
-            return QFileInfo(path).isAbsolute() ? path : QFileInfo(process + QStringLiteral("/cwd")).symLinkTarget() + QLatin1Char('/') + path;
-        }
-    return {};
-}
-
 QStringList SwayConfigPlaces() {
     const QString home = QDir::homePath();
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (configHome.isEmpty())
         configHome = home + QStringLiteral("/.config");
     QStringList places;
-    const QString given = ConfigSwayWasGiven();
-    if (!given.isEmpty())
-        places.append(given);
     places << home + QStringLiteral("/.sway/config") << configHome + QStringLiteral("/sway/config")
            << home + QStringLiteral("/.i3/config") << configHome + QStringLiteral("/i3/config")
            << QStringLiteral("/etc/sway/config") << QStringLiteral("/etc/i3/config");
@@ -88,7 +65,9 @@ QList<SwayConfigFile> SwayIncludedFilesOnDisk(const QString& pattern, const QStr
     return files;
 }
 
-SwayConfigFile SwayMainConfig(const QString& loadedText) {
+SwayConfigFile SwayMainConfig(const QString& loadedText, const QString& loadedPath) {
+    if (!loadedPath.isEmpty())
+        return {loadedPath, loadedText};
     const QStringList places = SwayConfigPlaces();
     for (const QString& place : places)
         if (QFileInfo(place).isFile() && TextOf(place) == loadedText)

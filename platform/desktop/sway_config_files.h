@@ -9,10 +9,10 @@ namespace platform::desktop {
 // variables, globs; relative to the including file's folder), never running anything.
 QList<SwayConfigFile> SwayIncludedFilesOnDisk(const QString& pattern, const QString& folder);
 
-// The main config file with the text sway says it loaded (its get_config): the path is the
-// first of sway's own places (its -c, then ~/.sway/config, $XDG_CONFIG_HOME/sway/config, …,
-// /etc/sway/config) whose file holds that text; without one the text stands alone, and
-// relative includes are read from the first of those places that exists.
-SwayConfigFile SwayMainConfig(const QString& loadedText);
+// The main config file with the text sway says it loaded (get_config), at the path sway names
+// (get_version's loaded_config_file_name). Where it names none, the first of sway's own places
+// (~/.sway/config, $XDG_CONFIG_HOME/sway/config, …, /etc/sway/config) whose file holds that
+// text, else the first that exists: relative includes are read from its folder.
+SwayConfigFile SwayMainConfig(const QString& loadedText, const QString& loadedPath);
 
 }  // namespace platform::desktop

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <memory>
 #include <utility>
 
 namespace platform::desktop {
@@ -64,14 +65,20 @@ void SwayHotkey::Listen() {
     sway_->subscribe(HeardEvents);
 }
 
-// The config sway loaded is read first: a combination it binds is the user's.
+// The config sway loaded is read first (where its file is, then its text): a combination it
+// binds is the user's.
 void SwayHotkey::Bind(unsigned attempt, OutcomeHandler told) {
+    auto path = std::make_shared<QString>();
+    sway_->ask(sway_message::GetVersion, {}, [path](std::optional<QJsonDocument> answer) {
+        if (answer)
+            *path = answer->object().value(QLatin1String("loaded_config_file_name")).toString();
+    });
     sway_->ask(sway_message::GetConfig, {},
-               [self = QPointer(this), attempt, told = std::move(told)](std::optional<QJsonDocument> answer) {
+               [self = QPointer(this), attempt, path, told = std::move(told)](std::optional<QJsonDocument> answer) {
                    if (!self || attempt != self->attempt_ || !self->wanted_)
                        return;
                    const GrabOutcome outcome =
-                       answer ? self->OutcomeFor(answer->object().value(QLatin1String("config")).toString())
+                       answer ? self->OutcomeFor(SwayMainConfig(answer->object().value(QLatin1String("config")).toString(), *path))
                               : GrabOutcome::Unavailable;
                    if (outcome != GrabOutcome::Grabbed) {
                        if (told)
@@ -99,8 +106,8 @@ void SwayHotkey::Bound(unsigned attempt, const QString& combination, bool ran, c
         told(ran ? GrabOutcome::Grabbed : GrabOutcome::Unavailable);
 }
 
-GrabOutcome SwayHotkey::OutcomeFor(const QString& loadedConfig) const {
-    const SwayConfigKeys keys = ReadSwayConfigKeys(SwayMainConfig(loadedConfig), included_);
+GrabOutcome SwayHotkey::OutcomeFor(const SwayConfigFile& loadedConfig) const {
+    const SwayConfigKeys keys = ReadSwayConfigKeys(loadedConfig, included_);
     for (const KeyCombination& bound : keys.bound)
         if (SameKeyPress(bound, *wanted_))
             return GrabOutcome::HeldElsewhere;

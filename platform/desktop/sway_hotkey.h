@@ -35,7 +35,7 @@ public:
 private:
     void Bind(unsigned attempt, OutcomeHandler told);
     void Bound(unsigned attempt, const QString& combination, bool ran, const OutcomeHandler& told);
-    GrabOutcome OutcomeFor(const QString& loadedConfig) const;
+    GrabOutcome OutcomeFor(const SwayConfigFile& loadedConfig) const;
     void Heard(std::uint32_t type, const QJsonObject& event);
     void Listen();
 

@@ -31,6 +31,7 @@ namespace sway_message {
 inline constexpr std::uint32_t RunCommand = 0;
 inline constexpr std::uint32_t Subscribe = 2;
 inline constexpr std::uint32_t GetTree = 4;
+inline constexpr std::uint32_t GetVersion = 7;
 inline constexpr std::uint32_t GetConfig = 9;
 }  // namespace sway_message
 namespace sway_event {
