@@ -56,6 +56,9 @@ QStringList Words(const QString& line) {
     return words;
 }
 
+// Far longer than any value a config sets.
+constexpr qsizetype LongestValue = 4096;
+
 class ConfigReader {
 public:
     explicit ConfigReader(const SwayIncludedFiles& included) : included_(included) {}
@@ -143,7 +146,8 @@ private:
         const QString command = words.takeFirst().toLower();
         if (command == QLatin1String("set") && words.size() >= 2 && words[0].startsWith(QLatin1Char('$'))) {
             const QString name = words[0];
-            variables_.insert(name, Substituted(line.section(name, 1).trimmed()));
+            // `set $a $a$a` doubles a value at each line: a few dozen such lines would fill the memory.
+            variables_.insert(name, Substituted(line.section(name, 1).trimmed()).left(LongestValue));
             variableNames_ = variables_.keys();
             std::sort(variableNames_.begin(), variableNames_.end(),
                       [](const QString& a, const QString& b) { return a.size() > b.size(); });

@@ -96,6 +96,15 @@ TEST(SwayConfigTest, IncludesFollowed) {
     EXPECT_FALSE(Holds("include nothing/*", SuperD, files));
 }
 
+// A variable made of itself again and again stays within bounds, and what follows is read.
+TEST(SwayConfigTest, AValueThatDoublesAtEachLine) {
+    QString config = QStringLiteral("set $a Mod4\n");
+    for (int i = 0; i < 64; ++i)
+        config += QStringLiteral("set $a $a$a\n");
+    config += QStringLiteral("set $mod Mod4\nbindsym $mod+d exec $a");
+    EXPECT_TRUE(Holds(config.toUtf8().constData(), SuperD));
+}
+
 TEST(SwayConfigTest, KeyboardNamesGivenToEveryKeyboard) {
     const auto keyboard = [](const char* config) {
         return ReadSwayConfigKeys({MainPath, QString::fromUtf8(config)}, [](const QString&, const QString&) {
