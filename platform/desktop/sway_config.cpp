@@ -58,6 +58,10 @@ QStringList Words(const QString& line) {
 
 // Far longer than any value a config sets.
 constexpr qsizetype LongestValue = 4096;
+// Far deeper than any config nests its files, and far more files than any config has: an
+// include through a link to its own folder would name new paths for ever.
+constexpr int DeepestInclude = 16;
+constexpr int MostFiles = 256;
 
 class ConfigReader {
 public:
@@ -151,10 +155,12 @@ private:
             variableNames_ = variables_.keys();
             std::sort(variableNames_.begin(), variableNames_.end(),
                       [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        } else if (command == QLatin1String("include") && !words.isEmpty()) {
+        } else if (command == QLatin1String("include") && !words.isEmpty() && depth_ < DeepestInclude) {
+            ++depth_;
             for (const SwayConfigFile& file : included_(words.join(QLatin1Char(' ')), folder))
-                if (!seen_.contains(QDir::cleanPath(file.path)))
+                if (!seen_.contains(QDir::cleanPath(file.path)) && seen_.size() < MostFiles)
                     Read(file);
+            --depth_;
         } else if (command == QLatin1String("bindsym") || command == QLatin1String("unbindsym")) {
             Bind(command == QLatin1String("bindsym"), words);
         } else if (command == QLatin1String("mode")) {
@@ -197,6 +203,7 @@ private:
 
     const SwayIncludedFiles& included_;
     QSet<QString> seen_;
+    int depth_ = 0;
     QHash<QString, QString> variables_;
     QStringList variableNames_;  // longest first
 };

@@ -58,8 +58,9 @@ QList<SwayConfigFile> SwayIncludedFilesOnDisk(const QString& pattern, const QStr
     if (::glob(QFile::encodeName(expanded).constData(), 0, nullptr, &matches) == 0)
         for (std::size_t i = 0; i < matches.gl_pathc; ++i) {
             const QString path = QFile::decodeName(matches.gl_pathv[i]);
+            // By its own path: one file reached through links is still read once.
             if (QFileInfo(path).isFile())
-                files.append({QFileInfo(path).absoluteFilePath(), TextOf(path)});
+                files.append({QFileInfo(path).canonicalFilePath(), TextOf(path)});
         }
     ::globfree(&matches);
     return files;

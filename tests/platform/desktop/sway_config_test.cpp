@@ -96,6 +96,18 @@ TEST(SwayConfigTest, IncludesFollowed) {
     EXPECT_FALSE(Holds("include nothing/*", SuperD, files));
 }
 
+// A folder that includes itself under ever new names (a link to itself) ends.
+TEST(SwayConfigTest, IncludesUnderEverNewNames) {
+    int read = 0;
+    const SwayConfigKeys keys = ReadSwayConfigKeys(
+        {MainPath, QStringLiteral("include loop/*.conf\nbindsym Mod4+d exec a")}, [&](const QString&, const QString& folder) {
+            ++read;
+            return QList<SwayConfigFile>{{folder + QStringLiteral("/loop/a.conf"), QStringLiteral("include loop/*.conf")}};
+        });
+    EXPECT_LE(read, 20);
+    ASSERT_EQ(1, keys.bound.size());
+}
+
 // A variable made of itself again and again stays within bounds, and what follows is read.
 TEST(SwayConfigTest, AValueThatDoublesAtEachLine) {
     QString config = QStringLiteral("set $a Mod4\n");
@@ -155,6 +167,8 @@ TEST(SwayConfigFilesTest, IncludesOnDisk) {
     EXPECT_EQ(both, paths(SwayIncludedFilesOnDisk(QStringLiteral("keys/*.conf"), sway)));
     EXPECT_EQ(both, paths(SwayIncludedFilesOnDisk(QStringLiteral("~/sway/$VELMO_TEST_KEYS/*"), QStringLiteral("/"))));
     EXPECT_EQ(both, paths(SwayIncludedFilesOnDisk(QStringLiteral("${HOME}/sway/keys/?.conf"), QStringLiteral("/"))));
+    ASSERT_TRUE(QFile::link(sway + QStringLiteral("/keys"), sway + QStringLiteral("/keys/again")));
+    EXPECT_EQ(both, paths(SwayIncludedFilesOnDisk(QStringLiteral("keys/again/*.conf"), sway)));  // one file, one path
     EXPECT_TRUE(SwayIncludedFilesOnDisk(QStringLiteral("keys"), sway).isEmpty());  // a folder
     EXPECT_TRUE(SwayIncludedFilesOnDisk(QStringLiteral("$(touch ran)"), sway).isEmpty());
     EXPECT_TRUE(SwayIncludedFilesOnDisk(QStringLiteral("`touch ran`"), sway).isEmpty());
