@@ -21,7 +21,7 @@ change_file_path_window() {
   hears '|Change File Path.|'
   press "change file path: Return on Change File Path" keys Return
   focus_in 'File Shortcut'
-  hears 'File Shortcut dialog' 'Change the path of the file shortcut hello.|' '|Its path is now c:\velmos\help.txt.|' \
+  hears 'File Shortcut dialog' 'Change the path of the file shortcut hello.|' 'Its path is now c:\velmos\help.txt.|' \
     '|Filename and path: text.|'
   never_says 'Help push button.'
   press "change file path: Tab to Browse" keys Tab
