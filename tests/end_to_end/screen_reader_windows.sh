@@ -63,7 +63,7 @@ error_solving_window() {
   asked 'Error Solving' "|There is an error in this file shortcut: The path or filename doesn't exist.|" \
     'Do you want to change the path of missing?|' '|Yes push button.|'
   press "error solving: Return on Yes" keys Return
-  asked 'Error Solving' '|The original path was: c:\gone\notes.txt|' '|OK push button.|'
+  asked 'Error Solving' '|The original path was: c:\gone\notes.txt.|' '|OK push button.|'
   press "error solving: Return on OK" keys Return
   focus_in 'File Shortcut'
   hears 'File Shortcut dialog' '|Type your file shortcut name: text.|' 'missing'
