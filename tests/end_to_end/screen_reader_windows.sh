@@ -85,7 +85,9 @@ about_address() {
   keys Return
   focus_in 'About Velmo Strell'
   hears 'About Velmo Strell dialog' '|Close push button.|'
-  press "about: Tab" keys Tab
+  press "about: Tab to the web site button" keys Tab
+  hears "|Visit Orvane Software's Web Site push button.|"
+  press "about: Tab to the address" keys Tab
   hears 'link'
   press "about: Return on the address" keys Return
   wait_until opened_count 1 || fail "$case_name: nothing was opened"
