@@ -303,24 +303,54 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Three runs of twenty starts a side, one after the other in one process; each run's figures
+// are the medians of its starts, and what is reported is the median of the three runs' figures.
+constexpr int Runs = 3;
+constexpr int StartsPerRun = 20;
+
 // What a start-up benchmark runs in turn, and what each of its starts took.
 struct Contender {
     std::vector<std::string> arguments;
     std::vector<std::string> environment;
     std::string title;  // for a compositor to name its window
-    std::vector<double> milliseconds;
-    std::vector<double> rssKiB;
-    std::vector<double> pssKiB;
+    struct Start {
+        int run = 0;
+        double ms = 0, rssKiB = 0, pssKiB = 0;
+    };
+    std::vector<Start> starts;
 
-    void count(double ms, const benchmarks::MemoryKiB& memory) {
-        milliseconds.push_back(ms);
-        rssKiB.push_back(static_cast<double>(memory.resident));
-        pssKiB.push_back(static_cast<double>(memory.proportional));
+    void count(int iteration, double ms, const benchmarks::MemoryKiB& memory) {
+        starts.push_back({iteration / StartsPerRun, ms, static_cast<double>(memory.resident),
+                          static_cast<double>(memory.proportional)});
     }
-    double medianMs() const { return Median(milliseconds); }
-    double medianRss() const { return Median(rssKiB); }
-    double medianPss() const { return Median(pssKiB); }
+    double medianOf(int run, double Start::*figure) const {
+        std::vector<double> values;
+        for (const Start& start : starts)
+            if (start.run == run)
+                values.push_back(start.*figure);
+        return Median(values);
+    }
+    double ms(int run) const { return medianOf(run, &Start::ms); }
+    double rss(int run) const { return medianOf(run, &Start::rssKiB); }
+    double pss(int run) const { return medianOf(run, &Start::pssKiB); }
 };
+
+// The median over the runs of a figure of each run.
+template <typename Figure>
+double OverRuns(Figure figure) {
+    std::vector<double> values;
+    for (int run = 0; run < Runs; ++run)
+        values.push_back(figure(run));
+    return Median(values);
+}
+
+// The figure of each run as counters of their own (`name_1` ...), and their median as `name`.
+template <typename Figure>
+void CountOverRuns(benchmark::State& state, const std::string& name, Figure figure) {
+    for (int run = 0; run < Runs; ++run)
+        state.counters[name + "_" + std::to_string(run + 1)] = figure(run);
+    state.counters[name] = OverRuns(figure);
+}
 
 // A start that showed no window within the timers' ten seconds counts that long.
 constexpr double LostStartMs = 10000;
@@ -345,25 +375,25 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     const std::vector<std::string> minimalEnvironment = DisplayEnvironment({});
     const std::string width = std::to_string(size.width()), height = std::to_string(size.height());
     std::vector<Contender> contenders = {
-        {{launcher.program}, launcher.environment, {}, {}, {}, {}},
-        {{MINIMAL_WINDOW, width, height}, minimalEnvironment, {}, {}, {}, {}},
-        {{MINIMAL_WINDOW}, minimalEnvironment, {}, {}, {}, {}},
-        {{MINIMAL_WINDOW, width, height, "text"}, minimalEnvironment, {}, {}, {}, {}},
+        {{launcher.program}, launcher.environment, {}, {}},
+        {{MINIMAL_WINDOW, width, height}, minimalEnvironment, {}, {}},
+        {{MINIMAL_WINDOW}, minimalEnvironment, {}, {}},
+        {{MINIMAL_WINDOW, width, height, "text"}, minimalEnvironment, {}, {}},
     };
     // Another build of the launcher, for a figure of what a build option costs.
     const QString otherDist = qEnvironmentVariable("VELMO_OTHER_DIST");
     std::optional<InstalledLauncher> other;
     if (!otherDist.isEmpty()) {
         other.emplace(otherDist);
-        contenders.push_back({{other->program}, other->environment, {}, {}, {}, {}});
+        contenders.push_back({{other->program}, other->environment, {}, {}});
     }
     // A first start of each, not counted: it writes path.vlm and fills the file caches.
     for (const Contender& contender : contenders)
         timer.run(contender.arguments, contender.environment, std::chrono::milliseconds(0));
 
-    // A start that shows no window is told and counted; the run goes on, so that every run
-    // has its twenty iterations.
+    // A start that shows no window is told and counted; the runs go on.
     int failed = 0;
+    int iteration = 0;
     for (auto _ : state) {
         for (std::size_t c = 0; c < contenders.size(); ++c) {
             const auto figures = timer.run(contenders[c].arguments, contenders[c].environment, IdleAfterStart);
@@ -374,38 +404,42 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
                     state.SetIterationTime(LostStartMs / 1000.0);
                 continue;
             }
-            contenders[c].count(figures->millisecondsToWindow, figures->memory);
+            contenders[c].count(iteration, figures->millisecondsToWindow, figures->memory);
             if (c == 0)
                 state.SetIterationTime(figures->millisecondsToWindow / 1000.0);
         }
+        ++iteration;
     }
     state.counters["failed_starts"] = failed;
     const Contender& velmos = contenders[0];
     const Contender& minimal = contenders[1];
     const Contender& defaultSize = contenders[2];
     const Contender& text = contenders[3];
-    state.counters["median_ms"] = velmos.medianMs();
-    state.counters["minimal_ms"] = minimal.medianMs();
-    state.counters["text_window_ms"] = text.medianMs();
-    state.counters["time_against_minimal"] = velmos.medianMs() / minimal.medianMs();
-    state.counters["time_against_default_size"] = velmos.medianMs() / defaultSize.medianMs();
-    state.counters["text_window_against_minimal"] = text.medianMs() / minimal.medianMs();
-    state.counters["time_against_text_window"] = velmos.medianMs() / text.medianMs();
-    state.counters["velmos_rss_KiB"] = velmos.medianRss();
-    state.counters["velmos_pss_KiB"] = velmos.medianPss();
-    state.counters["minimal_rss_KiB"] = minimal.medianRss();
-    state.counters["text_window_rss_KiB"] = text.medianRss();
-    state.counters["text_window_pss_KiB"] = text.medianPss();
-    state.counters["rss_against_minimal"] = velmos.medianRss() / minimal.medianRss();
-    state.counters["rss_against_default_size"] = velmos.medianRss() / defaultSize.medianRss();
-    state.counters["text_window_rss_against_minimal"] = text.medianRss() / minimal.medianRss();
-    state.counters["rss_against_text_window"] = velmos.medianRss() / text.medianRss();
-    state.counters["pss_against_text_window"] = velmos.medianPss() / text.medianPss();
+    state.counters["median_ms"] = OverRuns([&](int r) { return velmos.ms(r); });
+    state.counters["minimal_ms"] = OverRuns([&](int r) { return minimal.ms(r); });
+    state.counters["text_window_ms"] = OverRuns([&](int r) { return text.ms(r); });
+    state.counters["time_against_minimal"] = OverRuns([&](int r) { return velmos.ms(r) / minimal.ms(r); });
+    state.counters["time_against_default_size"] = OverRuns([&](int r) { return velmos.ms(r) / defaultSize.ms(r); });
+    state.counters["text_window_against_minimal"] = OverRuns([&](int r) { return text.ms(r) / minimal.ms(r); });
+    CountOverRuns(state, "time_against_text_window", [&](int r) { return velmos.ms(r) / text.ms(r); });
+    state.counters["velmos_rss_KiB"] = OverRuns([&](int r) { return velmos.rss(r); });
+    state.counters["velmos_pss_KiB"] = OverRuns([&](int r) { return velmos.pss(r); });
+    state.counters["minimal_rss_KiB"] = OverRuns([&](int r) { return minimal.rss(r); });
+    state.counters["text_window_rss_KiB"] = OverRuns([&](int r) { return text.rss(r); });
+    state.counters["text_window_pss_KiB"] = OverRuns([&](int r) { return text.pss(r); });
+    state.counters["rss_against_minimal"] = OverRuns([&](int r) { return velmos.rss(r) / minimal.rss(r); });
+    state.counters["rss_against_default_size"] = OverRuns([&](int r) { return velmos.rss(r) / defaultSize.rss(r); });
+    state.counters["text_window_rss_against_minimal"] = OverRuns([&](int r) { return text.rss(r) / minimal.rss(r); });
+    CountOverRuns(state, "rss_against_text_window", [&](int r) { return velmos.rss(r) / text.rss(r); });
+    state.counters["pss_against_text_window"] = OverRuns([&](int r) { return velmos.pss(r) / text.pss(r); });
     if (other) {
-        state.counters["other_ms"] = contenders[4].medianMs();
-        state.counters["time_against_other"] = velmos.medianMs() / contenders[4].medianMs();
-        state.counters["other_rss_KiB"] = contenders[4].medianRss();
-        state.counters["other_pss_KiB"] = contenders[4].medianPss();
+        const Contender& before = contenders[4];
+        state.counters["other_ms"] = OverRuns([&](int r) { return before.ms(r); });
+        state.counters["time_against_other"] = OverRuns([&](int r) { return velmos.ms(r) / before.ms(r); });
+        CountOverRuns(state, "other_time_against_text_window", [&](int r) { return before.ms(r) / text.ms(r); });
+        state.counters["other_rss_KiB"] = OverRuns([&](int r) { return before.rss(r); });
+        state.counters["other_pss_KiB"] = OverRuns([&](int r) { return before.pss(r); });
+        CountOverRuns(state, "other_rss_against_text_window", [&](int r) { return before.rss(r) / text.rss(r); });
     }
 }
 
@@ -517,17 +551,17 @@ void BM_StartUpUnderSway(benchmark::State& state) {
             "wayland", users.toStdString(), platform::desktop::DecoratesWindows(platform::desktop::WaylandDisplayAtStart())))
         textEnvironment.push_back(std::string(platform::desktop::BufferIntegrationVariable) + "=none");
     std::vector<Contender> contenders = {
-        {{launcher.program}, launcher.environment, "Velmo Strell", {}, {}, {}},
+        {{launcher.program}, launcher.environment, "Velmo Strell", {}},
         {{MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height()), "text"}, textEnvironment,
-         "Qt text window", {}, {}, {}},
+         "Qt text window", {}},
     };
     const QString otherDist = qEnvironmentVariable("VELMO_OTHER_DIST");
     std::optional<InstalledLauncher> other;
     if (!otherDist.isEmpty()) {
         other.emplace(otherDist);
-        contenders.push_back({{other->program}, other->environment, "Velmo Strell", {}, {}, {}});
+        contenders.push_back({{other->program}, other->environment, "Velmo Strell", {}});
     }
-    const auto run = [&timer](Contender& contender, std::chrono::milliseconds idle) {
+    const auto run = [&timer](Contender& contender, int iteration, std::chrono::milliseconds idle) {
         const auto start = Clock::now();
         const auto started = timer.start(contender.arguments, contender.environment, contender.title);
         if (!started)
@@ -536,17 +570,18 @@ void BM_StartUpUnderSway(benchmark::State& state) {
         const benchmarks::MemoryKiB memory = benchmarks::MemoryOf(started->pid);
         kill(started->pid, SIGTERM);
         waitpid(started->pid, nullptr, 0);
-        if (idle.count() > 0)
-            contender.count(started->millisecondsToFocus, memory);
+        if (iteration >= 0)
+            contender.count(iteration, started->millisecondsToFocus, memory);
         return true;
     };
     // A first start of each, not counted: it writes path.vlm and fills the file caches.
     for (Contender& contender : contenders)
-        run(contender, std::chrono::milliseconds(0));
+        run(contender, -1, std::chrono::milliseconds(0));
     int failed = 0;
+    int iteration = 0;
     for (auto _ : state) {
         for (std::size_t c = 0; c < contenders.size(); ++c) {
-            if (!run(contenders[c], IdleAfterStart)) {
+            if (!run(contenders[c], iteration, IdleAfterStart)) {
                 std::fprintf(stderr, "sway focused no window titled %s\n", contenders[c].title.c_str());
                 ++failed;
                 if (c == 0)
@@ -554,26 +589,29 @@ void BM_StartUpUnderSway(benchmark::State& state) {
                 continue;
             }
             if (c == 0)
-                state.SetIterationTime(contenders[c].milliseconds.back() / 1000.0);
+                state.SetIterationTime(contenders[c].starts.back().ms / 1000.0);
         }
+        ++iteration;
     }
     state.counters["failed_starts"] = failed;
     const Contender& velmos = contenders[0];
     const Contender& text = contenders[1];
-    state.counters["median_ms"] = velmos.medianMs();
-    state.counters["text_window_median_ms"] = text.medianMs();
-    state.counters["time_against_text_window"] = velmos.medianMs() / text.medianMs();
-    state.counters["velmos_rss_KiB"] = velmos.medianRss();
-    state.counters["velmos_pss_KiB"] = velmos.medianPss();
-    state.counters["text_window_rss_KiB"] = text.medianRss();
-    state.counters["text_window_pss_KiB"] = text.medianPss();
-    state.counters["rss_against_text_window"] = velmos.medianRss() / text.medianRss();
-    state.counters["pss_against_text_window"] = velmos.medianPss() / text.medianPss();
+    state.counters["median_ms"] = OverRuns([&](int r) { return velmos.ms(r); });
+    state.counters["text_window_median_ms"] = OverRuns([&](int r) { return text.ms(r); });
+    CountOverRuns(state, "time_against_text_window", [&](int r) { return velmos.ms(r) / text.ms(r); });
+    state.counters["velmos_rss_KiB"] = OverRuns([&](int r) { return velmos.rss(r); });
+    state.counters["velmos_pss_KiB"] = OverRuns([&](int r) { return velmos.pss(r); });
+    state.counters["text_window_rss_KiB"] = OverRuns([&](int r) { return text.rss(r); });
+    state.counters["text_window_pss_KiB"] = OverRuns([&](int r) { return text.pss(r); });
+    CountOverRuns(state, "rss_against_text_window", [&](int r) { return velmos.rss(r) / text.rss(r); });
+    state.counters["pss_against_text_window"] = OverRuns([&](int r) { return velmos.pss(r) / text.pss(r); });
     if (other) {
-        state.counters["other_median_ms"] = contenders[2].medianMs();
-        state.counters["time_against_other"] = velmos.medianMs() / contenders[2].medianMs();
-        state.counters["other_rss_KiB"] = contenders[2].medianRss();
-        state.counters["other_pss_KiB"] = contenders[2].medianPss();
+        const Contender& before = contenders[2];
+        state.counters["other_median_ms"] = OverRuns([&](int r) { return before.ms(r); });
+        state.counters["time_against_other"] = OverRuns([&](int r) { return velmos.ms(r) / before.ms(r); });
+        CountOverRuns(state, "other_time_against_text_window", [&](int r) { return before.ms(r) / text.ms(r); });
+        state.counters["other_rss_KiB"] = OverRuns([&](int r) { return before.rss(r); });
+        state.counters["other_pss_KiB"] = OverRuns([&](int r) { return before.pss(r); });
     }
 }
 
@@ -654,11 +692,10 @@ BENCHMARK(BM_DocumentsListAgainstFind)->Unit(benchmark::kMillisecond)->UseManual
 BENCHMARK(BM_CreateOptionsWindowAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_PredictFileShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);
-// Three runs of twenty starts a side: their medians are the figures.
-BENCHMARK(BM_StartUpAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)->Repetitions(3);
+BENCHMARK(BM_StartUpAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Runs * StartsPerRun);
 BENCHMARK(BM_SummonAgainstVelmosShow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_SummonUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
-BENCHMARK(BM_StartUpUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20)->Repetitions(3);
+BENCHMARK(BM_StartUpUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Runs * StartsPerRun);
 BENCHMARK(BM_SummonUnderMutter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
 int main(int argc, char** argv) {
