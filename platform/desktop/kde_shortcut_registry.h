@@ -1,0 +1,29 @@
+#pragma once
+// KDE's register of global shortcuts (kglobalaccel), which keeps what the portal registers for
+// us: it alone tells whether our shortcut got its key, and it forgets a shortcut we gave up.
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace platform::desktop {
+
+enum class KdeShortcutKeys {
+    Unknown,  // no kglobalaccel, or it has no such shortcut
+    Holds,    // the shortcut has its key
+    HoldsNone,  // it has none: the key was another's when it was registered
+};
+
+// Asks for the keys of the component's shortcut; `then` runs on the event loop with the
+// answer, unless `context` is gone.
+void AskKdeShortcutKeys(QDBusConnection bus, const QString& component, const QString& shortcut, QObject* context,
+                        std::function<void(KdeShortcutKeys)> then);
+
+// Removes the component's shortcut, key and all; `then` (when given) runs once kglobalaccel has
+// answered, or at once where it does not run.
+void ForgetKdeShortcut(QDBusConnection bus, const QString& component, const QString& shortcut, QObject* context,
+                       std::function<void()> then);
+
+}  // namespace platform::desktop
