@@ -4,10 +4,11 @@
 # kwin lets no test type into its global shortcuts, so the key is fired as kglobalaccel fires
 # it (invokeShortcut). Checked: kglobalaccel shows the launcher's component with the file's
 # key; the key brings the bar up focused over another window, and the keys typed next are the
-# bar's; a new key in the file replaces the old one without a restart; a key kwin holds is
-# reported in the status line and nothing of the launcher's takes it; nothing opens KDE's
-# shortcut settings; after `exit` the
-# launcher's key is gone from kglobalaccel.
+# bar's, as when a command bound to a key in KDE's settings summons it; a new key in the file
+# replaces the old one without a restart; a key kwin holds is reported in the status line and
+# nothing of the launcher's takes it; nothing opens KDE's shortcut settings; after `exit` the
+# launcher's key is gone from kglobalaccel. VELMO_KDE_KEY_ROUNDS=n also times key to focus,
+# n rounds of the launcher's key against the bound command.
 #   kde_hotkey_session.sh <velmo-strell> <dist> <velmo-prefix>
 # Missing components skip the test, unless VELMO_REQUIRE_COMPOSITORS is set (the test command
 # installs them); kwin, where it cannot run, skips even then.
@@ -34,6 +35,16 @@ if [ "${1:-}" = --in-session ]; then
   pids=()
   trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; true' EXIT
   export XDG_CURRENT_DESKTOP=KDE
+  # What a user binds by hand: a command kglobalaccel starts on its key (a file of its own
+  # folder is a component of its own, read when it starts).
+  mkdir -p "$HOME/.local/share/kglobalaccel"
+  cat >"$HOME/.local/share/kglobalaccel/velmo-bound.desktop" <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=Velmo Strell bound by hand
+Exec=/usr/bin/env VELMO_PREFIX=$VELMO_PREFIX $work/bin/velmo-strell --show
+X-KDE-Shortcuts=Ctrl+Alt+B
+DESKTOP
   started=0
   start_kwin "$work" || started=$?
   if [ "$started" = 2 ]; then
@@ -60,14 +71,14 @@ if [ "${1:-}" = --in-session ]; then
   }
   # Our component's shortcuts, as kglobalaccel lists them.
   ours() { shortcuts list velmo_strell_; }
-  holds() { [ "$(ours)" = "$1" ]; }
+  holds() { [ "$(ours | cut -d' ' -f2-)" = "$1" ]; }
   set_key() { printf '%s\r\n' "$1" >"$drive_c/velmos/hotkey.vlm"; }
 
   # Another program's X11 window has the focus; the key brings the bar up over it, focused,
   # and the keys typed at once are the bar's.
   opened=0
   summoned_by_key() {
-    local case=$1 component
+    local case=$1 component=${2:-} shortcut=${3:-summon}
     : >"$work/front.keys"
     : >"$work/front.record"
     GDK_BACKEND=x11 python3 "$work/scripts/key_panel.py" --title other --log "$work/front.keys" \
@@ -76,10 +87,10 @@ if [ "${1:-}" = --in-session ]; then
     front_focused() { [ "$(tail -1 "$work/front.record" 2>/dev/null)" = focused ]; }
     wait_until front_focused || fail "$case: the other window did not get the focus"
     ! bar_focused || fail "$case: the bar kept the focus"
-    component=$(ours | cut -d' ' -f1)
+    [ -n "$component" ] || component=$(ours | cut -d' ' -f1)
     local started
     started=$(date +%s%N)
-    shortcuts invoke "$component" summon
+    shortcuts invoke "$component" "$shortcut"
     wait_until bar_focused || fail "$case: the key did not bring the bar up focused"
     echo "kde: $case: the key brought the bar up focused in $((($(date +%s%N) - started) / 1000000)) ms"
     type-keys 'dir c:\windows\system' Return
@@ -95,7 +106,7 @@ if [ "${1:-}" = --in-session ]; then
   echo $! >"$work/bar.pid"
   pids+=($!)
   wait_until bar_focused || fail "the launcher shows no focused bar (windows: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
-  wait_until holds "$(ours | cut -d' ' -f1) summon $ctrl_alt_space $ctrl_alt_space" ||
+  wait_until holds "summon $ctrl_alt_space $ctrl_alt_space" ||
     fail "kglobalaccel has no Ctrl+Alt+Space of the launcher's: $(ours)"
   [ "$(ours | wc -l)" = 1 ] && [[ "$(ours)" =~ ^velmo_strell_[0-9a-f]{12}\  ]] ||
     fail "kglobalaccel has other shortcuts of the launcher's: $(ours)"
@@ -105,10 +116,23 @@ if [ "${1:-}" = --in-session ]; then
   ! grep -E 'BindShortcuts called|systemsettings://' "$work/portal-kde.log" ||
     fail "the launcher asked KDE's 5.27 backend to bind its shortcuts"
   summoned_by_key "ctrl+alt+space"
+  # The bar summoned as a user's own KDE shortcut does it: a command kglobalaccel starts.
+  summoned_by_key "velmo-strell --show bound in KDE" velmo-bound.desktop _launch
+
+  # Key to focus, the launcher's own key against the bound command (benchmarks/kde_key_to_focus.sh).
+  if [ -n "${VELMO_KDE_KEY_ROUNDS:-}" ]; then
+    GDK_BACKEND=x11 python3 "$work/scripts/key_panel.py" --title other 2>>"$work/front.log" &
+    pids+=($!)
+    front_shown() { [ -n "$(x_window_named other)" ]; }
+    wait_until front_shown || fail "the other window did not come"
+    /usr/bin/python3 "$work/scripts/kde_focus_timer.py" "$VELMO_KDE_KEY_ROUNDS" "$(x_window_named other)" \
+      "$(bar_x_window)" "$(ours | cut -d' ' -f1):summon" velmo-bound.desktop:_launch | sed 's/^/kde: key to focus: /'
+    kill "${pids[-1]}"
+  fi
 
   # A new key in the file, taken without a restart; the old one is given back.
   set_key ctrl+alt+k
-  wait_until holds "$(ours | cut -d' ' -f1) summon $ctrl_alt_k $ctrl_alt_k" ||
+  wait_until holds "summon $ctrl_alt_k $ctrl_alt_k" ||
     fail "hotkey.vlm changed to ctrl+alt+k, kglobalaccel has: $(ours)"
   [ -z "$(shortcuts holder "$ctrl_alt_space")" ] || fail "Ctrl+Alt+Space is still held by: $(shortcuts holder "$ctrl_alt_space")"
   summoned_by_key "ctrl+alt+k, written while the launcher runs"
@@ -116,7 +140,7 @@ if [ "${1:-}" = --in-session ]; then
   # A key kwin holds (Alt+F4 closes a window): the launcher's shortcut gets none, the status
   # line says so, and kwin keeps it.
   set_key alt+f4
-  wait_until holds "$(ours | cut -d' ' -f1) summon - $alt_f4" ||
+  wait_until holds "summon - $alt_f4" ||
     fail "hotkey.vlm names alt+f4, kglobalaccel has: $(ours)"
   [ "$(shortcuts holder "$alt_f4")" = "kwin Window Close" ] || fail "Alt+F4 is held by: $(shortcuts holder "$alt_f4")"
   told_held() { /usr/bin/python3 "$work/scripts/status_line.py" | grep -qxF "The hotkey is in use by another program."; }
@@ -125,7 +149,7 @@ if [ "${1:-}" = --in-session ]; then
 
   # The key again, then exit: nothing of the launcher's keeps a key.
   set_key ctrl+alt+space
-  wait_until holds "$(ours | cut -d' ' -f1) summon $ctrl_alt_space $ctrl_alt_space" ||
+  wait_until holds "summon $ctrl_alt_space $ctrl_alt_space" ||
     fail "hotkey.vlm back at ctrl+alt+space, kglobalaccel has: $(ours)"
   summoned_by_key "ctrl+alt+space again"
   type-keys exit Return
@@ -161,7 +185,7 @@ mkdir -p "$work/home" "$work/bin" "$work/scripts" "$work/app" && mkdir -m 700 "$
 cp "$strell" "$work/app/velmo-strell"
 cp -r "$dist" "$work/app/dist"
 ln -s "$work/app/velmo-strell" "$work/bin/velmo-strell"
-cp "$HERE"/{session_support.sh,compositor_support.sh,key_panel.py,kde_shortcuts.py,status_line.py,kde_hotkey_session.sh} \
+cp "$HERE"/{session_support.sh,compositor_support.sh,key_panel.py,kde_shortcuts.py,kde_focus_timer.py,status_line.py,kde_hotkey_session.sh} \
   "$work/scripts/"
 drive_c=$("$prefix_tool" "$work/prefix")
 mkdir -p "$drive_c/velmos" "$drive_c/windows/system"
@@ -172,6 +196,7 @@ stand_in_opener "$work"
 
 as_session_user "$work" HOME="$work/home" PATH="$work/bin:/usr/bin:/bin" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
   VELMO_PREFIX="$work/prefix" VELMO_WAIT_SECONDS="$wait_seconds" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  VELMO_KDE_KEY_ROUNDS="${VELMO_KDE_KEY_ROUNDS:-}" \
   timeout "$session_seconds" bash "$work/scripts/kde_hotkey_session.sh" --in-session "$work" || true
 [ ! -f "$work/skipped" ] || { echo "skipped: $(cat "$work/skipped")"; exit 77; }
 [ -f "$work/result" ] || fail "the KDE session did not pass"
