@@ -110,8 +110,10 @@ void CloseSession(QDBusConnection& bus, const QString& portal, const QString& pa
 
 }  // namespace
 
-PortalHotkey::PortalHotkey(const HotkeyOwner& owner, QDBusConnection bus)
-    : bus_(std::move(bus)), sessionToken_(PortalToken(owner.id)), deadline_(new QTimer(this)) {
+PortalHotkey::PortalHotkey(const HotkeyOwner& owner, const QDBusConnection& bus) : PortalHotkey(owner) { bus_ = bus; }
+
+PortalHotkey::PortalHotkey(const HotkeyOwner& owner)
+    : sessionToken_(PortalToken(owner.id)), deadline_(new QTimer(this)) {
     deadline_->setSingleShot(true);
     deadline_->setInterval(GrabDeadlineMs);
     connect(deadline_, &QTimer::timeout, this, [this] {
@@ -121,6 +123,12 @@ PortalHotkey::PortalHotkey(const HotkeyOwner& owner, QDBusConnection bus)
 }
 
 PortalHotkey::~PortalHotkey() { release(); }
+
+QDBusConnection& PortalHotkey::Bus() {
+    if (!bus_)
+        bus_ = QDBusConnection::sessionBus();
+    return *bus_;
+}
 
 void PortalHotkey::grab(const KeyCombination& combination, PressHandler onPress, OutcomeHandler told) {
     const unsigned generation = ++generation_;
@@ -132,7 +140,7 @@ void PortalHotkey::grab(const KeyCombination& combination, PressHandler onPress,
         Tell(GrabOutcome::NoSuchKey);
         return;
     }
-    if (!bus_.isConnected()) {
+    if (!Bus().isConnected()) {
         Tell(GrabOutcome::NotOffered);
         return;
     }
@@ -140,7 +148,7 @@ void PortalHotkey::grab(const KeyCombination& combination, PressHandler onPress,
     armed_ = true;
     // What an earlier run registered goes first, so that the key the file names now is the one
     // registered: KDE keeps a shortcut's first key, whatever a later session prefers.
-    ForgetKdeShortcut(bus_, sessionToken_, QLatin1String(ShortcutId), this, [this, generation] {
+    ForgetKdeShortcut(Bus(), sessionToken_, QLatin1String(ShortcutId), this, [this, generation] {
         if (generation == generation_)
             AskVersion(generation);
     });
@@ -153,7 +161,7 @@ void PortalHotkey::release() {
     onPress_ = nullptr;
     EndSession();
     if (std::exchange(armed_, false))
-        ForgetKdeShortcut(bus_, sessionToken_, QLatin1String(ShortcutId), nullptr, nullptr);
+        ForgetKdeShortcut(Bus(), sessionToken_, QLatin1String(ShortcutId), nullptr, nullptr);
 }
 
 void PortalHotkey::AskVersion(unsigned generation) {
@@ -161,7 +169,7 @@ void PortalHotkey::AskVersion(unsigned generation) {
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << QLatin1String(ShortcutsInterface) << QStringLiteral("version");
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(get), this);
+    auto* watcher = new QDBusPendingCallWatcher(Bus().asyncCall(get), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* call) {
         call->deleteLater();
         if (generation != generation_)
@@ -181,7 +189,7 @@ void PortalHotkey::CreateSession(unsigned generation) {
     // KDE's 5.27 backend registers the shortcuts it finds here, and only these.
     const QVariantMap options{{QStringLiteral("session_handle_token"), sessionToken_},
                               {QStringLiteral("shortcuts"), ShortcutsArgument(trigger_)}};
-    auto* request = new PortalRequest(bus_, portal_, QLatin1String(ShortcutsInterface),
+    auto* request = new PortalRequest(Bus(), portal_, QLatin1String(ShortcutsInterface),
                                       QStringLiteral("CreateSession"), {options}, NextHandleToken(), this);
     connect(request, &PortalRequest::answered, this, [this, request, generation](uint response, const QVariantMap& results) {
         request->deleteLater();
@@ -198,7 +206,7 @@ void PortalHotkey::SessionMade(unsigned generation, uint response, const QVarian
     const QString path = SessionPathOf(results);
     if (generation != generation_) {
         if (response == 0 && !path.isEmpty())
-            CloseSession(bus_, portal_, path);
+            CloseSession(Bus(), portal_, path);
         return;
     }
     if (response != 0 || path.isEmpty()) {
@@ -206,7 +214,7 @@ void PortalHotkey::SessionMade(unsigned generation, uint response, const QVarian
         return;
     }
     sessionPath_ = path;
-    bus_.connect(QString(), QLatin1String(PortalPath), QLatin1String(ShortcutsInterface), QStringLiteral("Activated"),
+    Bus().connect(QString(), QLatin1String(PortalPath), QLatin1String(ShortcutsInterface), QStringLiteral("Activated"),
                  this, SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     // A backend that registered the list of the options says so in its answer; one that did
     // not takes it through BindShortcuts. Asking KDE's 5.27 to bind would open its settings.
@@ -219,7 +227,7 @@ void PortalHotkey::SessionMade(unsigned generation, uint response, const QVarian
 void PortalHotkey::BindShortcuts(unsigned generation) {
     const QVariantList arguments{QVariant::fromValue(QDBusObjectPath(sessionPath_)), ShortcutsArgument(trigger_),
                                  QString(), QVariantMap()};
-    auto* request = new PortalRequest(bus_, portal_, QLatin1String(ShortcutsInterface),
+    auto* request = new PortalRequest(Bus(), portal_, QLatin1String(ShortcutsInterface),
                                       QStringLiteral("BindShortcuts"), arguments, NextHandleToken(), this);
     connect(request, &PortalRequest::answered, this, [this, request, generation](uint response, const QVariantMap&) {
         request->deleteLater();
@@ -240,7 +248,7 @@ void PortalHotkey::BindShortcuts(unsigned generation) {
 void PortalHotkey::CheckKey(unsigned generation) {
     // The portal's answer names the key asked for even when it was another's: only KDE's
     // register tells whether the shortcut has it. Elsewhere the portal's word is taken.
-    AskKdeShortcutKeys(bus_, sessionToken_, QLatin1String(ShortcutId), this, [this, generation](KdeShortcutKeys keys) {
+    AskKdeShortcutKeys(Bus(), sessionToken_, QLatin1String(ShortcutId), this, [this, generation](KdeShortcutKeys keys) {
         if (generation == generation_)
             Tell(keys == KdeShortcutKeys::HoldsNone ? GrabOutcome::HeldElsewhere : GrabOutcome::Grabbed);
     });
@@ -265,9 +273,9 @@ void PortalHotkey::Tell(GrabOutcome outcome) {
 void PortalHotkey::EndSession() {
     if (sessionPath_.isEmpty())
         return;
-    bus_.disconnect(QString(), QLatin1String(PortalPath), QLatin1String(ShortcutsInterface),
+    Bus().disconnect(QString(), QLatin1String(PortalPath), QLatin1String(ShortcutsInterface),
                     QStringLiteral("Activated"), this, SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-    CloseSession(bus_, portal_, std::exchange(sessionPath_, QString()));
+    CloseSession(Bus(), portal_, std::exchange(sessionPath_, QString()));
 }
 
 QString PortalHotkey::NextHandleToken() { return QStringLiteral("velmo_strell_%1").arg(++requests_); }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <optional>
+
 class QDBusObjectPath;
 class QTimer;
 
@@ -19,7 +21,10 @@ namespace platform::desktop {
 class PortalHotkey : public QObject, public GlobalHotkey, protected QDBusContext {
     Q_OBJECT
 public:
-    explicit PortalHotkey(const HotkeyOwner& owner, QDBusConnection bus = QDBusConnection::sessionBus());
+    // On the session bus, connected at the first grab (after the bar's first paint), or on
+    // the bus given.
+    explicit PortalHotkey(const HotkeyOwner& owner);
+    PortalHotkey(const HotkeyOwner& owner, const QDBusConnection& bus);
     ~PortalHotkey() override;
 
     void grab(const KeyCombination& combination, PressHandler onPress, OutcomeHandler told) override;
@@ -39,7 +44,9 @@ private:
     void EndSession();
     QString NextHandleToken();
 
-    QDBusConnection bus_;
+    QDBusConnection& Bus();
+
+    std::optional<QDBusConnection> bus_;
     QString sessionToken_;  // the owner's id as a portal token: names our session and, in KDE, our component
     QString trigger_;
     PressHandler onPress_;
