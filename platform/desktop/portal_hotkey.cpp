@@ -122,7 +122,10 @@ PortalHotkey::PortalHotkey(const HotkeyOwner& owner)
     });
 }
 
-PortalHotkey::~PortalHotkey() { release(); }
+PortalHotkey::~PortalHotkey() {
+    leftoverForgotten_ = true;  // a launcher that never asked the desktop has nothing to forget at exit
+    release();
+}
 
 QDBusConnection& PortalHotkey::Bus() {
     if (!bus_)
@@ -146,6 +149,7 @@ void PortalHotkey::grab(const KeyCombination& combination, PressHandler onPress,
     }
     deadline_->start();
     armed_ = true;
+    leftoverForgotten_ = true;
     // What an earlier run registered goes first, so that the key the file names now is the one
     // registered: KDE keeps a shortcut's first key, whatever a later session prefers.
     ForgetKdeShortcut(Bus(), sessionToken_, QLatin1String(ShortcutId), this, [this, generation] {
@@ -160,7 +164,9 @@ void PortalHotkey::release() {
     told_ = nullptr;
     onPress_ = nullptr;
     EndSession();
-    if (std::exchange(armed_, false))
+    // The first release also forgets what a run that ended without one left (a crash): a
+    // launcher started with no key file holds no key.
+    if (std::exchange(armed_, false) || !std::exchange(leftoverForgotten_, true))
         ForgetKdeShortcut(Bus(), sessionToken_, QLatin1String(ShortcutId), nullptr, nullptr);
 }
 

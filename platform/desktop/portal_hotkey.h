@@ -54,6 +54,7 @@ private:
     unsigned generation_ = 0;  // an answer to an earlier grab, or to one given up, goes unheard
     unsigned requests_ = 0;
     bool armed_ = false;   // something of ours may be registered
+    bool leftoverForgotten_ = false;
     QString portal_;       // the portal's unique bus name, the only sender heard
     QString sessionPath_;  // our session, while it is open
     QTimer* deadline_;

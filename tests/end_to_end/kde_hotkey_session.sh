@@ -7,7 +7,8 @@
 # bar's, as when a command bound to a key in KDE's settings summons it; a new key in the file
 # replaces the old one without a restart; a key kwin holds is reported in the status line and
 # nothing of the launcher's takes it; nothing opens KDE's shortcut settings; after `exit` the
-# launcher's key is gone from kglobalaccel. VELMO_KDE_KEY_ROUNDS=n also times key to focus,
+# launcher's key is gone from kglobalaccel, and a killed launcher's is forgotten by the next
+# start without a key file. VELMO_KDE_KEY_ROUNDS=n also times key to focus,
 # n rounds of the launcher's key against the bound command.
 #   kde_hotkey_session.sh <velmo-strell> <dist> <velmo-prefix>
 # Missing components skip the test, unless VELMO_REQUIRE_COMPOSITORS is set (the test command
@@ -158,6 +159,23 @@ DESKTOP
   given_back() { [ -z "$(ours)" ] && [ -z "$(shortcuts holder "$ctrl_alt_space")" ]; }
   wait_until given_back || fail "after exit kglobalaccel still has: $(ours)"
   echo "kde: after exit kglobalaccel holds nothing of the launcher's"
+
+  # A launcher killed keeps its key registered; the next one, started without a key file,
+  # gives it back.
+  velmo-strell >/dev/null 2>>"$work/bar.log" &
+  echo $! >"$work/bar.pid"
+  wait_until holds "summon $ctrl_alt_space $ctrl_alt_space" || fail "a new launcher did not take its key: $(ours)"
+  kill -KILL "$(cat "$work/bar.pid")"
+  wait_until bar_ended || fail "the killed launcher did not end"
+  [ -n "$(ours)" ] || fail "kglobalaccel forgot the key of a launcher killed"
+  rm "$drive_c/velmos/hotkey.vlm"
+  velmo-strell >/dev/null 2>>"$work/bar.log" &
+  echo $! >"$work/bar.pid"
+  wait_until bar_focused || fail "the launcher without a key file shows no focused bar"
+  wait_until given_back || fail "a launcher started without a key file left what a killed one had: $(ours)"
+  type-keys exit Return
+  wait_until bar_ended || fail "exit did not end the launcher"
+  echo "kde: a killed launcher's key given back by the next start without a key file"
   echo passed >"$work/result"
   exit 0
 fi
