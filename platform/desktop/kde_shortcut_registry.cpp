@@ -51,7 +51,8 @@ KdeShortcutKeys KeysOf(const QDBusArgument& infos, const QString& shortcut) {
 void AskKdeShortcutKeys(QDBusConnection bus, const QString& component, const QString& shortcut, QObject* context,
                         std::function<void(KdeShortcutKeys)> then) {
     QDBusMessage find = QDBusMessage::createMethodCall(QLatin1String(RegistryService), QLatin1String(RegistryPath),
-                                                       QLatin1String(RegistryInterface), QStringLiteral("getComponent"));
+                                                       QLatin1String(RegistryInterface),
+                                                       QStringLiteral("getComponent"));
     find << component;
     find.setAutoStartService(false);
     OnReply(bus.asyncCall(find), context, [bus, shortcut, context, then](const QDBusMessage& found) {
@@ -61,8 +62,8 @@ void AskKdeShortcutKeys(QDBusConnection bus, const QString& component, const QSt
         }
         const QString path = found.arguments().constFirst().value<QDBusObjectPath>().path();
         QDBusMessage ask = QDBusMessage::createMethodCall(QLatin1String(RegistryService), path,
-                                                                QLatin1String(ComponentInterface),
-                                                                QStringLiteral("allShortcutInfos"));
+                                                          QLatin1String(ComponentInterface),
+                                                          QStringLiteral("allShortcutInfos"));
         ask.setAutoStartService(false);
         OnReply(bus.asyncCall(ask), context, [shortcut, then](const QDBusMessage& infos) {
             if (infos.type() != QDBusMessage::ReplyMessage || infos.arguments().isEmpty()) {
@@ -77,7 +78,8 @@ void AskKdeShortcutKeys(QDBusConnection bus, const QString& component, const QSt
 void ForgetKdeShortcut(QDBusConnection bus, const QString& component, const QString& shortcut, QObject* context,
                        std::function<void()> then) {
     QDBusMessage forget = QDBusMessage::createMethodCall(QLatin1String(RegistryService), QLatin1String(RegistryPath),
-                                                         QLatin1String(RegistryInterface), QStringLiteral("unregister"));
+                                                         QLatin1String(RegistryInterface),
+                                                         QStringLiteral("unregister"));
     forget << component << shortcut;
     // Not started for this: a desktop without kglobalaccel has nothing of ours to forget.
     forget.setAutoStartService(false);

@@ -11,8 +11,8 @@
 namespace platform::desktop {
 
 enum class KdeShortcutKeys {
-    Unknown,  // no kglobalaccel, or it has no such shortcut
-    Holds,    // the shortcut has its key
+    Unknown,    // no kglobalaccel, or it has no such shortcut
+    Holds,      // the shortcut has its key
     HoldsNone,  // it has none: the key was another's when it was registered
 };
 

@@ -197,10 +197,11 @@ void PortalHotkey::CreateSession(unsigned generation) {
                               {QStringLiteral("shortcuts"), ShortcutsArgument(trigger_)}};
     auto* request = new PortalRequest(Bus(), portal_, QLatin1String(ShortcutsInterface),
                                       QStringLiteral("CreateSession"), {options}, NextHandleToken(), this);
-    connect(request, &PortalRequest::answered, this, [this, request, generation](uint response, const QVariantMap& results) {
-        request->deleteLater();
-        SessionMade(generation, response, results);
-    });
+    connect(request, &PortalRequest::answered, this,
+            [this, request, generation](uint response, const QVariantMap& results) {
+                request->deleteLater();
+                SessionMade(generation, response, results);
+            });
     connect(request, &PortalRequest::failed, this, [this, request, generation] {
         request->deleteLater();
         if (generation == generation_)
@@ -280,7 +281,8 @@ void PortalHotkey::EndSession() {
     if (sessionPath_.isEmpty())
         return;
     Bus().disconnect(QString(), QLatin1String(PortalPath), QLatin1String(ShortcutsInterface),
-                    QStringLiteral("Activated"), this, SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+                     QStringLiteral("Activated"), this,
+                     SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     CloseSession(Bus(), portal_, std::exchange(sessionPath_, QString()));
 }
 

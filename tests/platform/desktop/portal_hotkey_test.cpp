@@ -1,6 +1,8 @@
 #include "platform/desktop/portal_hotkey.h"
 
 #include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,10 +68,12 @@ TEST(PortalHotkeyTest, TellsWhatTheDesktopCannotDo) {
         KeyCombination combination;
         GrabOutcome outcome;
     } cases[] = {
-        {"no bus at all", QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("none")),
+        {"no bus at all",
+         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"), QStringLiteral("none")),
          CtrlAltSpace, GrabOutcome::NotOffered},
         {"a bus without the portal", emptyBus.connect(), CtrlAltSpace, GrabOutcome::NotOffered},
-        {"a key symbol without a name", emptyBus.connect(), KeyCombination{Control, 0x20000000}, GrabOutcome::NoSuchKey},
+        {"a key symbol without a name", emptyBus.connect(), KeyCombination{Control, 0x20000000},
+         GrabOutcome::NoSuchKey},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
