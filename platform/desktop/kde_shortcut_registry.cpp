@@ -48,6 +48,30 @@ KdeShortcutKeys KeysOf(const QDBusArgument& infos, const QString& shortcut) {
 
 }  // namespace
 
+void FindKdeComponent(QDBusConnection bus, const QString& suffix, QObject* context,
+                      std::function<void(const QString&)> then) {
+    QDBusMessage list = QDBusMessage::createMethodCall(QLatin1String(RegistryService), QLatin1String(RegistryPath),
+                                                       QLatin1String(RegistryInterface),
+                                                       QStringLiteral("allMainComponents"));
+    list.setAutoStartService(false);
+    OnReply(bus.asyncCall(list), context, [suffix, then](const QDBusMessage& listed) {
+        QString found;
+        if (listed.type() == QDBusMessage::ReplyMessage && !listed.arguments().isEmpty()) {
+            // aas: each component's unique name first.
+            const QDBusArgument components = listed.arguments().constFirst().value<QDBusArgument>();
+            components.beginArray();
+            while (!components.atEnd()) {
+                QStringList names;
+                components >> names;
+                if (!names.isEmpty() && names.constFirst().endsWith(suffix))
+                    found = names.constFirst();
+            }
+            components.endArray();
+        }
+        then(found);
+    });
+}
+
 void AskKdeShortcutKeys(QDBusConnection bus, const QString& component, const QString& shortcut, QObject* context,
                         std::function<void(KdeShortcutKeys)> then) {
     QDBusMessage find = QDBusMessage::createMethodCall(QLatin1String(RegistryService), QLatin1String(RegistryPath),

@@ -16,6 +16,11 @@ enum class KdeShortcutKeys {
     HoldsNone,  // it has none: the key was another's when it was registered
 };
 
+// Finds the component whose name ends with `suffix` (the portal names one for the session's
+// token, after the program's app ID when it has one); `then` gets its name, or nothing.
+void FindKdeComponent(QDBusConnection bus, const QString& suffix, QObject* context,
+                      std::function<void(const QString&)> then);
+
 // Asks for the keys of the component's shortcut; `then` runs on the event loop with the
 // answer, unless `context` is gone.
 void AskKdeShortcutKeys(QDBusConnection bus, const QString& component, const QString& shortcut, QObject* context,

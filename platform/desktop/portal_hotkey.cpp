@@ -152,9 +152,17 @@ void PortalHotkey::grab(const KeyCombination& combination, PressHandler onPress,
     leftoverForgotten_ = true;
     // What an earlier run registered goes first, so that the key the file names now is the one
     // registered: KDE keeps a shortcut's first key, whatever a later session prefers.
-    ForgetKdeShortcut(Bus(), sessionToken_, QLatin1String(ShortcutId), this, [this, generation] {
-        if (generation == generation_)
+    FindKdeComponent(Bus(), sessionToken_, this, [this, generation](const QString& component) {
+        if (generation != generation_)
+            return;
+        if (component.isEmpty()) {
             AskVersion(generation);
+            return;
+        }
+        ForgetKdeShortcut(Bus(), component, QLatin1String(ShortcutId), this, [this, generation] {
+            if (generation == generation_)
+                AskVersion(generation);
+        });
     });
 }
 
@@ -166,8 +174,15 @@ void PortalHotkey::release() {
     EndSession();
     // The first release also forgets what a run that ended without one left (a crash): a
     // launcher started with no key file holds no key.
-    if (std::exchange(armed_, false) || !std::exchange(leftoverForgotten_, true))
-        ForgetKdeShortcut(Bus(), sessionToken_, QLatin1String(ShortcutId), nullptr, nullptr);
+    const bool armed = std::exchange(armed_, false);
+    if (armed && !kdeComponent_.isEmpty()) {
+        ForgetKdeShortcut(Bus(), kdeComponent_, QLatin1String(ShortcutId), nullptr, nullptr);
+    } else if (armed || !std::exchange(leftoverForgotten_, true)) {
+        FindKdeComponent(Bus(), sessionToken_, this, [this](const QString& component) {
+            if (!component.isEmpty())
+                ForgetKdeShortcut(Bus(), component, QLatin1String(ShortcutId), nullptr, nullptr);
+        });
+    }
 }
 
 void PortalHotkey::AskVersion(unsigned generation) {
@@ -255,9 +270,18 @@ void PortalHotkey::BindShortcuts(unsigned generation) {
 void PortalHotkey::CheckKey(unsigned generation) {
     // The portal's answer names the key asked for even when it was another's: only KDE's
     // register tells whether the shortcut has it. Elsewhere the portal's word is taken.
-    AskKdeShortcutKeys(Bus(), sessionToken_, QLatin1String(ShortcutId), this, [this, generation](KdeShortcutKeys keys) {
-        if (generation == generation_)
-            Tell(keys == KdeShortcutKeys::HoldsNone ? GrabOutcome::HeldElsewhere : GrabOutcome::Grabbed);
+    FindKdeComponent(Bus(), sessionToken_, this, [this, generation](const QString& component) {
+        if (generation != generation_)
+            return;
+        kdeComponent_ = component;
+        if (component.isEmpty()) {
+            Tell(GrabOutcome::Grabbed);
+            return;
+        }
+        AskKdeShortcutKeys(Bus(), component, QLatin1String(ShortcutId), this, [this, generation](KdeShortcutKeys keys) {
+            if (generation == generation_)
+                Tell(keys == KdeShortcutKeys::HoldsNone ? GrabOutcome::HeldElsewhere : GrabOutcome::Grabbed);
+        });
     });
 }
 

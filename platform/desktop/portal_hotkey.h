@@ -57,6 +57,7 @@ private:
     bool leftoverForgotten_ = false;
     QString portal_;       // the portal's unique bus name, the only sender heard
     QString sessionPath_;  // our session, while it is open
+    QString kdeComponent_;  // where kglobalaccel keeps our shortcut, once found
     QTimer* deadline_;
 };
 
