@@ -46,6 +46,31 @@ KdeShortcutKeys KeysOf(const QDBusArgument& infos, const QString& shortcut) {
     return found;
 }
 
+// The names of the component's shortcuts (none when there is no such component).
+void AskKdeShortcutNames(QDBusConnection bus, const QString& component, QObject* context,
+                         std::function<void(const QStringList&)> then) {
+    QDBusMessage find = QDBusMessage::createMethodCall(QLatin1String(RegistryService), QLatin1String(RegistryPath),
+                                                       QLatin1String(RegistryInterface),
+                                                       QStringLiteral("getComponent"));
+    find << component;
+    find.setAutoStartService(false);
+    OnReply(bus.asyncCall(find), context, [bus, context, then](const QDBusMessage& found) {
+        if (found.type() != QDBusMessage::ReplyMessage || found.arguments().isEmpty()) {
+            then({});
+            return;
+        }
+        QDBusMessage ask = QDBusMessage::createMethodCall(
+            QLatin1String(RegistryService), found.arguments().constFirst().value<QDBusObjectPath>().path(),
+            QLatin1String(ComponentInterface), QStringLiteral("shortcutNames"));
+        ask.setAutoStartService(false);
+        OnReply(bus.asyncCall(ask), context, [then](const QDBusMessage& names) {
+            then(names.type() == QDBusMessage::ReplyMessage && !names.arguments().isEmpty()
+                     ? names.arguments().constFirst().toStringList()
+                     : QStringList());
+        });
+    });
+}
+
 }  // namespace
 
 void FindKdeComponent(QDBusConnection bus, const QString& suffix, QObject* context,
@@ -99,19 +124,37 @@ void AskKdeShortcutKeys(QDBusConnection bus, const QString& component, const QSt
     });
 }
 
-void ForgetKdeShortcut(QDBusConnection bus, const QString& component, const QString& shortcut, QObject* context,
-                       std::function<void()> then) {
+QDBusMessage ForgetCall(const QString& component, const QString& shortcut) {
     QDBusMessage forget = QDBusMessage::createMethodCall(QLatin1String(RegistryService), QLatin1String(RegistryPath),
                                                          QLatin1String(RegistryInterface),
                                                          QStringLiteral("unregister"));
     forget << component << shortcut;
     // Not started for this: a desktop without kglobalaccel has nothing of ours to forget.
     forget.setAutoStartService(false);
-    if (!then) {
-        bus.send(forget);
-        return;
-    }
-    OnReply(bus.asyncCall(forget), context, [then](const QDBusMessage&) { then(); });
+    return forget;
+}
+
+void ForgetKdeShortcut(QDBusConnection bus, const QString& component, const QString& shortcut) {
+    bus.send(ForgetCall(component, shortcut));
+}
+
+void ForgetKdeShortcuts(QDBusConnection bus, const QString& component, QObject* context, std::function<void()> then) {
+    AskKdeShortcutNames(bus, component, context, [bus, component, context, then](const QStringList& names) mutable {
+        // kglobalaccel answers its callers in turn: the last answer comes after every removal.
+        for (qsizetype i = 0; i + 1 < names.size(); ++i)
+            bus.send(ForgetCall(component, names.at(i)));
+        if (names.isEmpty()) {
+            if (then)
+                then();
+            return;
+        }
+        if (!then) {
+            bus.send(ForgetCall(component, names.constLast()));
+            return;
+        }
+        OnReply(bus.asyncCall(ForgetCall(component, names.constLast())), context,
+                [then](const QDBusMessage&) { then(); });
+    });
 }
 
 }  // namespace platform::desktop

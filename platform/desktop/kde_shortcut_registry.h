@@ -26,9 +26,11 @@ void FindKdeComponent(QDBusConnection bus, const QString& suffix, QObject* conte
 void AskKdeShortcutKeys(QDBusConnection bus, const QString& component, const QString& shortcut, QObject* context,
                         std::function<void(KdeShortcutKeys)> then);
 
-// Removes the component's shortcut, key and all; `then` (when given) runs once kglobalaccel has
-// answered, or at once where it does not run.
-void ForgetKdeShortcut(QDBusConnection bus, const QString& component, const QString& shortcut, QObject* context,
-                       std::function<void()> then);
+// Removes the component's shortcut, key and all, without waiting for an answer.
+void ForgetKdeShortcut(QDBusConnection bus, const QString& component, const QString& shortcut);
+
+// Removes every shortcut of the component; `then` (when given) runs once kglobalaccel has done
+// so, or found nothing to do, unless `context` is gone.
+void ForgetKdeShortcuts(QDBusConnection bus, const QString& component, QObject* context, std::function<void()> then);
 
 }  // namespace platform::desktop

@@ -21,7 +21,9 @@ namespace {
 
 constexpr const char* ShortcutsInterface = "org.freedesktop.portal.GlobalShortcuts";
 constexpr const char* SessionInterface = "org.freedesktop.portal.Session";
-constexpr const char* ShortcutId = "summon";
+// Our shortcut's id is named for its key: KDE's 5.27 backend, tearing a closed session down
+// after a new one has registered, would take the new registration along if it had the old id.
+constexpr const char* ShortcutIdPrefix = "summon_";
 constexpr const char* ShortcutDescription = "Show the Velmo Strell bar";
 // The whole grab, from the first call to the last answer: long enough for a portal started
 // for it on a loaded machine, and for a user answering a desktop's question about the key.
@@ -59,14 +61,14 @@ namespace {
 
 using PortalShortcuts = QList<PortalShortcut>;
 
-QVariant ShortcutsArgument(const QString& trigger) {
+QVariant ShortcutsArgument(const QString& id, const QString& trigger) {
     static const bool registered = [] {
         qDBusRegisterMetaType<PortalShortcut>();
         qDBusRegisterMetaType<PortalShortcuts>();
         return true;
     }();
     (void)registered;
-    const PortalShortcuts shortcuts{{QLatin1String(ShortcutId),
+    const PortalShortcuts shortcuts{{id,
                                      {{QStringLiteral("description"), QLatin1String(ShortcutDescription)},
                                       {QStringLiteral("preferred_trigger"), trigger}}}};
     return QVariant::fromValue(shortcuts);
@@ -74,14 +76,14 @@ QVariant ShortcutsArgument(const QString& trigger) {
 
 // Whether the portal's results list our shortcut: a backend that takes the list from the
 // session's options (KDE's 5.27) answers with what it registered.
-bool ListsOurShortcut(const QVariantMap& results) {
+bool ListsOurShortcut(const QVariantMap& results, const QString& id) {
     const QVariant shortcuts = results.value(QStringLiteral("shortcuts"));
     if (!shortcuts.canConvert<QDBusArgument>())
         return false;
     PortalShortcuts listed;
     shortcuts.value<QDBusArgument>() >> listed;
     for (const PortalShortcut& each : listed)
-        if (each.id == QLatin1String(ShortcutId))
+        if (each.id == id)
             return true;
     return false;
 }
@@ -114,6 +116,8 @@ PortalHotkey::PortalHotkey(const HotkeyOwner& owner, const QDBusConnection& bus)
 
 PortalHotkey::PortalHotkey(const HotkeyOwner& owner)
     : sessionToken_(PortalToken(owner.id)), deadline_(new QTimer(this)) {
+    // Qt finds a slot for a D-Bus signal only among the types it knows already.
+    qRegisterMetaType<QDBusObjectPath>();
     deadline_->setSingleShot(true);
     deadline_->setInterval(GrabDeadlineMs);
     connect(deadline_, &QTimer::timeout, this, [this] {
@@ -139,6 +143,7 @@ void PortalHotkey::grab(const KeyCombination& combination, PressHandler onPress,
     onPress_ = std::move(onPress);
     told_ = std::move(told);
     trigger_ = PortalTrigger(combination);
+    shortcutId_ = PortalToken(QLatin1String(ShortcutIdPrefix) + trigger_);
     if (trigger_.isEmpty()) {
         Tell(GrabOutcome::NoSuchKey);
         return;
@@ -159,7 +164,7 @@ void PortalHotkey::grab(const KeyCombination& combination, PressHandler onPress,
             AskVersion(generation);
             return;
         }
-        ForgetKdeShortcut(Bus(), component, QLatin1String(ShortcutId), this, [this, generation] {
+        ForgetKdeShortcuts(Bus(), component, this, [this, generation] {
             if (generation == generation_)
                 AskVersion(generation);
         });
@@ -176,11 +181,11 @@ void PortalHotkey::release() {
     // launcher started with no key file holds no key.
     const bool armed = std::exchange(armed_, false);
     if (armed && !kdeComponent_.isEmpty()) {
-        ForgetKdeShortcut(Bus(), kdeComponent_, QLatin1String(ShortcutId), nullptr, nullptr);
+        ForgetKdeShortcut(Bus(), kdeComponent_, shortcutId_);
     } else if (armed || !std::exchange(leftoverForgotten_, true)) {
         FindKdeComponent(Bus(), sessionToken_, this, [this](const QString& component) {
             if (!component.isEmpty())
-                ForgetKdeShortcut(Bus(), component, QLatin1String(ShortcutId), nullptr, nullptr);
+                ForgetKdeShortcuts(Bus(), component, this, nullptr);
         });
     }
 }
@@ -207,9 +212,14 @@ void PortalHotkey::AskVersion(unsigned generation) {
 }
 
 void PortalHotkey::CreateSession(unsigned generation) {
+    // The session's path is known before the portal answers, and a press may come first: the
+    // backend registers the key before it answers.
+    sessionPath_ = QStringLiteral("%1/session/%2/%3")
+                       .arg(QLatin1String(PortalPath), PortalSenderPart(Bus().baseService()), sessionToken_);
+    ListenForPresses();
     // KDE's 5.27 backend registers the shortcuts it finds here, and only these.
     const QVariantMap options{{QStringLiteral("session_handle_token"), sessionToken_},
-                              {QStringLiteral("shortcuts"), ShortcutsArgument(trigger_)}};
+                              {QStringLiteral("shortcuts"), ShortcutsArgument(shortcutId_, trigger_)}};
     auto* request = new PortalRequest(Bus(), portal_, QLatin1String(ShortcutsInterface),
                                       QStringLiteral("CreateSession"), {options}, NextHandleToken(), this);
     connect(request, &PortalRequest::answered, this,
@@ -232,22 +242,22 @@ void PortalHotkey::SessionMade(unsigned generation, uint response, const QVarian
         return;
     }
     if (response != 0 || path.isEmpty()) {
+        StopListening();
+        sessionPath_.clear();
         Tell(GrabOutcome::NotOffered);
         return;
     }
     sessionPath_ = path;
-    Bus().connect(QString(), QLatin1String(PortalPath), QLatin1String(ShortcutsInterface), QStringLiteral("Activated"),
-                 this, SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     // A backend that registered the list of the options says so in its answer; one that did
     // not takes it through BindShortcuts. Asking KDE's 5.27 to bind would open its settings.
-    if (ListsOurShortcut(results))
+    if (ListsOurShortcut(results, shortcutId_))
         CheckKey(generation);
     else
         BindShortcuts(generation);
 }
 
 void PortalHotkey::BindShortcuts(unsigned generation) {
-    const QVariantList arguments{QVariant::fromValue(QDBusObjectPath(sessionPath_)), ShortcutsArgument(trigger_),
+    const QVariantList arguments{QVariant::fromValue(QDBusObjectPath(sessionPath_)), ShortcutsArgument(shortcutId_, trigger_),
                                  QString(), QVariantMap()};
     auto* request = new PortalRequest(Bus(), portal_, QLatin1String(ShortcutsInterface),
                                       QStringLiteral("BindShortcuts"), arguments, NextHandleToken(), this);
@@ -278,7 +288,7 @@ void PortalHotkey::CheckKey(unsigned generation) {
             Tell(GrabOutcome::Grabbed);
             return;
         }
-        AskKdeShortcutKeys(Bus(), component, QLatin1String(ShortcutId), this, [this, generation](KdeShortcutKeys keys) {
+        AskKdeShortcutKeys(Bus(), component, shortcutId_, this, [this, generation](KdeShortcutKeys keys) {
             if (generation == generation_)
                 Tell(keys == KdeShortcutKeys::HoldsNone ? GrabOutcome::HeldElsewhere : GrabOutcome::Grabbed);
         });
@@ -288,7 +298,7 @@ void PortalHotkey::CheckKey(unsigned generation) {
 void PortalHotkey::Activated(const QDBusObjectPath& session, const QString& shortcut, qulonglong,
                              const QVariantMap& options) {
     if (message().service() != portal_ || session.path() != sessionPath_ || sessionPath_.isEmpty() ||
-        shortcut != QLatin1String(ShortcutId) || !onPress_)
+        shortcut != shortcutId_ || !onPress_)
         return;
     ActivationTokens tokens;
     tokens.wayland = options.value(QStringLiteral("activation_token")).toString().toStdString();
@@ -304,10 +314,23 @@ void PortalHotkey::Tell(GrabOutcome outcome) {
 void PortalHotkey::EndSession() {
     if (sessionPath_.isEmpty())
         return;
-    Bus().disconnect(QString(), QLatin1String(PortalPath), QLatin1String(ShortcutsInterface),
-                     QStringLiteral("Activated"), this,
-                     SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    StopListening();
     CloseSession(Bus(), portal_, std::exchange(sessionPath_, QString()));
+}
+
+void PortalHotkey::ListenForPresses() {
+    if (!listening_)
+        listening_ = Bus().connect(QString(), QLatin1String(PortalPath), QLatin1String(ShortcutsInterface),
+                                   QStringLiteral("Activated"), this,
+                                   SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+}
+
+void PortalHotkey::StopListening() {
+    if (listening_)
+        Bus().disconnect(QString(), QLatin1String(PortalPath), QLatin1String(ShortcutsInterface),
+                         QStringLiteral("Activated"), this,
+                         SLOT(Activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    listening_ = false;
 }
 
 QString PortalHotkey::NextHandleToken() { return QStringLiteral("velmo_strell_%1").arg(++requests_); }

@@ -42,6 +42,8 @@ private:
     void CheckKey(unsigned generation);
     void Tell(GrabOutcome outcome);
     void EndSession();
+    void ListenForPresses();
+    void StopListening();
     QString NextHandleToken();
 
     QDBusConnection& Bus();
@@ -49,12 +51,14 @@ private:
     std::optional<QDBusConnection> bus_;
     QString sessionToken_;  // the owner's id as a portal token: names our session and, in KDE, our component
     QString trigger_;
+    QString shortcutId_;
     PressHandler onPress_;
     OutcomeHandler told_;
     unsigned generation_ = 0;  // an answer to an earlier grab, or to one given up, goes unheard
     unsigned requests_ = 0;
     bool armed_ = false;   // something of ours may be registered
     bool leftoverForgotten_ = false;
+    bool listening_ = false;  // to the portal's Activated signal
     QString portal_;       // the portal's unique bus name, the only sender heard
     QString sessionPath_;  // our session, while it is open
     QString kdeComponent_;  // where kglobalaccel keeps our shortcut, once found

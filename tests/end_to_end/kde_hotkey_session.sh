@@ -34,7 +34,9 @@ ctrl_alt_space=201326624 ctrl_alt_k=201326667 alt_f4=150994995
 if [ "${1:-}" = --in-session ]; then
   work=$2
   pids=()
-  trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; true' EXIT
+  trap 'trap - ERR; for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done' EXIT
+  # A command that fails outside a check says where.
+  trap 'fail "the session stopped at line $LINENO"' ERR
   export XDG_CURRENT_DESKTOP=KDE
   # What a user binds by hand: a command kglobalaccel starts on its key (a file of its own
   # folder is a component of its own, read when it starts).
@@ -79,7 +81,7 @@ DESKTOP
   # and the keys typed at once are the bar's.
   opened=0
   summoned_by_key() {
-    local case=$1 component=${2:-} shortcut=${3:-summon}
+    local case=$1 component=${2:-} shortcut=${3:-}
     : >"$work/front.keys"
     : >"$work/front.record"
     GDK_BACKEND=x11 python3 "$work/scripts/key_panel.py" --title other --log "$work/front.keys" \
@@ -89,9 +91,10 @@ DESKTOP
     wait_until front_focused || fail "$case: the other window did not get the focus"
     ! bar_focused || fail "$case: the bar kept the focus"
     [ -n "$component" ] || component=$(ours | cut -d' ' -f1)
+    [ -n "$shortcut" ] || shortcut=$(ours | cut -d' ' -f2)
     local started
     started=$(date +%s%N)
-    shortcuts invoke "$component" "$shortcut"
+    shortcuts invoke "$component" "$shortcut" || fail "$case: kglobalaccel did not fire $component's $shortcut"
     wait_until bar_focused || fail "$case: the key did not bring the bar up focused"
     echo "kde: $case: the key brought the bar up focused in $((($(date +%s%N) - started) / 1000000)) ms"
     type-keys 'dir c:\windows\system' Return
@@ -107,7 +110,7 @@ DESKTOP
   echo $! >"$work/bar.pid"
   pids+=($!)
   wait_until bar_focused || fail "the launcher shows no focused bar (windows: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' '|'))"
-  wait_until holds "summon $ctrl_alt_space $ctrl_alt_space" ||
+  wait_until holds "summon_CTRL_ALT_space $ctrl_alt_space $ctrl_alt_space" ||
     fail "kglobalaccel has no Ctrl+Alt+Space of the launcher's: $(ours)"
   [ "$(ours | wc -l)" = 1 ] && [[ "$(ours)" =~ ^velmo_strell_[0-9a-f]{12}\  ]] ||
     fail "kglobalaccel has other shortcuts of the launcher's: $(ours)"
@@ -127,13 +130,15 @@ DESKTOP
     front_shown() { [ -n "$(x_window_named other)" ]; }
     wait_until front_shown || fail "the other window did not come"
     /usr/bin/python3 "$work/scripts/kde_focus_timer.py" "$VELMO_KDE_KEY_ROUNDS" "$(x_window_named other)" \
-      "$(bar_x_window)" "$(ours | cut -d' ' -f1):summon" velmo-bound.desktop:_launch | sed 's/^/kde: key to focus: /'
+      "$(bar_x_window)" "$(ours | cut -d' ' -f1):$(ours | cut -d' ' -f2)" velmo-bound.desktop:_launch >"$work/timer.out" ||
+      fail "the timing failed: $(cat "$work/timer.out")"
+    sed 's/^/kde: key to focus: /' "$work/timer.out"
     kill "${pids[-1]}"
   fi
 
   # A new key in the file, taken without a restart; the old one is given back.
   set_key ctrl+alt+k
-  wait_until holds "summon $ctrl_alt_k $ctrl_alt_k" ||
+  wait_until holds "summon_CTRL_ALT_k $ctrl_alt_k $ctrl_alt_k" ||
     fail "hotkey.vlm changed to ctrl+alt+k, kglobalaccel has: $(ours)"
   [ -z "$(shortcuts holder "$ctrl_alt_space")" ] || fail "Ctrl+Alt+Space is still held by: $(shortcuts holder "$ctrl_alt_space")"
   summoned_by_key "ctrl+alt+k, written while the launcher runs"
@@ -141,7 +146,7 @@ DESKTOP
   # A key kwin holds (Alt+F4 closes a window): the launcher's shortcut gets none, the status
   # line says so, and kwin keeps it.
   set_key alt+f4
-  wait_until holds "summon - $alt_f4" ||
+  wait_until holds "summon_ALT_F4 - $alt_f4" ||
     fail "hotkey.vlm names alt+f4, kglobalaccel has: $(ours)"
   [ "$(shortcuts holder "$alt_f4")" = "kwin Window Close" ] || fail "Alt+F4 is held by: $(shortcuts holder "$alt_f4")"
   told_held() { /usr/bin/python3 "$work/scripts/status_line.py" | grep -qxF "The hotkey is in use by another program."; }
@@ -150,7 +155,7 @@ DESKTOP
 
   # The key again, then exit: nothing of the launcher's keeps a key.
   set_key ctrl+alt+space
-  wait_until holds "summon $ctrl_alt_space $ctrl_alt_space" ||
+  wait_until holds "summon_CTRL_ALT_space $ctrl_alt_space $ctrl_alt_space" ||
     fail "hotkey.vlm back at ctrl+alt+space, kglobalaccel has: $(ours)"
   summoned_by_key "ctrl+alt+space again"
   type-keys exit Return
@@ -164,7 +169,8 @@ DESKTOP
   # gives it back.
   velmo-strell >/dev/null 2>>"$work/bar.log" &
   echo $! >"$work/bar.pid"
-  wait_until holds "summon $ctrl_alt_space $ctrl_alt_space" || fail "a new launcher did not take its key: $(ours)"
+  disown  # its end by a signal is no news
+  wait_until holds "summon_CTRL_ALT_space $ctrl_alt_space $ctrl_alt_space" || fail "a new launcher did not take its key: $(ours)"
   kill -KILL "$(cat "$work/bar.pid")"
   wait_until bar_ended || fail "the killed launcher did not end"
   [ -n "$(ours)" ] || fail "kglobalaccel forgot the key of a launcher killed"
