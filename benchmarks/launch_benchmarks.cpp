@@ -405,6 +405,8 @@ void BM_SummonAgainstVelmosShow(benchmark::State& state) {
     state.counters["slowest_ms"] = strellSlowest;
 }
 
+double Median(std::vector<double> values);
+
 // A summon that did not bring the bar within the timer's ten seconds counts that long.
 constexpr double LostSummonMs = 10000;
 
@@ -447,6 +449,70 @@ void BM_SummonUnderSway(benchmark::State& state) {
     kill(running, SIGTERM);
     waitpid(running, nullptr, 0);
     MedianAndSlowest(state, milliseconds, lost);
+}
+
+// Runs a sway command through swaymsg; whether it ran.
+bool SwayCommand(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
+    std::vector<std::string> arguments = {"/usr/bin/swaymsg", "--"};
+    arguments.insert(arguments.end(), command.begin(), command.end());
+    const pid_t pid = benchmarks::SpawnProgram(arguments, environment);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Under sway, the key pressed (wtype) until sway's IPC reports the bar focused, in turn: the
+// launcher's own key from hotkey.vlm (ctrl+alt+space, bound by the launcher through sway's
+// IPC), and a sway binding that runs `velmo-strell --show` (ctrl+alt+b, made as a config line
+// makes it; the summon's token moves the focus under focus_on_window_activation focus, which
+// benchmarks/under_compositor.sh sets). Fifty each: `median_ms` (own key), `bound_median_ms`.
+void BM_HotkeyUnderSway(benchmark::State& state) {
+    benchmarks::SwayFocusTimer timer;
+    if (!timer.problem().empty()) {
+        state.SkipWithError(timer.problem().c_str());
+        return;
+    }
+    const InstalledLauncher launcher;
+    {
+        DosFs fs(launcher.dir.path() + QStringLiteral("/prefix"));
+        fs.writeFile(QStringLiteral("c:\\velmos\\hotkey.vlm"), "ctrl+alt+space\r\n");
+    }
+    const std::vector<std::string> ownKey = {"/usr/bin/wtype", "-M", "ctrl", "-M", "alt", "-k", "space", "-m", "alt", "-m", "ctrl"};
+    const std::vector<std::string> boundKey = {"/usr/bin/wtype", "-M", "ctrl", "-M", "alt", "-k", "b", "-m", "alt", "-m", "ctrl"};
+    const std::string prefix = QFile::encodeName(launcher.dir.path() + QStringLiteral("/prefix")).toStdString();
+    if (!SwayCommand({"bindsym", "Ctrl+Mod1+b", "exec", "env", "VELMO_PREFIX=" + prefix, VELMO_STRELL, "--show"},
+                     launcher.environment)) {
+        state.SkipWithError("sway took no binding for velmo-strell --show");
+        return;
+    }
+    const pid_t running = benchmarks::SpawnProgram({VELMO_STRELL}, launcher.environment);
+    if (running < 0 || !timer.waitForFocus("Velmo Strell", Clock::now() + std::chrono::seconds(20))) {
+        state.SkipWithError("velmo-strell showed no focused bar");
+        return;
+    }
+    // Not counted: the launcher binds its key once its bar has been drawn.
+    bool armed = false;
+    for (int tries = 0; tries < 20 && !armed; ++tries)
+        armed = timer.run(ownKey, launcher.environment, "Velmo Strell").has_value();
+    std::vector<double> own, bound;
+    int lost = 0;
+    for (auto _ : state) {
+        std::optional<double> byOwnKey;
+        if (armed)
+            byOwnKey = timer.run(ownKey, launcher.environment, "Velmo Strell");
+        const auto byBinding = timer.run(boundKey, launcher.environment, "Velmo Strell");
+        lost += !byOwnKey;
+        state.SetIterationTime(byOwnKey.value_or(LostSummonMs) / 1000.0);
+        if (byOwnKey)
+            own.push_back(*byOwnKey);
+        if (byBinding)
+            bound.push_back(*byBinding);
+    }
+    kill(running, SIGTERM);
+    waitpid(running, nullptr, 0);
+    SwayCommand({"unbindsym", "Ctrl+Mod1+b"}, launcher.environment);
+    MedianAndSlowest(state, own, lost);
+    state.counters["bound_median_ms"] = Median(bound);
+    state.counters["bound_lost"] = static_cast<double>(state.iterations()) - static_cast<double>(bound.size());
 }
 
 double Median(std::vector<double> values) {
@@ -615,6 +681,7 @@ BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StartUpAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_SummonAgainstVelmosShow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_SummonUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+BENCHMARK(BM_HotkeyUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_StartUpUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(BM_SummonUnderMutter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 

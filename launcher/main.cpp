@@ -2,6 +2,8 @@
 #include "launcher/command_line/claim_answer.h"
 #include "launcher/command_line/display_check.h"
 #include "launcher/command_line/early_answer.h"
+#include "launcher/settings/hotkey_setting.h"
+#include "launcher/settings/install_dir.h"
 #include "launcher/window/first_paint.h"
 #include "launcher/window/hotkey_arming.h"
 #include "launcher/window/hotkey_owner.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -61,6 +64,20 @@ std::optional<int> AnswerBeforeStarting(int argc, char** argv, const platform::d
 int EndWithoutWindow(int status, const platform::desktop::ActivationTokens& tokens) {
     platform::desktop::EndStartupSequence(tokens.startupId);
     return status;
+}
+
+// --set-key: hotkey.vlm of the install directory written or removed, with no window; a running
+// launcher watches the file and takes the change.
+int SetKey(platform::dosfs::DosFs& fs, const std::string& key) {
+    const QString ownFolder =
+        fs.toDos(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath()).value_or(QStringLiteral("c:\\"));
+    const QString combination = launcher::RemovesKey(key) ? QString() : QString::fromStdString(key).trimmed();
+    if (const auto problem =
+            launcher::StoreHotkeySetting(fs, launcher::RecordedInstallDir(fs, ownFolder), combination)) {
+        std::fprintf(stderr, "velmos.exe: %s\n", problem->toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
 }
 
 // The launcher's own part, all of it gone when this returns.
@@ -110,12 +127,15 @@ int RunLauncher(QApplication& qtApp, platform::dosfs::DosFs& fs, const platform:
 int main(int argc, char** argv) {
     // The desktop's consent for this start, taken before Qt's plugins would spend it on their own.
     const platform::desktop::ActivationTokens startTokens = platform::desktop::ActivationTokens::takeFromEnvironment();
-    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, argc, argv))
+    const launcher::LaunchOptions options = launcher::ParseLaunchOptions(Program::Launcher, argc, argv);
+    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Launcher, options))
         return EndWithoutWindow(*status, startTokens);
 
     // A prefix made now links c:\my documents to the user's own documents folder.
     platform::dosfs::DosFs fs(platform::dosfs::DosFs::defaultPrefix(), platform::dosfs::AttributeStore::Automatic,
                               platform::dosfs::NewPrefixDocuments::LinkToUsersDocuments);
+    if (options.action == launcher::LaunchOptions::Action::SetKey)
+        return EndWithoutWindow(SetKey(fs, options.key), startTokens);
 
     // One launcher per prefix: a later start shows the running one and ends, before Qt has
     // started in it or a display connection is opened.

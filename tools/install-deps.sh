@@ -5,7 +5,8 @@
 #                            compiler for the small Windows program the Wine tests start,
 #                            the Wayland compositors the summon sessions run under, KDE's
 #                            portal for global shortcuts, and the
-#                            screen reader Orca, speech-dispatcher and the accessibility bus
+#                            screen reader Orca, speech-dispatcher and the accessibility bus,
+#                            GNOME Shell, its settings daemon and dconf
 #   install-deps.sh --package  only what making the Debian package needs (tools/package.sh):
 #                            dpkg's tools, git, and the Build-Depends of debian/control
 set -euo pipefail
@@ -21,6 +22,7 @@ packages=(
   dpkg-dev debhelper file lintian appstream
   openbox xdg-user-dirs
   libwayland-dev libwayland-bin wayland-protocols qt6-wayland
+  libglib2.0-dev
 )
 if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)
@@ -30,6 +32,10 @@ if [ "${1:-}" = --test ]; then
   # inside kwin_wayland).
   packages+=(xdg-desktop-portal xdg-desktop-portal-kde)
   packages+=(orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core python3-pyatspi)
+  # GNOME: its keybinding schemas, dconf's service for a session's own settings, gsettings,
+  # and the shell and settings daemon that fire the launcher's custom shortcut.
+  packages+=(dconf-service dconf-gsettings-backend libglib2.0-bin gsettings-desktop-schemas gnome-settings-daemon-common
+             mutter-common gnome-shell-common gnome-shell gnome-settings-daemon)
   # The channel siege's hostile clients and its limit on a running launcher's descriptors.
   packages+=(python3 util-linux)
   # hardening-check, for the package's programs.

@@ -1,5 +1,7 @@
 #include "launcher/command_line/launch_options.h"
 
+#include <iterator>
+
 namespace launcher {
 
 namespace {
@@ -7,6 +9,10 @@ namespace {
 const char* const Options =
     "  --show     show the running command bar (start one when none runs); bind this to a key\n"
     "             in the desktop's keyboard settings to raise the bar from anywhere\n"
+    "  --set-key COMBINATION\n"
+    "             make the combination (such as ctrl+alt+space) the launcher's own key on\n"
+    "             this prefix: it is written to hotkey.vlm in the launcher's install folder,\n"
+    "             and a running launcher takes it at once; --set-key none takes the key away\n"
     "  --version  print the name and version and end\n"
     "  --help     print this help and end\n"
     "\n"
@@ -22,28 +28,44 @@ const char* const StarterText =
 
 LaunchOptions Refused(Program program, const std::string& what) {
     const std::string name = ProgramName(program);
-    return {LaunchOptions::Action::Refuse, name + ": " + what + "\nTry '" + name + " --help' for the options.\n"};
+    return {LaunchOptions::Action::Refuse, name + ": " + what + "\nTry '" + name + " --help' for the options.\n", {}};
 }
 
 }  // namespace
 
 const char* ProgramName(Program program) { return program == Program::Starter ? "velmo-strell" : "velmos.exe"; }
 
+bool RemovesKey(const std::string& key) { return key == "none"; }
+
 LaunchOptions ParseLaunchOptions(Program program, const std::vector<std::string>& arguments) {
+    using Action = LaunchOptions::Action;
     LaunchOptions options;
-    for (const std::string& argument : arguments) {
+    bool keyGiven = false;
+    for (auto at = arguments.begin(); at != arguments.end(); ++at) {
+        const std::string& argument = *at;
         if (argument == "--show")
             continue;
         if (argument == "--help" || argument == "-h")
-            options.action = LaunchOptions::Action::Help;
+            options.action = Action::Help;
         else if (argument == "--version")
-            options.action = options.action == LaunchOptions::Action::Help ? options.action
-                                                                             : LaunchOptions::Action::Version;
-        else if (argument.starts_with('-'))
+            options.action = options.action == Action::Help ? options.action : Action::Version;
+        else if (argument == "--set-key" || argument.starts_with("--set-key=")) {
+            const bool joined = argument != "--set-key";
+            if (!joined && std::next(at) == arguments.end())
+                return Refused(program, "option '--set-key' needs a key combination, or none");
+            if (keyGiven)
+                return Refused(program, "option '--set-key' given twice");
+            keyGiven = true;
+            options.key = joined ? argument.substr(argument.find('=') + 1) : *++at;
+            if (options.action == Action::Start)
+                options.action = Action::SetKey;
+        } else if (argument.starts_with('-'))
             return Refused(program, "unknown option '" + argument + "'");
         else
             return Refused(program, "unexpected argument '" + argument + "'");
     }
+    if (options.action != Action::SetKey)
+        options.key.clear();
     return options;
 }
 
@@ -54,6 +76,7 @@ LaunchOptions ParseLaunchOptions(Program program, int argc, char** argv) {
 std::string HelpText(Program program) {
     const std::string name = ProgramName(program);
     return "Usage: " + name + " [--show]\n"
+           "       " + name + " --set-key COMBINATION|none\n"
            "Starts the Velmo Strell command bar. When one already runs on this prefix, it is shown\n"
            "instead, with the keyboard focus in its command box, and this start ends.\n" +
            (program == Program::Starter ? StarterText : "") + "\n" + Options;

@@ -21,6 +21,12 @@ std::optional<QString> ReadInstallPathRecord(DosFs& fs, const QString& record) {
 
 }  // namespace
 
+QString RecordedInstallDir(const DosFs& fs, const QString& launcherFolder) {
+    const QString record = launcherFolder.left(3) + QStringLiteral("path.vlm");
+    const auto stored = ReadOneValueFile(fs, record);
+    return stored && !stored->isEmpty() ? *stored : launcherFolder;
+}
+
 InstallLocation FindInstallDir(DosFs& fs, const QString& launcherFolder) {
     InstallLocation where;
     where.ProgramRoot = launcherFolder.left(3);

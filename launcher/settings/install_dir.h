@@ -19,4 +19,8 @@ struct InstallLocation {
 // and path.vlm is written anew with it, not hidden. Leaves InstallDir current on ProgramDrive.
 InstallLocation FindInstallDir(platform::dosfs::DosFs& fs, const QString& launcherFolder);
 
+// The InstallDir that FindInstallDir gives, read without writing path.vlm or changing its
+// attributes: for a command that changes a setting without starting the launcher.
+QString RecordedInstallDir(const platform::dosfs::DosFs& fs, const QString& launcherFolder);
+
 }  // namespace launcher

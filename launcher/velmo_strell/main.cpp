@@ -1,6 +1,7 @@
 // velmo-strell: the command that users start. It shows the launcher running on the user's
 // prefix when there is one, without loading anything the request does not need; else it
-// prepares the prefix and starts the launcher there with the same arguments.
+// prepares the prefix and starts the launcher there with the same arguments. With --set-key
+// the launcher it starts there writes the key and ends.
 #include "launcher/command_line/early_answer.h"
 #include "launcher/starter/distribution_folder.h"
 #include "launcher/starter/install_folder.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,26 +52,40 @@ struct Ending {
     bool tokensUsed;  // a running launcher took them for its bar (and ended the sequence)
 };
 
-// Shows the running launcher, or prepares the prefix and becomes the launcher; returns only
-// where this start ends with no window of its own.
-Ending ShowOrStart(int argc, char** argv, const ActivationTokens& tokens) {
-    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Starter, argc, argv))
-        return {*status, false};
-
-    const std::string prefix = platform::prefix::DefaultPrefix();
+// Shows the launcher running on the prefix; nothing when none listens.
+std::optional<Ending> ShowRunning(const std::string& prefix, const ActivationTokens& tokens) {
     using platform::instance::ShowAnswer;
     switch (platform::instance::AskToShow(platform::instance::ChannelName(prefix), tokens)) {
     case ShowAnswer::Focused:
     case ShowAnswer::Shown:
-        return {0, true};
+        return Ending{0, true};
     case ShowAnswer::Refused:
         std::fputs(platform::instance::RefusedFocusLine("velmo-strell").c_str(), stderr);
-        return {1, false};
+        return Ending{1, false};
     case ShowAnswer::Unanswered:
-        return {Fail("the launcher running on this prefix does not answer."), false};
+        return Ending{Fail("the launcher running on this prefix does not answer."), false};
     case ShowAnswer::NobodyListens:
         break;
     }
+    return std::nullopt;
+}
+
+// Shows the running launcher, or prepares the prefix and becomes the launcher; returns only
+// where this start ends with no window of its own.
+Ending ShowOrStart(int argc, char** argv, const ActivationTokens& tokens) {
+    const launcher::LaunchOptions options = launcher::ParseLaunchOptions(Program::Starter, argc, argv);
+    if (const std::optional<int> status = launcher::AnswerFromCommandLine(Program::Starter, options))
+        return {*status, false};
+
+    const std::string prefix = platform::prefix::DefaultPrefix();
+    // A key is set by the launcher itself, which knows where its install folder is: the
+    // prefix is prepared for it as for a start, unless there is nothing to take away.
+    const bool settingKey = options.action == launcher::LaunchOptions::Action::SetKey;
+    if (settingKey && launcher::RemovesKey(options.key) && !launcher::starter::PrefixExists(prefix))
+        return {0, false};
+    if (!settingKey)
+        if (const std::optional<Ending> shown = ShowRunning(prefix, tokens))
+            return *shown;
 
     const std::string dist = launcher::starter::DistributionFolder();
     if (dist.empty())

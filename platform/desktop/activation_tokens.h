@@ -18,6 +18,9 @@ enum class StartOutcome { NotStarted, Started, Failed };
 struct ActivationTokens {
     std::string wayland;    // XDG_ACTIVATION_TOKEN
     std::string startupId;  // DESKTOP_STARTUP_ID
+    // The user pressed the program's own binding of a compositor that tells its IPC clients of
+    // it (sway): no token comes, and that IPC moves the focus.
+    bool ownBinding = false;
 
     bool empty() const { return wayland.empty() && startupId.empty(); }
     bool operator==(const ActivationTokens&) const = default;

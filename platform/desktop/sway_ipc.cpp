@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -121,7 +122,14 @@ void SwayIpc::unsubscribe(const QStringList& events) {
     if (heardNoMore)
         dropWhenIdle_ = true;
     if (dropWhenIdle_ && questions_.empty())
-        Drop();
+        Renew();
+}
+
+// The events still wanted are heard on a new connection at once: a listener asks nothing.
+void SwayIpc::Renew() {
+    Drop();
+    if (!subscribed_.isEmpty())
+        ask(sway_message::Subscribe, QJsonDocument(QJsonArray::fromStringList(subscribed_)).toJson(QJsonDocument::Compact), {});
 }
 
 bool SwayIpc::EnsureConnected() {
@@ -212,7 +220,7 @@ void SwayIpc::Answered(const SwayFrame& frame) {
     if (dropWhenIdle_ && questions_.empty())
         QTimer::singleShot(0, this, [this, connection = connection_] {
             if (connection == connection_ && fd_ >= 0 && dropWhenIdle_ && questions_.empty())
-                Drop();
+                Renew();
         });
     if (question.answer) {
         QJsonParseError error{};
@@ -252,11 +260,51 @@ void SwayIpc::Drop() {
             question.answer(std::nullopt);
 }
 
+bool RunSwayCommandBeforeExit(const QString& socketPath, const QString& command, std::chrono::milliseconds patience) {
+    const int fd = ConnectTo(QFile::encodeName(socketPath));
+    if (fd < 0)
+        return false;
+    const auto deadline = Clock::now() + patience;
+    QByteArray unsent = SwayFrameBytes(sway_message::RunCommand, command.toUtf8());
+    SwayFrameReader reader;
+    std::optional<SwayFrame> reply;
+    // One wait, on this socket alone, ended by the answer or the deadline.
+    while (!reply && !reader.broken()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd ready{fd, short(unsent.isEmpty() ? POLLIN : POLLIN | POLLOUT), 0};
+        if (left <= 0)
+            break;
+        const int polled = ::poll(&ready, 1, int(left));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled <= 0)
+            break;
+        if (ready.revents & POLLOUT) {
+            const ssize_t sent = ::send(fd, unsent.constData(), std::size_t(unsent.size()), MSG_NOSIGNAL);
+            if (sent < 0 && errno != EAGAIN && errno != EINTR)
+                break;
+            if (sent > 0)
+                unsent.remove(0, sent);
+        }
+        if (ready.revents & (POLLIN | POLLHUP)) {
+            char chunk[4096];
+            const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EINTR))
+                break;
+            if (got > 0)
+                reader.append(QByteArray(chunk, got));
+            reply = reader.next();
+        }
+    }
+    ::close(fd);
+    return reply && reply->type == sway_message::RunCommand && AllSucceeded(QJsonDocument::fromJson(reply->payload));
+}
+
 std::optional<SwayWindow> FindOwnSwayWindow(const QJsonObject& node, const QString& title) {
     if (node.value(QLatin1String("pid")).toInteger() == ::getpid() && node.value(QLatin1String("name")).toString() == title) {
         const QJsonObject rect = node.value(QLatin1String("rect")).toObject();
         const int titleHeight = node.value(QLatin1String("deco_rect")).toObject().value(QLatin1String("height")).toInt();
-        return SwayWindow{node.value(QLatin1String("id")).toInteger(),
+        return SwayWindow{node.value(QLatin1String("id")).toInteger(), node.value(QLatin1String("focused")).toBool(),
                           QPoint(rect.value(QLatin1String("x")).toInt(), rect.value(QLatin1String("y")).toInt() - titleHeight),
                           QSize(rect.value(QLatin1String("width")).toInt(),
                                 rect.value(QLatin1String("height")).toInt() + titleHeight)};

@@ -31,6 +31,8 @@ namespace sway_message {
 inline constexpr std::uint32_t RunCommand = 0;
 inline constexpr std::uint32_t Subscribe = 2;
 inline constexpr std::uint32_t GetTree = 4;
+inline constexpr std::uint32_t GetVersion = 7;
+inline constexpr std::uint32_t GetConfig = 9;
 }  // namespace sway_message
 namespace sway_event {
 inline constexpr std::uint32_t Workspace = SwayEventBit | 0;
@@ -66,7 +68,8 @@ public:
     // hears, on this connection and on any later one; `done` gets whether sway agreed.
     void subscribe(const QStringList& events, std::function<void(bool)> done = {});
     // Takes back one subscription of each of the events. sway knows no such message: once
-    // nobody hears an event any more, the connection is made again (when next needed) without it.
+    // nobody hears an event any more, the connection is made again without it (at once when
+    // other events are still heard, else when next needed).
     void unsubscribe(const QStringList& events);
 
 signals:
@@ -87,6 +90,7 @@ private:
     void Answered(const SwayFrame& frame);
     void ArmDeadline();
     void Drop();
+    void Renew();
 
     QString path_;
     std::chrono::milliseconds patience_;
@@ -104,10 +108,18 @@ private:
 
 };
 
+// For a process on its way out, whose event loop has ended: runs the command on a connection
+// of its own and waits for sway's answer, up to the patience. sway drops a connection that
+// closes before it has read the command, so a command sent just before the end needs the answer
+// waited for. Whether sway ran it.
+bool RunSwayCommandBeforeExit(const QString& socketPath, const QString& command,
+                              std::chrono::milliseconds patience = SwayIpc::DefaultPatience);
+
 // The frame (title bar included) of this process's window with the title in sway's tree:
 // its top-left corner and sway's id for it.
 struct SwayWindow {
     std::int64_t id = 0;
+    bool focused = false;
     QPoint framePlace;
     QSize frameSize;
 };

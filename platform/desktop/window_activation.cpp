@@ -1,6 +1,8 @@
 #include "platform/desktop/window_activation.h"
 
 #include "platform/desktop/qt_activation_filter.h"
+#include "platform/desktop/sway_focus.h"
+#include "platform/desktop/sway_ipc.h"
 #include "platform/desktop/wayland_activation.h"
 #include "platform/desktop/wayland_binding.h"
 #include "platform/desktop/x11_activation.h"
@@ -53,6 +55,10 @@ ActivationRequest* RequestOn(QWidget* window, const ActivationTokens& tokens, QO
     QWindow* handle = window->windowHandle();
     if (!handle)
         return new ActivationRequest(parent);
+    // sway's own word moves the focus for a press of our binding, natively or through Xwayland.
+    if (tokens.ownBinding)
+        if (SwayIpc* sway = SwayIpc::session())
+            return FocusThroughSway(window, *sway, parent);
     if (OnWayland())
         if (ActivationRequest* request = ActivateOnWayland(handle, tokens, parent))
             return request;

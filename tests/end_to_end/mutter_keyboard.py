@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Types into mutter as a keyboard would, through its remote desktop D-Bus interface (a
 # session of this process, started once). Reads requests from the first fifo, one a line:
-# "type TEXT" or "key NAME" (an X key name such as Return or F5), answers "ok" or "error ..."
+# "type TEXT", "key NAME" (an X key name such as Return or F5) or "chord NAME NAME..." (the
+# keys held down together, as Control_L Alt_L space), answers "ok" or "error ..."
 # on the second once every key is pressed and released.
 import sys
 
@@ -35,16 +36,26 @@ def press(keysym):
 press(Gdk.KEY_Shift_L)
 
 
+def keysym_named(name):
+    keysym = Gdk.keyval_from_name(name)
+    if keysym in (0, 0xFFFFFF):
+        raise ValueError("no key named " + name)
+    return keysym
+
+
 def handle(line):
     verb, _, rest = line.partition(" ")
     if verb == "type":
         for character in rest:
             press(Gdk.unicode_to_keyval(ord(character)))
     elif verb == "key":
-        keysym = Gdk.keyval_from_name(rest)
-        if keysym in (0, 0xFFFFFF):
-            raise ValueError("no key named " + rest)
-        press(keysym)
+        press(keysym_named(rest))
+    elif verb == "chord":
+        keysyms = [keysym_named(name) for name in rest.split()]
+        for keysym in keysyms:
+            call(session, SESSION, "NotifyKeyboardKeysym", GLib.Variant("(ub)", (keysym, True)))
+        for keysym in reversed(keysyms):
+            call(session, SESSION, "NotifyKeyboardKeysym", GLib.Variant("(ub)", (keysym, False)))
     else:
         raise ValueError("unknown request " + verb)
 

@@ -1,4 +1,5 @@
 #include "launcher/command_line/display_check.h"
+#include "launcher/command_line/early_answer.h"
 #include "launcher/command_line/launch_options.h"
 
 #include <gmock/gmock.h>
@@ -60,12 +61,59 @@ TEST(LaunchOptionsTest, Arguments) {
               launcher::ParseLaunchOptions(Program::Starter, {"--bogus"}).problem);
 }
 
+TEST(LaunchOptionsTest, SetKey) {
+    const char* const needsValue =
+        "velmo-strell: option '--set-key' needs a key combination, or none\nTry 'velmo-strell --help' for the options.\n";
+    const char* const twice = "velmo-strell: option '--set-key' given twice\nTry 'velmo-strell --help' for the options.\n";
+    const struct {
+        std::vector<std::string> arguments;
+        Action action;
+        const char* key;
+        const char* problem;
+    } cases[] = {
+        {{"--set-key", "ctrl+alt+space"}, Action::SetKey, "ctrl+alt+space", ""},
+        {{"--set-key=ctrl+alt+space"}, Action::SetKey, "ctrl+alt+space", ""},
+        {{"--set-key", "none"}, Action::SetKey, "none", ""},
+        {{"--show", "--set-key", "alt+a"}, Action::SetKey, "alt+a", ""},
+        {{"--set-key", "--help"}, Action::SetKey, "--help", ""},  // the value, refused as no combination
+        {{"--set-key", "alt+a", "--help"}, Action::Help, "", ""},
+        {{"--version", "--set-key", "alt+a"}, Action::Version, "", ""},
+        {{"--set-key=", "--show"}, Action::SetKey, "", ""},
+        {{"--set-key"}, Action::Refuse, "", needsValue},
+        {{"--set-key", "alt+a", "--set-key", "alt+b"}, Action::Refuse, "", twice},
+    };
+    for (const auto& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.arguments)
+            joined += a + " ";
+        SCOPED_TRACE(joined);
+        const LaunchOptions options = launcher::ParseLaunchOptions(Program::Starter, c.arguments);
+        EXPECT_EQ(c.action, options.action);
+        EXPECT_EQ(c.key, options.key);
+        EXPECT_EQ(c.problem, options.problem);
+    }
+}
+
+TEST(LaunchOptionsTest, AKeyThatIsNoCombinationIsRefusedInOneLine) {
+    for (const std::string key : {"ctrl+alt+space", "none", "super+F12"})
+        EXPECT_EQ(std::nullopt, launcher::KeyRefusal(Program::Starter, key)) << key;
+    const struct { Program program; const char* key; } refused[] = {
+        {Program::Starter, "ctrl+alt+nokey"}, {Program::Launcher, ""}, {Program::Starter, "None"},
+        {Program::Launcher, "--help"},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(std::string(launcher::ProgramName(c.program)) + ": '" + c.key +
+                      "' is no key combination: modifiers (ctrl, alt, shift, super) joined by '+', then a key by "
+                      "its X name, such as ctrl+alt+space; or none\n",
+                  launcher::KeyRefusal(c.program, c.key));
+}
+
 TEST(LaunchOptionsTest, HelpNamesTheProgramThePrefixVariableAndTheDefaultPrefix) {
     for (const Program program : {Program::Launcher, Program::Starter}) {
         const std::string help = launcher::HelpText(program);
         SCOPED_TRACE(help);
         EXPECT_EQ(0u, help.find(std::string("Usage: ") + launcher::ProgramName(program) + " [--show]\n"));
-        for (const char* named : {"--show", "--version", "--help", "VELMO_PREFIX", "$XDG_DATA_HOME/velmo-strell",
+        for (const char* named : {"--show", "--set-key", "hotkey.vlm", "--version", "--help", "VELMO_PREFIX", "$XDG_DATA_HOME/velmo-strell",
                                   "~/.local/share/velmo-strell"})
             EXPECT_NE(std::string::npos, help.find(named)) << named;
         EXPECT_EQ(program == Program::Starter, help.find("c:\\my documents") != std::string::npos);

@@ -69,4 +69,19 @@ TEST(FindInstallDir, FolderWithACommaIsRecordedWhole) {
               launcher::FindInstallDir(prefix.fs(), QStringLiteral("c:\\tools, old")).InstallDir);
 }
 
+TEST(RecordedInstallDir, GivesWhatFindInstallDirWouldAndLeavesTheRecordAsItIs) {
+    TestPrefix prefix;
+    prefix.makeFolders(QStringLiteral("c:\\velmos"));
+    EXPECT_EQ(QStringLiteral("c:\\velmos"), launcher::RecordedInstallDir(prefix.fs(), QStringLiteral("c:\\velmos")));
+    EXPECT_TRUE(prefix.bytes(QStringLiteral("c:\\path.vlm")).isNull());  // none written
+
+    prefix.put(QStringLiteral("c:\\path.vlm"), "c:\\tools\\velmo\r\n", Hidden);
+    EXPECT_EQ(QStringLiteral("c:\\tools\\velmo"),
+              launcher::RecordedInstallDir(prefix.fs(), QStringLiteral("c:\\velmos")));
+    EXPECT_EQ(Hidden, prefix.attributes(QStringLiteral("c:\\path.vlm")));
+    prefix.put(QStringLiteral("c:\\path.vlm"), "\r\n");
+    EXPECT_EQ(QStringLiteral("c:\\velmos"), launcher::RecordedInstallDir(prefix.fs(), QStringLiteral("c:\\velmos")));
+    EXPECT_EQ(Normal, prefix.attributes(QStringLiteral("c:\\path.vlm")));
+}
+
 }  // namespace

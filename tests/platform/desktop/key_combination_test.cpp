@@ -28,12 +28,15 @@ TEST(KeyCombinationTest, ParsesWhatUsersWrite) {
         {"ctrl+kp_add", Control, XKB_KEY_KP_Add},
         {"ctrl+plus", Control, XKB_KEY_plus},
         {"ctrl+ctrl+x", Control, XKB_KEY_x},
+        {"\tctrl\v+\falt+space\r", Control | Alt, XKB_KEY_space},
+        {"ctrl+XF86AudioPlay", Control, XKB_KEY_XF86AudioPlay},
     };
+    // velmo-strell checks the text as plain C++, the launcher reads it from a QString: both the same.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        const auto combination = ParseKeyCombination(QString::fromUtf8(c.text));
-        ASSERT_TRUE(combination.has_value());
-        EXPECT_EQ((KeyCombination{c.modifiers, c.keysym}), *combination);
+        const KeyCombination expected{c.modifiers, c.keysym};
+        EXPECT_EQ(expected, ParseKeyCombination(QString::fromUtf8(c.text)));
+        EXPECT_EQ(expected, ParseKeyCombinationText(c.text));
     }
 }
 
@@ -44,9 +47,14 @@ TEST(KeyCombinationTest, RefusesWhatNamesNoKey) {
              "ctrl+nokey",         // no such key name
              "ctrl+space+alt",     // the key comes last
              "ctrl+alt+space bar", "ctrl+é", "ctrl+ctrl-a", "ctrl,alt,space",
+             "ctrl+alt+space\r\nalt",  // one line only
+             "\xc5\xbfhift+a",           // a letter that folds to an ASCII one is none
+             "ctrl+\xc2\xa0" "a",       // only ASCII blanks around the parts
+             "ctrl+\xff",                // no UTF-8
          }) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ParseKeyCombination(QString::fromUtf8(text)).has_value());
+        EXPECT_FALSE(ParseKeyCombinationText(text).has_value());
     }
 }
 

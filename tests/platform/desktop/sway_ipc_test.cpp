@@ -136,8 +136,8 @@ TEST_F(SwayIpcTest, EveryQuestionIsAnsweredWhenSwayFails) {
     EXPECT_EQ(std::nullopt, tree.reply);
 }
 
-// An event stays subscribed while anyone still takes it; once nobody does, the next question
-// goes on a connection made again that hears only what is still wanted.
+// An event stays subscribed while anyone still takes it; once nobody does, a connection made
+// again at once hears only what is still wanted, with nothing asked.
 TEST_F(SwayIpcTest, AnEventNobodyTakesAnyMoreIsHeardNoMore) {
     FakeSway sway(path(), [](const SwayMessage& message) -> std::vector<SwayReply> {
         if (message.type == sway_message::Subscribe)
@@ -155,7 +155,12 @@ TEST_F(SwayIpcTest, AnEventNobodyTakesAnyMoreIsHeardNoMore) {
     client.unsubscribe({QStringLiteral("window")});
     askTree();
     client.unsubscribe({QStringLiteral("window")});
-    QTest::qWait(50);
+    // What is still wanted is heard before anything is asked again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sway.messages().size() == 4; }, 5000));
+    std::vector<std::uint32_t> events;
+    QObject::connect(&client, &SwayIpc::eventArrived, [&](std::uint32_t type, const QJsonObject&) { events.push_back(type); });
+    sway.broadcast(platform::desktop::SwayFrameBytes(sway_event::Binding, R"({"change": "run"})"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !events.empty(); }, 5000));
     askTree();
     EXPECT_EQ((std::vector<SwayMessage>{{1, 2, R"(["window"])"},
                                         {1, 2, R"(["window","binding"])"},
@@ -163,6 +168,7 @@ TEST_F(SwayIpcTest, AnEventNobodyTakesAnyMoreIsHeardNoMore) {
                                         {2, 2, R"(["binding"])"},
                                         {2, 4, ""}}),
               sway.messages());
+    EXPECT_EQ(std::vector<std::uint32_t>{sway_event::Binding}, events);
 }
 
 TEST_F(SwayIpcTest, SessionClientOnlyWhereSwaysSocketIsNamed) {
