@@ -19,14 +19,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/session_support.sh"
 . "$HERE/compositor_support.sh"
 
-fail() {
-  echo "FAILED: $*"
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log") (end):"; tail -15 "$log"; }
-  done
-  exit 1
-}
-
 # Qt key codes as kglobalaccel keeps them.
 ctrl_alt_space=201326624 ctrl_alt_k=201326667 alt_f4=150994995
 
@@ -149,9 +141,9 @@ DESKTOP
   wait_until holds "summon_ALT_F4 - $alt_f4" ||
     fail "hotkey.vlm names alt+f4, kglobalaccel has: $(ours)"
   [ "$(shortcuts holder "$alt_f4")" = "kwin Window Close" ] || fail "Alt+F4 is held by: $(shortcuts holder "$alt_f4")"
-  told_held() { /usr/bin/python3 "$work/scripts/status_line.py" | grep -qxF "The hotkey is in use by another program."; }
-  wait_until told_held || fail "the status line says: $(/usr/bin/python3 "$work/scripts/status_line.py")"
-  echo "kde: alt+f4, which kwin holds: the status line says \"$(/usr/bin/python3 "$work/scripts/status_line.py")\""
+  told_held() { /usr/bin/python3 "$work/scripts/accessible_names.py" "Velmo Strell" "status bar" | grep -qxF "The hotkey is in use by another program."; }
+  wait_until told_held || fail "the status line says: $(/usr/bin/python3 "$work/scripts/accessible_names.py" "Velmo Strell" "status bar")"
+  echo "kde: alt+f4, which kwin holds: the status line says \"$(/usr/bin/python3 "$work/scripts/accessible_names.py" "Velmo Strell" "status bar")\""
 
   # The key again, then exit: nothing of the launcher's keeps a key.
   set_key ctrl+alt+space
@@ -200,21 +192,8 @@ compgen -G "/usr/lib/*/libexec/xdg-desktop-portal-kde" >/dev/null ||
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
   unavailable "the accessibility bus's Python binding is not installed (Debian package python3-pyatspi)"
 
-work=$(mktemp -d)
-guard_test_run "$work"
-trap end_test_run EXIT
-hold_test_load
-chmod 755 "$work"
-mkdir -p "$work/home" "$work/bin" "$work/scripts" "$work/app" && mkdir -m 700 "$work/runtime"
-cp "$strell" "$work/app/velmo-strell"
-cp -r "$dist" "$work/app/dist"
-ln -s "$work/app/velmo-strell" "$work/bin/velmo-strell"
-cp "$HERE"/{session_support.sh,compositor_support.sh,key_panel.py,kde_shortcuts.py,kde_focus_timer.py,status_line.py,kde_hotkey_session.sh} \
-  "$work/scripts/"
-drive_c=$("$prefix_tool" "$work/prefix")
-mkdir -p "$drive_c/velmos" "$drive_c/windows/system"
-cp "$dist"/* "$drive_c/velmos/"
-printf 'Not first time\r\n' >"$drive_c/velmos/first.vlm"
+make_session_work "$strell" "$dist" key_panel.py kde_shortcuts.py kde_focus_timer.py accessible_names.py kde_hotkey_session.sh
+make_session_prefix "$prefix_tool" "$dist" "$work/prefix"
 printf 'c:\\my documents\r\n' >"$drive_c/velmos/docs.vlm"
 stand_in_opener "$work"
 
