@@ -42,6 +42,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <chrono>
@@ -294,9 +295,74 @@ struct InstalledLauncher {
     std::vector<std::string> environment;
 };
 
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Three runs of twenty starts a side, one after the other in one process; each run's figures
+// are the medians of its starts, and what is reported is the median of the three runs' figures.
+constexpr int Runs = 3;
+constexpr int StartsPerRun = 20;
+
+// What a start-up benchmark runs in turn, and what each of its starts took.
+struct Contender {
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    std::string title;  // for a compositor to name its window
+    struct Start {
+        int run = 0;
+        double ms = 0, rssKiB = 0, pssKiB = 0;
+    };
+    std::vector<Start> starts;
+
+    void count(int iteration, double ms, const benchmarks::MemoryKiB& memory) {
+        starts.push_back({iteration / StartsPerRun, ms, static_cast<double>(memory.resident),
+                          static_cast<double>(memory.proportional)});
+    }
+    double medianOf(int run, double Start::*figure) const {
+        std::vector<double> values;
+        for (const Start& start : starts)
+            if (start.run == run)
+                values.push_back(start.*figure);
+        return Median(values);
+    }
+    double ms(int run) const { return medianOf(run, &Start::ms); }
+    double rss(int run) const { return medianOf(run, &Start::rssKiB); }
+    double pss(int run) const { return medianOf(run, &Start::pssKiB); }
+};
+
+// The median over the runs of a figure of each run.
+template <typename Figure>
+double OverRuns(Figure figure) {
+    std::vector<double> values;
+    for (int run = 0; run < Runs; ++run)
+        values.push_back(figure(run));
+    return Median(values);
+}
+
+// The figure of each run as counters of their own (`name_1` ...), and their median as `name`.
+template <typename Figure>
+void CountOverRuns(benchmark::State& state, const std::string& name, Figure figure) {
+    for (int run = 0; run < Runs; ++run)
+        state.counters[name + "_" + std::to_string(run + 1)] = figure(run);
+    state.counters[name] = OverRuns(figure);
+}
+
+// A start that showed no window within the timers' ten seconds counts that long.
+constexpr double LostStartMs = 10000;
+
+// Memory is read this long after a start: the launcher's idle state, its first paint's work
+// done.
+constexpr std::chrono::milliseconds IdleAfterStart{3000};
+
 // Each iteration starts velmos.exe, the minimal window at the launcher window's size, the
 // minimal window at Qt's default size, the window with text at the launcher window's size
 // and, when VELMO_OTHER_DIST names a distribution folder, its velmos.exe, one after the other.
+// Every figure is the median of the run's starts; the ratios are those of the medians.
 void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     benchmarks::StartUpTimer timer;
     if (!timer.connected()) {
@@ -306,58 +372,74 @@ void BM_StartUpAgainstMinimalWindow(benchmark::State& state) {
     const InstalledLauncher launcher;
     BenchLauncher sizes;  // the launcher window's client size, as laid out
     const QSize size = sizes.app.window().size();
-    std::vector<std::vector<std::string>> programs = {
-        {launcher.program},
-        {MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height())},
-        {MINIMAL_WINDOW},
-        {MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height()), "text"},
-    };
     const std::vector<std::string> minimalEnvironment = DisplayEnvironment({});
-    std::vector<std::vector<std::string>> environments = {launcher.environment, minimalEnvironment,
-                                                          minimalEnvironment, minimalEnvironment};
+    const std::string width = std::to_string(size.width()), height = std::to_string(size.height());
+    std::vector<Contender> contenders = {
+        {{launcher.program}, launcher.environment, {}, {}},
+        {{MINIMAL_WINDOW, width, height}, minimalEnvironment, {}, {}},
+        {{MINIMAL_WINDOW}, minimalEnvironment, {}, {}},
+        {{MINIMAL_WINDOW, width, height, "text"}, minimalEnvironment, {}, {}},
+    };
     // Another build of the launcher, for a figure of what a build option costs.
     const QString otherDist = qEnvironmentVariable("VELMO_OTHER_DIST");
     std::optional<InstalledLauncher> other;
     if (!otherDist.isEmpty()) {
         other.emplace(otherDist);
-        programs.push_back({other->program});
-        environments.push_back(other->environment);
+        contenders.push_back({{other->program}, other->environment, {}, {}});
     }
-    const auto idle = std::chrono::milliseconds(1000);
     // A first start of each, not counted: it writes path.vlm and fills the file caches.
-    for (std::size_t p = 0; p < programs.size(); ++p)
-        timer.run(programs[p], environments[p], std::chrono::milliseconds(0));
+    for (const Contender& contender : contenders)
+        timer.run(contender.arguments, contender.environment, std::chrono::milliseconds(0));
 
-    double milliseconds[5] = {0, 0, 0, 0, 0};
-    double kib[5] = {0, 0, 0, 0, 0};
+    // A start that shows no window is told and counted; the runs go on.
+    int failed = 0;
+    int iteration = 0;
     for (auto _ : state) {
-        for (std::size_t p = 0; p < programs.size(); ++p) {
-            const auto figures = timer.run(programs[p], environments[p], idle);
+        for (std::size_t c = 0; c < contenders.size(); ++c) {
+            const auto figures = timer.run(contenders[c].arguments, contenders[c].environment, IdleAfterStart);
             if (!figures) {
-                state.SkipWithError("a program showed no window");
-                return;
+                std::fprintf(stderr, "%s showed no window\n", contenders[c].arguments[0].c_str());
+                ++failed;
+                if (c == 0)
+                    state.SetIterationTime(LostStartMs / 1000.0);
+                continue;
             }
-            milliseconds[p] += figures->millisecondsToWindow;
-            kib[p] += static_cast<double>(figures->residentKiB);
-            if (p == 0)
+            contenders[c].count(iteration, figures->millisecondsToWindow, figures->memory);
+            if (c == 0)
                 state.SetIterationTime(figures->millisecondsToWindow / 1000.0);
         }
+        ++iteration;
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["minimal_ms"] = milliseconds[1] / n;
-    state.counters["time_against_minimal"] = milliseconds[0] / milliseconds[1];
-    state.counters["velmos_rss_KiB"] = kib[0] / n;
-    state.counters["minimal_rss_KiB"] = kib[1] / n;
-    state.counters["rss_against_minimal"] = kib[0] / kib[1];
-    state.counters["time_against_default_size"] = milliseconds[0] / milliseconds[2];
-    state.counters["rss_against_default_size"] = kib[0] / kib[2];
-    state.counters["text_window_against_minimal"] = milliseconds[3] / milliseconds[1];
-    state.counters["text_window_rss_against_minimal"] = kib[3] / kib[1];
-    state.counters["time_against_text_window"] = milliseconds[0] / milliseconds[3];
-    state.counters["rss_against_text_window"] = kib[0] / kib[3];
+    state.counters["failed_starts"] = failed;
+    const Contender& velmos = contenders[0];
+    const Contender& minimal = contenders[1];
+    const Contender& defaultSize = contenders[2];
+    const Contender& text = contenders[3];
+    state.counters["median_ms"] = OverRuns([&](int r) { return velmos.ms(r); });
+    state.counters["minimal_ms"] = OverRuns([&](int r) { return minimal.ms(r); });
+    state.counters["text_window_ms"] = OverRuns([&](int r) { return text.ms(r); });
+    state.counters["time_against_minimal"] = OverRuns([&](int r) { return velmos.ms(r) / minimal.ms(r); });
+    state.counters["time_against_default_size"] = OverRuns([&](int r) { return velmos.ms(r) / defaultSize.ms(r); });
+    state.counters["text_window_against_minimal"] = OverRuns([&](int r) { return text.ms(r) / minimal.ms(r); });
+    CountOverRuns(state, "time_against_text_window", [&](int r) { return velmos.ms(r) / text.ms(r); });
+    state.counters["velmos_rss_KiB"] = OverRuns([&](int r) { return velmos.rss(r); });
+    state.counters["velmos_pss_KiB"] = OverRuns([&](int r) { return velmos.pss(r); });
+    state.counters["minimal_rss_KiB"] = OverRuns([&](int r) { return minimal.rss(r); });
+    state.counters["text_window_rss_KiB"] = OverRuns([&](int r) { return text.rss(r); });
+    state.counters["text_window_pss_KiB"] = OverRuns([&](int r) { return text.pss(r); });
+    state.counters["rss_against_minimal"] = OverRuns([&](int r) { return velmos.rss(r) / minimal.rss(r); });
+    state.counters["rss_against_default_size"] = OverRuns([&](int r) { return velmos.rss(r) / defaultSize.rss(r); });
+    state.counters["text_window_rss_against_minimal"] = OverRuns([&](int r) { return text.rss(r) / minimal.rss(r); });
+    CountOverRuns(state, "rss_against_text_window", [&](int r) { return velmos.rss(r) / text.rss(r); });
+    state.counters["pss_against_text_window"] = OverRuns([&](int r) { return velmos.pss(r) / text.pss(r); });
     if (other) {
-        state.counters["other_ms"] = milliseconds[4] / n;
-        state.counters["time_against_other"] = milliseconds[0] / milliseconds[4];
+        const Contender& before = contenders[4];
+        state.counters["other_ms"] = OverRuns([&](int r) { return before.ms(r); });
+        state.counters["time_against_other"] = OverRuns([&](int r) { return velmos.ms(r) / before.ms(r); });
+        CountOverRuns(state, "other_time_against_text_window", [&](int r) { return before.ms(r) / text.ms(r); });
+        state.counters["other_rss_KiB"] = OverRuns([&](int r) { return before.rss(r); });
+        state.counters["other_pss_KiB"] = OverRuns([&](int r) { return before.pss(r); });
+        CountOverRuns(state, "other_rss_against_text_window", [&](int r) { return before.rss(r) / text.rss(r); });
     }
 }
 
@@ -404,8 +486,6 @@ void BM_SummonAgainstVelmosShow(benchmark::State& state) {
     state.counters["against_velmos_show"] = strellTotal / velmosTotal;
     state.counters["slowest_ms"] = strellSlowest;
 }
-
-double Median(std::vector<double> values);
 
 // A summon that did not bring the bar within the timer's ten seconds counts that long.
 constexpr double LostSummonMs = 10000;
@@ -515,19 +595,11 @@ void BM_HotkeyUnderSway(benchmark::State& state) {
     state.counters["bound_lost"] = static_cast<double>(state.iterations()) - static_cast<double>(bound.size());
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // Under sway, natively: velmos.exe with the plugin it picks there, against the window with
 // text at the launcher window's size on Qt's Wayland plugin with the same buffer integration
 // (and another build's velmos.exe when VELMO_OTHER_DIST names its distribution folder), in
 // turn: from the start until sway focuses the window (the cold start to focus), and the
-// resident memory after a second of idling.
+// memory three seconds after the start; medians of the run's starts.
 void BM_StartUpUnderSway(benchmark::State& state) {
     benchmarks::SwayFocusTimer timer;
     if (!timer.problem().empty()) {
@@ -542,62 +614,68 @@ void BM_StartUpUnderSway(benchmark::State& state) {
     if (platform::desktop::GoesWithoutBufferIntegration(
             "wayland", users.toStdString(), platform::desktop::DecoratesWindows(platform::desktop::WaylandDisplayAtStart())))
         textEnvironment.push_back(std::string(platform::desktop::BufferIntegrationVariable) + "=none");
-    struct Contender {
-        std::vector<std::string> arguments;
-        std::vector<std::string> environment;
-        std::string title;
-        std::vector<double> milliseconds;
-        double kib = 0;
-    };
     std::vector<Contender> contenders = {
-        {{launcher.program}, launcher.environment, "Velmo Strell", {}, 0},
+        {{launcher.program}, launcher.environment, "Velmo Strell", {}},
         {{MINIMAL_WINDOW, std::to_string(size.width()), std::to_string(size.height()), "text"}, textEnvironment,
-         "Qt text window", {}, 0},
+         "Qt text window", {}},
     };
     const QString otherDist = qEnvironmentVariable("VELMO_OTHER_DIST");
     std::optional<InstalledLauncher> other;
     if (!otherDist.isEmpty()) {
         other.emplace(otherDist);
-        contenders.push_back({{other->program}, other->environment, "Velmo Strell", {}, 0});
+        contenders.push_back({{other->program}, other->environment, "Velmo Strell", {}});
     }
-    const auto run = [&timer](const Contender& contender, std::chrono::milliseconds idle) -> std::optional<std::pair<double, long>> {
+    const auto run = [&timer](Contender& contender, int iteration, std::chrono::milliseconds idle) {
+        const auto start = Clock::now();
         const auto started = timer.start(contender.arguments, contender.environment, contender.title);
         if (!started)
-            return std::nullopt;
-        std::this_thread::sleep_for(idle);
-        const long kib = benchmarks::ResidentKiB(started->pid);
+            return false;
+        std::this_thread::sleep_until(start + idle);
+        const benchmarks::MemoryKiB memory = benchmarks::MemoryOf(started->pid);
         kill(started->pid, SIGTERM);
         waitpid(started->pid, nullptr, 0);
-        return std::make_pair(started->millisecondsToFocus, kib);
+        if (iteration >= 0)
+            contender.count(iteration, started->millisecondsToFocus, memory);
+        return true;
     };
     // A first start of each, not counted: it writes path.vlm and fills the file caches.
-    for (const Contender& contender : contenders)
-        run(contender, std::chrono::milliseconds(0));
+    for (Contender& contender : contenders)
+        run(contender, -1, std::chrono::milliseconds(0));
+    int failed = 0;
+    int iteration = 0;
     for (auto _ : state) {
         for (std::size_t c = 0; c < contenders.size(); ++c) {
-            const auto figures = run(contenders[c], std::chrono::milliseconds(1000));
-            if (!figures) {
-                state.SkipWithError(("sway focused no window titled " + contenders[c].title).c_str());
-                return;
+            if (!run(contenders[c], iteration, IdleAfterStart)) {
+                std::fprintf(stderr, "sway focused no window titled %s\n", contenders[c].title.c_str());
+                ++failed;
+                if (c == 0)
+                    state.SetIterationTime(LostStartMs / 1000.0);
+                continue;
             }
-            contenders[c].milliseconds.push_back(figures->first);
-            contenders[c].kib += static_cast<double>(figures->second);
             if (c == 0)
-                state.SetIterationTime(figures->first / 1000.0);
+                state.SetIterationTime(contenders[c].starts.back().ms / 1000.0);
         }
+        ++iteration;
     }
-    const double n = static_cast<double>(state.iterations());
-    const double velmos = Median(contenders[0].milliseconds);
-    const double text = Median(contenders[1].milliseconds);
-    state.counters["median_ms"] = velmos;
-    state.counters["text_window_median_ms"] = text;
-    state.counters["time_against_text_window"] = velmos / text;
-    state.counters["velmos_rss_KiB"] = contenders[0].kib / n;
-    state.counters["text_window_rss_KiB"] = contenders[1].kib / n;
-    state.counters["rss_against_text_window"] = contenders[0].kib / contenders[1].kib;
+    state.counters["failed_starts"] = failed;
+    const Contender& velmos = contenders[0];
+    const Contender& text = contenders[1];
+    state.counters["median_ms"] = OverRuns([&](int r) { return velmos.ms(r); });
+    state.counters["text_window_median_ms"] = OverRuns([&](int r) { return text.ms(r); });
+    CountOverRuns(state, "time_against_text_window", [&](int r) { return velmos.ms(r) / text.ms(r); });
+    state.counters["velmos_rss_KiB"] = OverRuns([&](int r) { return velmos.rss(r); });
+    state.counters["velmos_pss_KiB"] = OverRuns([&](int r) { return velmos.pss(r); });
+    state.counters["text_window_rss_KiB"] = OverRuns([&](int r) { return text.rss(r); });
+    state.counters["text_window_pss_KiB"] = OverRuns([&](int r) { return text.pss(r); });
+    CountOverRuns(state, "rss_against_text_window", [&](int r) { return velmos.rss(r) / text.rss(r); });
+    state.counters["pss_against_text_window"] = OverRuns([&](int r) { return velmos.pss(r) / text.pss(r); });
     if (other) {
-        state.counters["other_median_ms"] = Median(contenders[2].milliseconds);
-        state.counters["other_rss_KiB"] = contenders[2].kib / n;
+        const Contender& before = contenders[2];
+        state.counters["other_median_ms"] = OverRuns([&](int r) { return before.ms(r); });
+        state.counters["time_against_other"] = OverRuns([&](int r) { return velmos.ms(r) / before.ms(r); });
+        CountOverRuns(state, "other_time_against_text_window", [&](int r) { return before.ms(r) / text.ms(r); });
+        state.counters["other_rss_KiB"] = OverRuns([&](int r) { return before.rss(r); });
+        state.counters["other_pss_KiB"] = OverRuns([&](int r) { return before.pss(r); });
     }
 }
 
@@ -678,11 +756,11 @@ BENCHMARK(BM_DocumentsListAgainstFind)->Unit(benchmark::kMillisecond)->UseManual
 BENCHMARK(BM_CreateOptionsWindowAgainstFind)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
 BENCHMARK(BM_PredictFileShortcut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PredictFolderShortcut)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_StartUpAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_StartUpAgainstMinimalWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Runs * StartsPerRun);
 BENCHMARK(BM_SummonAgainstVelmosShow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_SummonUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 BENCHMARK(BM_HotkeyUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
-BENCHMARK(BM_StartUpUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(BM_StartUpUnderSway)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Runs * StartsPerRun);
 BENCHMARK(BM_SummonUnderMutter)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
 int main(int argc, char** argv) {

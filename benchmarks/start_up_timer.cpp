@@ -15,13 +15,16 @@
 
 namespace benchmarks {
 
-long ResidentKiB(int pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+MemoryKiB MemoryOf(int pid) {
+    MemoryKiB memory;
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    for (std::string line; std::getline(rollup, line);) {
+        if (line.rfind("Rss:", 0) == 0)
+            memory.resident = std::atol(line.c_str() + 4);
+        else if (line.rfind("Pss:", 0) == 0)
+            memory.proportional = std::atol(line.c_str() + 4);
     }
-    return 0;
+    return memory;
 }
 
 namespace {
@@ -91,10 +94,10 @@ std::optional<StartUpFigures> StartUpTimer::run(const std::vector<std::string>& 
             EndProcess(pid);
         return std::nullopt;
     }
-    std::this_thread::sleep_for(idle);
+    std::this_thread::sleep_until(started + idle);
     StartUpFigures figures;
     figures.millisecondsToWindow = std::chrono::duration<double, std::milli>(shown - started).count();
-    figures.residentKiB = ResidentKiB(pid);
+    figures.memory = MemoryOf(pid);
     EndProcess(pid);
     return figures;
 }

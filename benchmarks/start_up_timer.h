@@ -12,12 +12,17 @@ struct xcb_connection_t;
 
 namespace benchmarks {
 
-// The resident memory of the running process, in KiB; 0 when it cannot be read.
-long ResidentKiB(int pid);
+// The memory of the running process, in KiB, each 0 when it cannot be read: resident (RSS),
+// and its proportional share (PSS), where pages shared with other processes count in part.
+struct MemoryKiB {
+    long resident = 0;
+    long proportional = 0;
+};
+MemoryKiB MemoryOf(int pid);
 
 struct StartUpFigures {
     double millisecondsToWindow = 0;
-    long residentKiB = 0;
+    MemoryKiB memory;
 };
 
 class StartUpTimer {
@@ -30,7 +35,8 @@ public:
     bool connected() const { return connection_ != nullptr; }
 
     // Runs the program (argument vector, full environment) until its window is mapped and
-    // then for `idle`, and ends it. Nothing when it shows no window within ten seconds.
+    // until `idle` after its start, and ends it. Nothing when it shows no window within ten
+    // seconds.
     std::optional<StartUpFigures> run(const std::vector<std::string>& arguments,
                                       const std::vector<std::string>& environment,
                                       std::chrono::milliseconds idle);

@@ -152,18 +152,20 @@ int main(int argc, char** argv) {
         return EndWithoutWindow(*status, startTokens);
     }
 
-    platform::ui::FontConfigurationPreload fontConfiguration;  // while the display is connected
     platform::desktop::QtArguments qtArguments(argc, argv, session);
     platform::desktop::BufferIntegrationChoice bufferIntegration(qtArguments.argc(), qtArguments.argv());
     platform::desktop::DescriptorSafeDisplay descriptorSafeDisplay;
+    // While Qt connects. The environment is not changed while it is read: the reader's
+    // getenv would race with setenv and unsetenv.
+    platform::ui::FontConfigurationPreload fontConfiguration;
     QApplication qtApp(qtArguments.argc(), qtArguments.argv());
+    fontConfiguration.wait();
     descriptorSafeDisplay.connectionMade();
     bufferIntegration.qtHasStarted();
     platform::ui::ApplyClassicStyle(qtApp);
     platform::ui::InstallAccessibleControls();
     qtApp.setQuitOnLastWindowClosed(false);
     platform::desktop::TransientHints transientHints;
-    fontConfiguration.wait();
 
     return platform::desktop::DesktopSession::End(RunLauncher(qtApp, fs, channelPlace, claim.listener, startTokens));
 }

@@ -3,7 +3,8 @@
 #   install-deps.sh          what building and running need
 #   install-deps.sh --test   and what only the tests need: Wine, and the MinGW-w64 cross
 #                            compiler for the small Windows program the Wine tests start,
-#                            the Wayland compositors the summon sessions run under, and the
+#                            the Wayland compositors the summon sessions run under, KDE's
+#                            portal for global shortcuts, and the
 #                            screen reader Orca, speech-dispatcher and the accessibility bus,
 #                            GNOME Shell, its settings daemon and dconf
 #   install-deps.sh --package  only what making the Debian package needs (tools/package.sh):
@@ -27,6 +28,9 @@ if [ "${1:-}" = --test ]; then
   packages+=(wine wine64 gcc-mingw-w64-x86-64)
   packages+=(sway wtype mutter xwayland kwin-wayland dbus-daemon python3-gi gir1.2-gtk-4.0 grim
              util-linux passwd)
+  # KDE's global shortcuts for programs: the portal, KDE's backend of it (kglobalaccel runs
+  # inside kwin_wayland).
+  packages+=(xdg-desktop-portal xdg-desktop-portal-kde)
   packages+=(orca speech-dispatcher speech-dispatcher-audio-plugins at-spi2-core python3-pyatspi)
   # GNOME: its keybinding schemas, dconf's service for a session's own settings, gsettings,
   # and the shell and settings daemon that fire the launcher's custom shortcut.

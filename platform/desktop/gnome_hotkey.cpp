@@ -1,6 +1,6 @@
 #include "platform/desktop/gnome_hotkey.h"
 
-#include "platform/desktop/gio.h"
+#include "platform/desktop/gio_library.h"
 #include "platform/desktop/gnome_accelerator.h"
 #include "platform/desktop/gnome_command_line.h"
 #include "platform/desktop/gnome_keybindings_in_use.h"
@@ -36,24 +36,24 @@ void SetList(GSettings* mediaKeys, const QStringList& paths) {
     for (const QByteArray& each : bytes)
         strings.push_back(each.constData());
     strings.push_back(nullptr);
-    g_settings_set_strv(mediaKeys, CustomShortcutList, strings.data());
+    Gio()->g_settings_set_strv(mediaKeys, CustomShortcutList, strings.data());
 }
 
 // The entry's keys, in one change: the settings daemon never sees half an entry.
 void WriteEntry(GSettings* entry, const QString (&values)[3]) {
-    g_settings_delay(entry);
+    Gio()->g_settings_delay(entry);
     for (int i = 0; i < 3; ++i)
         if (!HasUserValue(entry, EntryKeys[i]) || StringOf(entry, EntryKeys[i]) != values[i])
-            g_settings_set_string(entry, EntryKeys[i], values[i].toUtf8().constData());
-    g_settings_apply(entry);
+            Gio()->g_settings_set_string(entry, EntryKeys[i], values[i].toUtf8().constData());
+    Gio()->g_settings_apply(entry);
 }
 
 void ResetEntry(GSettings* entry) {
-    g_settings_delay(entry);
+    Gio()->g_settings_delay(entry);
     for (const char* key : EntryKeys)
         if (HasUserValue(entry, key))
-            g_settings_reset(entry, key);
-    g_settings_apply(entry);
+            Gio()->g_settings_reset(entry, key);
+    Gio()->g_settings_apply(entry);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ struct SchemaUnref { void operator()(GSettingsSchema* schema) const; };
 using SettingsPtr = std::unique_ptr<GSettings, GObjectUnref>;
 using SchemaPtr = std::unique_ptr<GSettingsSchema, SchemaUnref>;
 
-// The schema when it is installed: GSettings aborts the program on a schema it lacks.
+// The schema when it is installed (and GIO can be opened): GSettings aborts the program on a
+// schema it lacks.
 SchemaPtr LookUpSchema(const GnomeSettingsPlace& place, const char* id);
 
 // A schema's settings at its own path, or at `path` for a relocatable one. Null when the path

@@ -4,6 +4,11 @@
 // most MaxOpenConnections are open at once, and beyond that the oldest that has not sent its
 // request goes first; when the process runs out of descriptors it neither spins nor keeps
 // taking the last ones.
+//
+// A besieged launcher holds hundreds of silent connections and closes and takes a thousand a
+// second, so they cost it next to nothing: they wait in one epoll set behind one notifier
+// (the event loop polls one descriptor, not one per connection) and share one deadline timer;
+// only a connection that sent its line becomes an object of its own.
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -12,6 +17,8 @@
 #include <chrono>
 #include <functional>
 #include <list>
+#include <string>
+#include <unordered_map>
 
 namespace platform::instance {
 
@@ -22,34 +29,54 @@ inline constexpr auto LineDeadline = std::chrono::milliseconds(1000);
 
 class ConnectionGate : public QObject {
 public:
-    // Makes the reader of one accepted connection (it owns the descriptor and closes it when
-    // deleted); the gate deletes a reader that has not spoken when its time is up or room is
-    // needed.
-    using OpenReader = std::function<QObject*(int fd)>;
-    ConnectionGate(int listener, OpenReader open, QObject* parent = nullptr);
+    // Takes a connection whose request came (its line, up to and with the newline, or what
+    // came before the peer ended or sent too much): true when it keeps the descriptor, and
+    // then calls closed() once it has closed it; false leaves it to the gate to close.
+    using Heard = std::function<bool(int fd, const std::string& line)>;
+    ConnectionGate(int listener, Heard heard, QObject* parent = nullptr);
+    ~ConnectionGate() override;  // closes the connections that have not spoken
+    ConnectionGate(const ConnectionGate&) = delete;
+    ConnectionGate& operator=(const ConnectionGate&) = delete;
 
-    // The reader's whole request came: it is no longer the gate's to close.
-    void spoke(QObject* reader);
+    // A connection that Heard kept is closed: it no longer counts against the cap.
+    void closed();
     int openConnections() const { return open_; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    struct Silent {
+        int fd;
+        Clock::time_point deadline;
+        std::string line;  // what came so far
+    };
+
+    bool WatchConnections();
     void AcceptPending();
     bool MakeRoom();
     void OutOfDescriptors();
     void Admit(int fd);
-    void Closed(QObject* reader);
+    void ReadReady();
+    void Read(std::list<Silent>::iterator connection);
+    void Close(std::list<Silent>::iterator connection);
+    void CloseOldestSilent() { Close(silent_.begin()); }
+    void CloseOverdue();
+    void ArmDeadline();
     void PauseFor(std::chrono::milliseconds pause);
     bool EvictionAllowed();
 
     int listener_;
-    OpenReader openReader_;
-    QSocketNotifier notifier_;
+    Heard heard_;
+    QSocketNotifier notifier_;  // the listener
     QTimer resume_;
-    std::list<QObject*> silent_;  // readers that have not spoken, oldest first
+    int watched_ = -1;          // the epoll set of the silent connections
+    QSocketNotifier* watchedNotifier_ = nullptr;  // a child, so that it moves with the gate
+    QTimer deadline_;           // at the oldest silent connection's deadline, or before
+    std::list<Silent> silent_;  // oldest first: the order of their deadlines too
+    std::unordered_map<int, std::list<Silent>::iterator> silentByFd_;
     int open_ = 0;
     int cap_ = MaxOpenConnections;
     bool waitingForRoom_ = false;
-    std::chrono::steady_clock::time_point windowStart_{};
+    Clock::time_point windowStart_{};
     int evictionsInWindow_ = 0;
 };
 

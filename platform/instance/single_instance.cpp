@@ -4,13 +4,10 @@
 #include "platform/instance/channel/summon_request.h"
 #include "platform/instance/connection_gate.h"
 
-#include <QSocketNotifier>
 #include <QTimer>
 
-#include <cerrno>
 #include <optional>
 
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace platform::instance {
@@ -24,19 +21,18 @@ constexpr int AnswerLimitMs = 1500;
 
 }  // namespace
 
-// One later start that asks: its request is read as it arrives; a summon or show request
-// waits for the answer, anything else is not one of ours and the connection is closed.
+// One later start that asked to be shown: it waits for its answer, then ends.
 class SingleInstance::Request : public SummonAnswer {
 public:
-    Request(int fd, SingleInstance& instance)
-        : SummonAnswer(&instance), instance_(instance), fd_(fd), notifier_(fd, QSocketNotifier::Read, this) {
-        connect(&notifier_, &QSocketNotifier::activated, this, [this, &instance] { Read(instance); });
-    }
+    Request(int fd, bool summon, SingleInstance& instance)
+        : SummonAnswer(&instance), instance_(instance), fd_(fd), summon_(summon) {}
     ~Request() override {
         instance_.waiting_.removeOne(this);
         if (instance_.activating_ == this)
             instance_.activating_ = nullptr;
         ::close(fd_);
+        if (instance_.gate_)
+            instance_.gate_->closed();
     }
 
     void answer(bool focused) override {
@@ -61,40 +57,17 @@ public:
     }
 
 private:
-    void Read(SingleInstance& instance) {
-        char chunk[LongestRequest];
-        const ssize_t got = ::recv(fd_, chunk, sizeof chunk, 0);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            return;
-        if (got > 0)
-            line_.append(chunk, static_cast<std::size_t>(got));
-        if (got > 0 && line_.find('\n') == std::string::npos && line_.size() <= LongestRequest)
-            return;
-        notifier_.setEnabled(false);
-        instance.gate_->spoke(this);
-        if (line_ == ShowRequest) {
-            instance.Waiting(this, {});
-        } else if (const std::optional<desktop::ActivationTokens> tokens = ParseSummonRequest(line_)) {
-            summon_ = true;
-            instance.Waiting(this, *tokens);
-        } else {
-            deleteLater();
-        }
-    }
-
     SingleInstance& instance_;
     int fd_;
-    bool summon_ = false;
+    bool summon_;
     bool answered_ = false;
-    QSocketNotifier notifier_;
-    std::string line_;
 };
 
 SingleInstance::SingleInstance(std::string channel, int listener, QObject* parent)
     : QObject(parent), name_(std::move(channel)), listener_(listener) {
     if (listener_ < 0)
         return;
-    gate_ = new ConnectionGate(listener_, [this](int fd) { return new Request(fd, *this); }, this);
+    gate_ = new ConnectionGate(listener_, [this](int fd, const std::string& line) { return Heard(fd, line); }, this);
 }
 
 SingleInstance::~SingleInstance() {
@@ -102,7 +75,7 @@ SingleInstance::~SingleInstance() {
     qDeleteAll(findChildren<SummonAnswer*>(Qt::FindDirectChildrenOnly));
     if (listener_ < 0)
         return;
-    delete gate_;
+    delete std::exchange(gate_, nullptr);
     ::close(listener_);
     ::unlink(name_.c_str());
 }
@@ -110,6 +83,19 @@ SingleInstance::~SingleInstance() {
 void SingleInstance::answerSummons(bool focused) {
     for (Request* request : std::exchange(waiting_, {}))
         request->answer(focused);
+}
+
+// A summon or show request waits for its answer; anything else is not one of ours, and the
+// gate closes it.
+bool SingleInstance::Heard(int fd, const std::string& line) {
+    const bool summon = line != ShowRequest;
+    std::optional<desktop::ActivationTokens> tokens = desktop::ActivationTokens{};
+    if (summon)
+        tokens = ParseSummonRequest(line);
+    if (!tokens)
+        return false;
+    Waiting(new Request(fd, summon, *this), *tokens);
+    return true;
 }
 
 void SingleInstance::Waiting(Request* request, const desktop::ActivationTokens& tokens) {

@@ -55,6 +55,7 @@ signals:
 
 private:
     class Request;
+    bool Heard(int fd, const std::string& line);
     void Waiting(Request* request, const desktop::ActivationTokens& tokens);
 
     std::string name_;

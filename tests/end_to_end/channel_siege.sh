@@ -3,7 +3,7 @@
 # display: 50 and 200 simultaneous `--show` of each program; another program of the user's
 # holding 1,030 idle connections (the launcher at the usual limit of 1,024 descriptors), then
 # slow writers; a launcher with a low descriptor limit besieged; and a message box shown while
-# the launcher has no descriptor free. Every summon must end 0, the launcher stay under 10 % of
+# the launcher has no descriptor free. Every summon must end 0, the launcher stay under 5 % of
 # one core while besieged, and answer again once the siege ends.
 # channel_siege.sh velmo-strell dist velmo-prefix
 set -euo pipefail
@@ -49,10 +49,11 @@ if [ "${1:-}" = --on-display ]; then
     echo $(( ($(ticks "$1") - before) * 1000 / ($(getconf CLK_TCK) * $2) ))
   }
   percent() { echo "$(($1 / 10)).$(($1 % 10)) %"; }
-  # What the siege guards against is a launcher that spins (99 % of a core before). In this
-  # unoptimised build it took 2.6 to 6 % of one core here: the bound is 10 %, and the
-  # sanitizers, which make every instruction several times dearer, widen it more.
-  cpu_bound=100
+  # At most 5 % of one core while besieged (a launcher that spun took 99 %); in this
+  # unoptimised build it takes 1.2 to 2.2 % here, quiet or with every core busy, nearly all of
+  # it the kernel's work of taking and closing the connections the holders open again. The
+  # sanitizers, which make every instruction several times dearer, widen the bound.
+  cpu_bound=50
   [ -z "${VELMO_SANITIZED:-}" ] || cpu_bound=150
   # summons prefix program count: they all ended 0 ("failed 0 of ...").
   summons() {

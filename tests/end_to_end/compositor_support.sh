@@ -172,3 +172,40 @@ KEYS
 
 # The window whose name is given, on the X display (Xwayland), if any.
 x_window_named() { xdotool search --name "^$1\$" 2>/dev/null | head -1; }
+
+# A session's failure: what went wrong, and the end of each of its logs.
+fail() {
+  echo "FAILED: $*"
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log") (end):"; tail -15 "$log"; }
+  done
+  exit 1
+}
+
+# The session's folder, $work. Nothing of it stays, also when a timeout kills the test;
+# VELMO_KEEP_SESSION=1 keeps it (its logs) for a look after a failure. The session's user reads
+# nothing outside it: the programs and the scripts named come along.
+#   make_session_work <velmo-strell> <dist> <script>...
+make_session_work() {
+  local strell=$1 dist=$2 script
+  shift 2
+  work=$(mktemp -d)
+  guard_test_run "$work"
+  trap end_test_run EXIT
+  hold_test_load
+  chmod 755 "$work"
+  mkdir -p "$work/home" "$work/bin" "$work/scripts" "$work/app" && mkdir -m 700 "$work/runtime"
+  cp "$strell" "$work/app/velmo-strell"
+  cp -r "$dist" "$work/app/dist"
+  ln -s "$work/app/velmo-strell" "$work/bin/velmo-strell"
+  for script in session_support.sh compositor_support.sh "$@"; do cp "$HERE/$script" "$work/scripts/"; done
+}
+
+# A prefix whose launcher is past its first start, its files in c:\velmos; sets drive_c.
+#   make_session_prefix <velmo-prefix> <dist> <prefix folder>
+make_session_prefix() {
+  drive_c=$("$1" "$3")
+  mkdir -p "$drive_c/velmos" "$drive_c/windows/system"
+  cp "$2"/* "$drive_c/velmos/"
+  printf 'Not first time\r\n' >"$drive_c/velmos/first.vlm"
+}

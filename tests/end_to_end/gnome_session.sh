@@ -241,22 +241,10 @@ done
   unavailable "GTK 4 for Python is not installed (Debian packages python3-gi and gir1.2-gtk-4.0)"
 [ -e /usr/libexec/dconf-service ] || unavailable "dconf's service is not installed (Debian package dconf-service)"
 
-work=$(mktemp -d)
-guard_test_run "$work"
-trap end_test_run EXIT
-hold_test_load
-chmod 755 "$work"
-mkdir -p "$work/home" "$work/bin" "$work/scripts" "$work/app" && mkdir -m 700 "$work/runtime"
-cp "$strell" "$work/app/velmo-strell"
-cp -r "$dist" "$work/app/dist"
-ln -s "$work/app/velmo-strell" "$work/bin/velmo-strell"
-cp "$HERE"/{session_support.sh,compositor_support.sh,key_panel.py,mutter_keyboard.py,gnome_session.sh} "$work/scripts/"
+make_session_work "$strell" "$dist" key_panel.py mutter_keyboard.py gnome_session.sh
 # A blank and a quote in the prefix's path: GNOME must start the command with it whole.
 prefix="$work/my prefix's"
-drive_c=$("$prefix_tool" "$prefix")
-mkdir -p "$drive_c/velmos" "$drive_c/windows/system"
-cp "$dist"/* "$drive_c/velmos/"
-printf 'Not first time\r\n' >"$drive_c/velmos/first.vlm"
+make_session_prefix "$prefix_tool" "$dist" "$prefix"
 printf 'c:\\my documents\r\n' >"$drive_c/velmos/docs.vlm"
 stand_in_opener "$work"
 

@@ -51,6 +51,8 @@ if [ "${1:-}" = --on-display ]; then
   enter 'dir c:\windows'
   expect_opened 1 "$(drive_c p1)/windows"
   xdotool type --delay 30 'garbage'
+  # GNOME's settings library is opened only where GNOME's key is used: no X11 start pays for it.
+  ! grep -q 'libgio-2\.0' "/proc/$l1/maps" || fail "the launcher on X11 loaded GIO"
 
   # Another prefix has a launcher of its own, which comes on top of the first. Its hotkey is
   # held by the first launcher; it works on without it.

@@ -17,14 +17,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/session_support.sh"
 . "$HERE/compositor_support.sh"
 
-fail() {
-  echo "FAILED: $*"
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log") (end):"; tail -15 "$log"; }
-  done
-  exit 1
-}
-
 # ---- in sway's session, as its user ---------------------------------------------------------
 if [ "${1:-}" = --in-session ]; then
   work=$2
@@ -169,20 +161,9 @@ done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
   unavailable "the accessibility bus's Python binding is not installed (Debian package python3-pyatspi)"
 
-work=$(mktemp -d)
-guard_test_run "$work"
-trap end_test_run EXIT
-hold_test_load
-chmod 755 "$work"
-mkdir -p "$work/home" "$work/bin" "$work/scripts" "$work/app" "$work/sway/keys.d" && mkdir -m 700 "$work/runtime"
-cp "$strell" "$work/app/velmo-strell"
-cp -r "$dist" "$work/app/dist"
-ln -s "$work/app/velmo-strell" "$work/bin/velmo-strell"
-cp "$HERE"/{session_support.sh,compositor_support.sh,key_panel.py,accessible_names.py,sway_hotkey_session.sh} "$work/scripts/"
-drive_c=$("$prefix_tool" "$work/prefix")
-mkdir -p "$drive_c/velmos" "$drive_c/windows/system"
-cp "$dist"/* "$drive_c/velmos/"
-printf 'Not first time\r\n' >"$drive_c/velmos/first.vlm"
+make_session_work "$strell" "$dist" key_panel.py accessible_names.py sway_hotkey_session.sh
+mkdir -p "$work/sway/keys.d"
+make_session_prefix "$prefix_tool" "$dist" "$work/prefix"
 printf 'c:\\my documents\r\n' >"$drive_c/velmos/docs.vlm"
 printf 'ctrl+alt+space\r\n' >"$drive_c/velmos/hotkey.vlm"
 # Nothing of the launcher in sway's config, not even focus_on_window_activation.

@@ -19,14 +19,6 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/session_support.sh"
 . "$HERE/compositor_support.sh"
 
-fail() {
-  echo "FAILED: $*"
-  for log in "$work"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log") (end):"; tail -15 "$log"; }
-  done
-  exit 1
-}
-
 # ---- in the compositor's session, as its user ----------------------------------------------
 if [ "${1:-}" = --in-session ]; then
   work=$2 compositor=$3
@@ -346,23 +338,8 @@ done
   compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so" >/dev/null ||
   unavailable "Qt's Wayland plugin is not installed (Debian package qt6-wayland)"
 
-work=$(mktemp -d)
-# Nothing of the session stays, also when a timeout kills the test; VELMO_KEEP_SESSION=1 keeps
-# the session's folder (its logs) for a look after a failure.
-guard_test_run "$work"
-trap end_test_run EXIT
-hold_test_load
-chmod 755 "$work"
-# The session's user reads nothing outside its folder: the programs and scripts come along.
-mkdir -p "$work/home" "$work/bin" "$work/scripts" "$work/app" && mkdir -m 700 "$work/runtime"
-cp "$strell" "$work/app/velmo-strell"
-cp -r "$dist" "$work/app/dist"
-ln -s "$work/app/velmo-strell" "$work/bin/velmo-strell"
-cp "$HERE"/{session_support.sh,compositor_support.sh,key_panel.py,mutter_keyboard.py,wayland_session.sh} "$work/scripts/"
-drive_c=$("$prefix_tool" "$work/prefix")
-mkdir -p "$drive_c/velmos" "$drive_c/windows/system"
-cp "$dist"/* "$drive_c/velmos/"
-printf 'Not first time\r\n' >"$drive_c/velmos/first.vlm"
+make_session_work "$strell" "$dist" key_panel.py mutter_keyboard.py wayland_session.sh
+make_session_prefix "$prefix_tool" "$dist" "$work/prefix"
 printf 'c:\\my documents\r\n' >"$drive_c/velmos/docs.vlm"
 printf '3000\r\n' >"$drive_c/velmos/top.txt"
 printf '4500\r\n' >"$drive_c/velmos/left.txt"

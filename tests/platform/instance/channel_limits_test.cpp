@@ -278,7 +278,8 @@ TEST_F(ChannelLimitsTest, SilentClientsAreClosedOldestFirstAndSummonsStillAnswer
     EXPECT_GE(Clock::now() - start, platform::instance::LineDeadline - 100ms);
 
     std::deque<Descriptor> silent;
-    const int beyond = 20;
+    // More than the gate closes in one window of evictions: accepting rests, then goes on.
+    const int beyond = 200;
     for (int i = 0; i < platform::instance::MaxOpenConnections + beyond; ++i) {
         silent.emplace_back(RawConnect(path));
         ASSERT_GE(silent.back().get(), 0);
@@ -293,6 +294,38 @@ TEST_F(ChannelLimitsTest, SilentClientsAreClosedOldestFirstAndSummonsStillAnswer
         EXPECT_FALSE(ClosedByPeer(silent.back().get(), 0ms));
     }
     EXPECT_EQ(1, running.activations);
+}
+
+// A request may come in pieces: it is heard once whole, within the line's deadline; one that
+// stops short is closed at the deadline unanswered, like a silent client.
+TEST_F(ChannelLimitsTest, ARequestInPiecesIsHeardWholeAndOneLeftShortIsClosedAtItsDeadline) {
+    const std::string path = channel();
+    ServingInstance running(path);
+    struct Case {
+        std::vector<const char*> pieces;  // 150 ms apart
+        const char* answer;               // "": closed without one, at the deadline
+    };
+    for (const Case& sent : std::vector<Case>{{{"sh", "o", "w\n"}, "shown\n"},
+                                              {{"summon XDG_ACTIV", "ATION_TOKEN=t1", "\n"}, "focused\n"},
+                                              {{"summon"}, ""},
+                                              {{"sum", "mon XDG_ACTIVATION_TOKEN=t2"}, ""}}) {
+        Descriptor asker(RawConnect(path));
+        ASSERT_GE(asker.get(), 0);
+        const auto start = Clock::now();
+        for (std::size_t i = 0; i < sent.pieces.size(); ++i) {
+            const char* piece = sent.pieces[i];
+            if (i > 0)
+                std::this_thread::sleep_for(150ms);
+            ASSERT_EQ(static_cast<ssize_t>(std::strlen(piece)), ::send(asker.get(), piece, std::strlen(piece), MSG_NOSIGNAL));
+        }
+        const auto received = platform::instance::ReceiveLine(asker.get(), Clock::now() + platform::instance::LineDeadline + 2s);
+        EXPECT_EQ(sent.answer, received.text) << sent.pieces.front();
+        if (*sent.answer == '\0') {
+            EXPECT_TRUE(received.peerClosed) << sent.pieces.front();
+            EXPECT_GE(Clock::now() - start, platform::instance::LineDeadline - 100ms) << sent.pieces.front();
+        }
+    }
+    EXPECT_EQ(2, running.activations);
 }
 
 // Summons that come while others wait share one activation, and every one is answered.
