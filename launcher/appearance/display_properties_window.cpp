@@ -6,6 +6,7 @@
 #include "launcher/pickers/picker_modes.h"
 #include "launcher/settings/settings_files.h"
 #include "platform/dosfs/dosfs.h"
+#include "platform/ui/announcements.h"
 #include "platform/ui/buttons.h"
 #include "platform/ui/labels.h"
 #include "platform/ui/message_boxes.h"
@@ -122,6 +123,7 @@ void DisplayPropertiesWindow::BuildButtons() {
     QPushButton* preview =
         AddButton(this, QStringLiteral("&Preview"), QStringLiteral("Command4"), {3480, 1920, 855, 375});
     NameWidget(preview, QStringLiteral("Command4"), QStringLiteral("Preview"));
+    previewButton_ = preview;
 
     connect(browse_, &QPushButton::clicked, this, [this] { Browse(); });
     connect(save, &QPushButton::clicked, this, [this] { Save(); });
@@ -232,6 +234,7 @@ void DisplayPropertiesWindow::Preview() {
     if (customOption_->isChecked()) {
         if (!CustomPictureValid()) {
             ShowPreview(PreviewState::Invalid);
+            TellPreview();
             return;
         }
         // A file that is no picture leaves the previous one there.
@@ -243,13 +246,27 @@ void DisplayPropertiesWindow::Preview() {
     } else if (greyOption_->isChecked()) {
         ShowPreview(PreviewState::Grey);
     }
+    TellPreview();
 }
 
 void DisplayPropertiesWindow::ShowPreview(PreviewState state) {
-    bluePreview_->setVisible(state == PreviewState::Blue);
-    customPreview_->setVisible(state == PreviewState::Custom);
-    greyPreview_->setVisible(state == PreviewState::Grey);
-    invalidPreview_->setVisible(state == PreviewState::Invalid);
+    const struct { QGroupBox* frame; PreviewState state; } frames[] = {
+        {bluePreview_, PreviewState::Blue},
+        {customPreview_, PreviewState::Custom},
+        {greyPreview_, PreviewState::Grey},
+        {invalidPreview_, PreviewState::Invalid},
+    };
+    for (const auto& f : frames) {
+        f.frame->setVisible(f.state == state);
+        if (f.state == state)
+            shownPreview_ = f.frame;
+    }
+    previewButton_->setAccessibleDescription(shownPreview_->accessibleName());
+}
+
+// Also when the same frame stays: the press is answered by what the preview shows.
+void DisplayPropertiesWindow::TellPreview() {
+    platform::ui::Announce(previewButton_, shownPreview_->accessibleName());
 }
 
 void DisplayPropertiesWindow::Save() {

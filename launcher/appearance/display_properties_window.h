@@ -54,7 +54,10 @@ private:
     void Save();
 
     bool CustomPictureValid() const;
+    // Shows one frame; "Preview" carries the shown frame's name in its accessible
+    // description, and a press of it tells that name, as the picture alone says nothing.
     void ShowPreview(PreviewState state);
+    void TellPreview();
     bool ConfirmSave();
     // Writes the value and shows the chosen background (Blue, Grey or Custom) in the launcher.
     void SaveWallpaper(PreviewState choice, const QString& value);
@@ -68,11 +71,13 @@ private:
     QRadioButton* customOption_ = nullptr;
     QLineEdit* pathBox_ = nullptr;
     QPushButton* browse_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
     QGroupBox* bluePreview_ = nullptr;
     QGroupBox* customPreview_ = nullptr;
     QGroupBox* greyPreview_ = nullptr;
     QGroupBox* invalidPreview_ = nullptr;
     QLabel* customPicture_ = nullptr;
+    QGroupBox* shownPreview_ = nullptr;
 };
 
 }  // namespace launcher

@@ -1,5 +1,6 @@
 #include "platform/ui/message_boxes.h"
 
+#include "platform/ui/answer_on_release.h"
 #include "platform/ui/modals.h"
 #include "platform/ui/widgets.h"
 
@@ -58,6 +59,7 @@ Answer ScreenMessageBoxes::show(const QString& text, const QString& title, Butto
     box.setIcon(IconOf(icon));
     box.setStandardButtons(StandardButtonsOf(buttons));
     box.setEscapeButton(EscapeButtonOf(buttons));
+    AnswerOnRelease keys(box);
     ActivateOnceShown(box);
     box.exec();
     ActivateOwnerOf(box);

@@ -13,7 +13,7 @@ lists_fixture() {
 options_lists_by_keyboard() {
   press "lists: Options button, Return" keys Return
   focus_in 'Options'
-  hears '|Options dialog.|' '|Commands.|' '|exit.|'
+  hears 'Options dialog' '|Commands.|' '|exit.|'
   # Tab brings the focus to the one-item file list: hello is current, not selected.
   press "lists: Tab Tab Tab shift+Tab to the file shortcuts" keys Tab Tab Tab shift+Tab
   hears '|File shortcuts.|' 'hello.'
@@ -35,7 +35,7 @@ options_lists_by_keyboard() {
   # One key a step: under load a second Escape can come before the first window has gone.
   press "lists: properties window, Escape" keys Escape
   focus_in 'Options'
-  hears '|Options dialog.|'
+  hears 'Options dialog'
   press "lists: Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
@@ -45,7 +45,7 @@ options_lists_by_keyboard() {
 picker_drive_box() {
   press "picker: Options button, Return" keys Return
   focus_in 'Options'
-  hears '|Options dialog.|'
+  hears 'Options dialog'
   press "picker: Options window, F4" keys F4
   focus_in 'File Shortcut'
   press "picker: File Shortcut window, Tab Tab to Browse, Return" keys Tab Tab Return
@@ -57,12 +57,14 @@ picker_drive_box() {
   never_says 'Folders.'
   press "picker: drive box, Tab to the folders" keys Tab
   hears '|Folders.|' '|z:\, open.|'
+  # A window closed by a key's press is told "File Shortcut dialog." by its activation or,
+  # when the key's release reaches the reader first, "File Shortcut dialog" with its focus.
   press "picker: picker, Escape" keys Escape
   focus_in 'File Shortcut'
-  hears '|File Shortcut dialog.|'
+  hears 'File Shortcut dialog'
   press "picker: File Shortcut window, Escape" keys Escape
   focus_in 'Options'
-  hears '|Options dialog.|'
+  hears 'Options dialog'
   press "picker: Options window, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Options push button.|'
@@ -74,13 +76,22 @@ picker_drive_box() {
 folder_delete_by_keyboard() {
   press "delete: bar, Tab, Return" keys Tab Return
   focus_in 'Options'
-  hears '|Options dialog.|'
+  hears 'Options dialog'
   press "delete: to the folder shortcuts" keys Tab Tab Tab Down shift+Tab
   hears '|Folder shortcuts.|'
-  # Earlier cases may have added shortcuts before it: docs is found by its first letter.
-  press "delete: docs by its first letter" typed 'd'
-  hears '|docs.|'
-  press "delete: Menu, Down to Delete Shortcut, Return" keys Menu Down Return
+  # Earlier cases may have added shortcuts before it, or left the list on it: docs is found
+  # by its first letter.
+  if ! in_order '|docs.|'; then
+    press "delete: docs by its first letter" typed 'd'
+    hears '|docs.|'
+  fi
+  # The menu's keys one a step, each once the reader told the last: under load a key sent
+  # before the menu is up reaches the list instead.
+  press "delete: Menu on docs" keys Menu
+  hears '|Properties of docs.|'
+  press "delete: Down to Delete Shortcut" keys Down
+  hears '|Delete Shortcut.|'
+  press "delete: Return on Delete Shortcut" keys Return
   focus_in 'Delete Shortcut'
   hears '|Are you sure you want to delete: (docs)?|' '|OK push button.|'
   press "delete: question, Return on OK" keys Return

@@ -49,7 +49,7 @@ password_box_cases() {
   press "bar, new file" typed 'new file'
   press "bar, Return on new file" keys Return
   focus_in 'File Shortcut'
-  hears '|File Shortcut dialog.|' '|Type your file shortcut name: text.|'
+  hears 'File Shortcut dialog' '|Type your file shortcut name: text.|'
   press "File Shortcut window, the name, the path and Tab to Password Controlled" typed 'locked'
   keys Tab; typed 'c:\notes.txt'; keys Tab Tab
   hears 'Password Controlled check box'
@@ -81,7 +81,7 @@ password_box_cases() {
   # The properties window of locked, the last of the Options window's file shortcuts.
   press "bar, Tab and Return on Options" keys Tab Return
   focus_in 'Options'
-  hears '|Options dialog.|' '|exit.|'
+  hears 'Options dialog' '|exit.|'
   press "Options window, Tab Tab Tab" keys Tab Tab Tab
   hears 'File Shortcuts.' 'selected radio button'
   press "Options window, shift+Tab to the file shortcuts" keys shift+Tab
@@ -101,6 +101,17 @@ password_box_cases() {
   press "unlock prompt, the password typed" typed "$secret"
   hears_no_secret
   press "unlock prompt, Return" keys Return
+  focus_in 'Properties of : locked'
+  hears 'Properties of : locked'
+  # Lock Password locks again at once: its new caption is told.
+  press "properties window, Return on Lock Password" keys Return
+  hears '|notification Unlock Password.|'
+  press "properties window, Return on Unlock Password again" keys Return
+  focus_in 'Password Protection'
+  hears 'Password Protection dialog Enter password for locked' 'password text'
+  press "unlock prompt again, the password typed" typed "$secret"
+  hears_no_secret
+  press "unlock prompt again, Return" keys Return
   focus_in 'Properties of : locked'
   hears 'Properties of : locked'
 

@@ -34,12 +34,13 @@ if [ "${1:-}" = --on-display ]; then
   # Orca refuses to start while any process of this user on the machine is named orca, even
   # one on another display and bus (a session beside this one); so it is started through its
   # own main, without that check and without taking that process name.
-  /usr/bin/python3 - "$orca" >"$work/orca.out" 2>&1 <<'ORCA' & pids+=($!)
+  # VELMO_ORCA_DEBUG=1 keeps Orca's own log of the events it got (with VELMO_KEEP_SESSION).
+  /usr/bin/python3 - "$orca" ${VELMO_ORCA_DEBUG:+--debug-file="$work/orca.debug"} >"$work/orca.out" 2>&1 <<'ORCA' & pids+=($!)
 import runpy, sys
 main = runpy.run_path(sys.argv[1], run_name="orca_in_session")["main"]
 main.__globals__["otherOrcas"] = lambda: []
 main.__globals__["setProcessName"] = lambda name: False
-sys.argv = ["orca"]
+sys.argv = ["orca"] + sys.argv[2:]
 sys.exit(main())
 ORCA
   said() { grep -qF -- "$1" "$heard" 2>/dev/null; }
@@ -87,6 +88,12 @@ ORCA
   focus_in() { wait_until active_named "$1" || fail "$case_name: the window \"$1\" has no focus"; }
   start_on() { VELMO_PREFIX=$work/$1 "$work/$1/drive_c/velmos/velmos.exe" & pids+=($!); }
   . "$HERE/screen_reader_lists.sh"
+  . "$HERE/screen_reader_questions.sh"
+  . "$HERE/screen_reader_windows.sh"
+
+  # ---- setup's questions after questions (screen_reader_questions.sh) ----
+  setup_questions
+  # ---- end of setup's questions ----
 
   # The first start, by keyboard alone.
   press "first start" start_on prefix
@@ -126,7 +133,7 @@ ORCA
   hears '|Options push button.|'
   press "Options button, Return" keys Return
   focus_in 'Options'
-  hears '|Options dialog.|' '|Commands.|' '|exit.|'
+  hears 'Options dialog' '|Commands.|' '|exit.|'
   press "Options window, Tab Tab Tab" keys Tab Tab Tab
   hears 'File Shortcuts.' 'selected radio button'
   press "Options window, Down to Folder Shortcuts" keys Down
@@ -153,6 +160,8 @@ ORCA
   . "$HERE/screen_reader_passwords.sh"
   password_box_cases
   question_after_question_cases
+  reserved_name_questions
+  change_path_questions
   # ---- end of password boxes and questions after questions ----
 
   # Display Properties: the path box is no Tab stop; the customised option and Browse say
@@ -166,10 +175,27 @@ ORCA
   hears 'Browse push button' 'Path: c:\velmos\sky.bmp'
   press "Display Properties, shift+Tab to the customised option" keys shift+Tab
   hears 'Customised picture (Current)' 'radio button' 'Path: c:\velmos\sky.bmp'
+  # Preview tells what the preview shows once pressed, the picture alone says nothing; no
+  # option is chosen at opening, and the arrows only move among them until Space chooses.
+  press "Display Properties, Alt+P with no option chosen" keys alt+p
+  hears '|notification Preview: customised picture.|'
+  press "Display Properties, Up to Grey, blank" keys Up
+  hears 'Grey, blank' 'radio button'
+  press "Display Properties, Space on Grey, blank" keys space
+  wait_until quiet
+  press "Display Properties, Alt+P on Grey, blank" keys alt+p
+  hears '|notification Preview: grey, blank.|'
+  press "Display Properties, Down to the customised option" keys Down
+  hears 'Customised picture (Current)'
+  press "Display Properties, Alt+P on the customised picture, which is not there" keys alt+p
+  hears '|notification Preview: invalid picture.|'
   press "Display Properties, Escape" keys Escape
   focus_in 'Velmo Strell'
   hears '|Command box text.|'
   folder_delete_by_keyboard
+  change_file_path_window
+  error_solving_window
+  about_address
 
   # A status line that changes: a second prefix's launcher, whose hotkey the first one holds.
   press "second launcher, its hotkey held" start_on second
@@ -234,6 +260,7 @@ printf 'ctrl+alt+v\r\n' >"$drive_c/velmos/hotkey.vlm"
 # The background picture setting names a picture file.
 printf 'c:\\velmos\\sky.bmp\r\n' >"$drive_c/velmos/wallpaper.vlm"
 . "$HERE/screen_reader_lists.sh" && lists_fixture "$drive_c/velmos"
+. "$HERE/screen_reader_questions.sh" && setup_fixture "$dist" "$work/install" "$prefix_tool"
 # A second prefix past its first start, whose launcher finds that hotkey held by the first.
 second_c=$("$prefix_tool" "$work/second")
 mkdir -p "$second_c/velmos"

@@ -374,6 +374,9 @@ TEST_F(DisplayPropertiesTest, PreviewShowsTheChosenOption) {
             EXPECT_TRUE(Option(w, s.option)->isChecked());
             Click(w, "Command4");
             EXPECT_EQ(s.preview, ShownPreview(w).toStdString());
+            // A screen reader on "Preview" hears what the preview shows.
+            EXPECT_EQ(Control<QGroupBox>(w, s.preview)->accessibleName(),
+                      Control<QPushButton>(w, "Command4")->accessibleDescription());
             if (s.colour) {
                 EXPECT_EQ(s.colour, Colour(CustomPicture(w), 0, 0));
             }

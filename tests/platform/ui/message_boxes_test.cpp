@@ -78,6 +78,47 @@ TEST(ScreenMessageBoxes, ShowsTheBoxAndGivesTheAnswer) {
     }
 }
 
+// A key answers the box when it is let go, as a click does, so that a question shown right
+// after it never sees the key's release; the press alone, and a held key's repeats, answer
+// nothing.
+TEST(ScreenMessageBoxes, KeysAnswerWhenLetGo) {
+    const struct {
+        Buttons buttons;
+        Qt::Key key;
+        bool tabFirst;  // the focus moved on to the second button
+        Answer answer;
+    } cases[] = {
+        {Buttons::YesNo, Qt::Key_Return, false, Answer::Yes},
+        {Buttons::YesNo, Qt::Key_Enter, true, Answer::No},
+        {Buttons::YesNo, Qt::Key_Escape, false, Answer::No},
+        {Buttons::OkCancel, Qt::Key_Return, true, Answer::Cancel},
+        {Buttons::OkCancel, Qt::Key_Escape, false, Answer::Cancel},
+        {Buttons::Ok, Qt::Key_Escape, false, Answer::Ok},
+    };
+    ScreenMessageBoxes boxes;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        bool openAfterPress = false;
+        WhenShown([&](QMessageBox& box) {
+            box.activateWindow();
+            QApplication::processEvents();
+            if (c.tabFirst)
+                QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+            QWidget* focused = box.focusWidget();
+            QTest::keyPress(focused, c.key);
+            for (int i = 0; i < 3; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, c.key, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(focused, &repeat);
+            }
+            QApplication::processEvents();
+            openAfterPress = box.isVisible();
+            QTest::keyRelease(focused, c.key);
+        });
+        EXPECT_EQ(boxes.show(QStringLiteral("Go on?"), QStringLiteral("Velmo Strell"), c.buttons, Icon::None), c.answer);
+        EXPECT_TRUE(openAfterPress);
+    }
+}
+
 TEST(ScreenModals, RunsTheDialogUntilItCloses) {
     QDialog dialog;
     QTimer::singleShot(0, &dialog, [&] {
