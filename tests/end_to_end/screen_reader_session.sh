@@ -91,6 +91,9 @@ ORCA
   . "$HERE/screen_reader_questions.sh"
   . "$HERE/screen_reader_windows.sh"
 
+  # Orca has settled from its own start before the first window comes: under load it is
+  # still setting up for a while after it said so.
+  wait_until quiet
   # ---- setup's questions after questions (screen_reader_questions.sh) ----
   setup_questions
   # ---- end of setup's questions ----
