@@ -21,7 +21,7 @@ void Tell(QAccessibleEvent* event) {
 }
 
 void TellMasked(QAccessibleEvent* event) {
-    if (IsUnseenSecretChange(*event))
+    if (IsUnseenTextChange(*event))
         return;
     const std::unique_ptr<QAccessibleEvent> masked = MaskedTextEvent(*event);
     Tell(masked ? masked.get() : event);
@@ -76,9 +76,9 @@ std::unique_ptr<QAccessibleEvent> MaskedTextEvent(QAccessibleEvent& event) {
     return masked;
 }
 
-bool IsUnseenSecretChange(QAccessibleEvent& event) {
+bool IsUnseenTextChange(QAccessibleEvent& event) {
     const auto* box = qobject_cast<const QLineEdit*>(event.object());
-    if (!box || box->echoMode() == QLineEdit::Normal || box->isVisible())
+    if (!box || box->isVisible())
         return false;
     switch (event.type()) {
     case QAccessible::TextInserted:

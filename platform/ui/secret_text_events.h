@@ -24,12 +24,13 @@ QString TextToTell(const QLineEdit& box, const QString& text);
 // nothing.
 std::unique_ptr<QAccessibleEvent> MaskedTextEvent(QAccessibleEvent& event);
 
-// A text event of a masked box that is not on screen: nobody sees that change, and a reader
-// is told the box's text (its mask) when the box is shown.
-bool IsUnseenSecretChange(QAccessibleEvent& event);
+// A text event of a box that is not on screen, such as a window filling its boxes before it
+// opens: nobody sees that change, and a reader told it would speak the text before the
+// window's name. The box's text (a masked box's mask) is read when the box is shown.
+bool IsUnseenTextChange(QAccessibleEvent& event);
 
-// Puts MaskedTextEvent and IsUnseenSecretChange between every control and the accessibility bus; once, after the
-// application object is made.
+// Puts MaskedTextEvent and IsUnseenTextChange between every control and the accessibility
+// bus; once, after the application object is made.
 void InstallSecretMasking();
 
 }  // namespace platform::ui

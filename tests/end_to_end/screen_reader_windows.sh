@@ -67,6 +67,8 @@ error_solving_window() {
   press "error solving: Return on OK" keys Return
   focus_in 'File Shortcut'
   hears 'File Shortcut dialog' '|Type your file shortcut name: text.|' 'missing'
+  ! spoken | sed '/File Shortcut dialog/,$d' | grep -qF missing ||
+    fail "$case_name: the name box was read before its window: $(spoken | tr '\n' '|')"
   press "error solving: Escape" keys Escape
   focus_in 'Options'
   hears 'Options dialog'

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -140,6 +141,25 @@ TEST(SecretTextEventsTest, ABoxThatShowsItsTextTellsItAndOneThatShowsNothingTell
     for (const auto& e : nothing)
         EXPECT_TRUE(e.told.section(QLatin1Char(' '), 2).isEmpty()) << e.told.toStdString();
     EXPECT_EQ(QString(), QAccessible::queryAccessibleInterface(&hidden)->text(QAccessible::Value));
+}
+
+// A window fills its boxes before it opens: those changes are nobody's to hear, masked or not.
+TEST(SecretTextEventsTest, OnlyTheChangesOfABoxOnScreenAreTold) {
+    for (const bool masked : {false, true})
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(std::string(masked ? "masked" : "plain") + (shown ? ", shown" : ", not shown"));
+            QLineEdit box;
+            if (masked)
+                platform::ui::MaskInput(&box);
+            if (shown)
+                box.show();
+            QAccessibleTextInsertEvent inserted(&box, 0, QStringLiteral("missing"));
+            QAccessibleTextCursorEvent moved(&box, 7);
+            QAccessibleEvent focused(&box, QAccessible::Focus);
+            EXPECT_EQ(!shown, platform::ui::IsUnseenTextChange(inserted));
+            EXPECT_EQ(!shown, platform::ui::IsUnseenTextChange(moved));
+            EXPECT_FALSE(platform::ui::IsUnseenTextChange(focused));
+        }
 }
 
 }  // namespace
